@@ -1,0 +1,118 @@
+#pragma once
+// Components live on a GameObject. Behaviours get the engine's callbacks in this order:
+// Awake (inside AddComponent / instantiate when the object is active, else on first activation),
+// OnEnable, Start (before the first FixedUpdate/Update), FixedUpdate, Update, LateUpdate,
+// OnDisable, OnDestroy (at the end of the frame of Destroy), plus the application's focus,
+// pause and quit.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Json.h"
+#include "engine/core/Object.h"
+#include "engine/tasks/Task.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class TemplateContext;
+
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    const std::string& Name() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    // The type name templates use for this component (set by the registry).
+    const std::string& TypeName() const { return typeName_; }
+    void SetTypeName(std::string name) { typeName_ = std::move(name); }
+
+    // Template data: fields are applied after the whole tree exists, so references by path
+    // (resolved through ctx) find their objects. Unknown fields are ignored.
+    virtual void ApplyFields(const Json& fields, TemplateContext& ctx) {
+        (void)fields;
+        (void)ctx;
+    }
+    // A fresh copy for Instantiate; nullptr when the component cannot be copied.
+    virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+
+    // Named messages from native bridges ("LoginCallBack" with its text); true when handled.
+    virtual bool ReceiveMessage(std::string_view method, const std::string& argument) {
+        (void)method;
+        (void)argument;
+        return false;
+    }
+
+protected:
+    Component() = default;
+
+private:
+    friend class GameObject;
+    friend class World;
+    friend class Behaviour;
+    GameObject* owner_ = nullptr;
+    std::string typeName_;
+};
+
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+    explicit RoutineHandle(std::weak_ptr<detail::ScopeState> scope) : scope_(std::move(scope)) {}
+    bool IsRunning() const {
+        auto s = scope_.lock();
+        return s && !s->canceled && s->HasLiveFrames();
+    }
+    std::weak_ptr<detail::ScopeState> Scope() const { return scope_; }
+
+private:
+    std::weak_ptr<detail::ScopeState> scope_;
+};
+
+class Behaviour : public Component {
+public:
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const { return enabledState_; }
+
+    // Routines: tasks that stop when this behaviour is disabled, deactivated or destroyed.
+    RoutineHandle StartRoutine(std::function<Task<>()> routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+    // Callbacks
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool hasFocus) { (void)hasFocus; }
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+    virtual void OnApplicationQuit() {}
+
+protected:
+    Behaviour() = default;
+
+private:
+    friend class World;
+    friend class GameObject;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledState_ = false;  // OnEnable delivered and not yet undone by OnDisable
+    int listIndex_ = -1;         // slot in the world's list of enabled behaviours
+    int startIndex_ = -1;        // slot in the world's list of behaviours awaiting Start
+    std::vector<std::shared_ptr<detail::ScopeState>> routines_;
+};
+
+}  // namespace engine

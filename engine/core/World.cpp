@@ -1,0 +1,422 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+World* g_world = nullptr;
+}
+
+World::World() : previous_(g_world) {
+    g_world = this;
+    keepAlive_ = &NewScene("DontDestroyOnLoad");
+    active_ = &NewScene("Untitled");
+}
+
+World::~World() {
+    // Everything goes, kept-alive objects too; OnDisable/OnDestroy still run.
+    for (auto& scene : scenes_)
+        for (auto& root : scene->roots_)
+            if (!root->IsDestroyed()) QueueDestroy(*root);
+    FlushDestroyed();
+    scenes_.clear();
+    if (g_world == this) g_world = previous_;
+}
+
+World* World::Current() { return g_world; }
+
+Scene& World::NewScene(const std::string& name) {
+    scenes_.push_back(std::make_unique<Scene>(name, nextSceneHandle_++));
+    return *scenes_.back();
+}
+
+std::vector<Scene*> World::LoadedScenes() const {
+    std::vector<Scene*> out;
+    for (auto& s : scenes_)
+        if (!s->unloading_) out.push_back(s.get());
+    return out;
+}
+
+Scene* World::FindScene(const std::string& name) const {
+    for (auto& s : scenes_)
+        if (!s->unloading_ && s->name_ == name) return s.get();
+    return nullptr;
+}
+
+void World::RegisterScene(const std::string& name, std::function<void()> build) { builders_[name] = std::move(build); }
+
+bool World::BuildScene(const std::string& name, LoadSceneMode mode, std::string& error) {
+    auto builder = builders_.find(name);
+    if (builder == builders_.end() && !source_) {
+        error = Str("scene '", name, "' is not known");
+        return false;
+    }
+    if (mode == LoadSceneMode::Single) {
+        for (auto& s : scenes_) {
+            if (s.get() == keepAlive_ || s->unloading_) continue;
+            UnloadScene(*s);
+        }
+    }
+    Scene& scene = NewScene(name);
+    Scene* previousActive = active_;
+    active_ = &scene;
+    bool ok = true;
+    BeginBatch();
+    if (builder != builders_.end())
+        builder->second();
+    else
+        ok = source_(name, error);
+    EndBatch();
+    if (!ok) {
+        UnloadScene(scene);
+        active_ = (mode == LoadSceneMode::Single || !previousActive || previousActive->unloading_) ? nullptr
+                                                                                                  : previousActive;
+        if (!active_) active_ = &NewScene("Untitled");
+        return false;
+    }
+    if (mode == LoadSceneMode::Additive && previousActive && !previousActive->unloading_) active_ = previousActive;
+    return true;
+}
+
+bool World::LoadScene(const std::string& name, LoadSceneMode mode) {
+    std::string error;
+    if (!BuildScene(name, mode, error)) {
+        Log::Error(Str("scene load failed: ", error));
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<SceneLoadOperation> World::LoadSceneAsync(const std::string& name, LoadSceneMode mode, int frames) {
+    auto op = std::make_shared<SceneLoadOperation>();
+    op->sceneName = name;
+    frames = std::max(frames, 1);
+    op->task = [](World* world, std::shared_ptr<SceneLoadOperation> op, LoadSceneMode mode, int frames) -> Task<bool> {
+        for (int i = 0; i < frames; ++i) {
+            op->progress = 0.9f * static_cast<float>(i + 1) / static_cast<float>(frames);
+            co_await NextFrame();
+        }
+        std::string error;
+        bool ok = world->BuildScene(op->sceneName, mode, error);
+        op->error = error;
+        if (!ok) Log::Error(Str("scene load failed: ", error));
+        op->progress = 1.f;
+        op->isDone = true;
+        co_return ok;
+    }(this, op, mode, frames);
+    return op;
+}
+
+void World::UnloadScene(Scene& scene) {
+    if (&scene == keepAlive_ || scene.unloading_) return;
+    scene.unloading_ = true;
+    scene.loaded_ = false;
+    for (auto& root : scene.roots_)
+        if (!root->IsDestroyed()) QueueDestroy(*root);
+    if (active_ == &scene) {
+        active_ = nullptr;
+        for (auto& s : scenes_)
+            if (s.get() != keepAlive_ && !s->unloading_) active_ = s.get();
+        if (!active_) active_ = &NewScene("Untitled");
+    }
+}
+
+// --- walks -----------------------------------------------------------------------------------
+
+void World::ForEachObjectUntil(const std::function<bool(GameObject&)>& fn) const {
+    std::function<bool(GameObject&)> walk = [&](GameObject& g) -> bool {
+        if (g.IsDestroyed()) return false;
+        if (fn(g)) return true;
+        for (size_t i = 0; i < g.children_.size(); ++i)
+            if (walk(*g.children_[i])) return true;
+        return false;
+    };
+    for (auto& s : scenes_) {
+        if (s->unloading_) continue;
+        for (size_t i = 0; i < s->roots_.size(); ++i)
+            if (walk(*s->roots_[i])) return;
+    }
+}
+
+void World::ForEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive) const {
+    ForEachObjectUntil([&](GameObject& g) {
+        if (includeInactive || g.ActiveInHierarchy()) fn(g);
+        return false;
+    });
+}
+
+// --- activation ------------------------------------------------------------------------------
+
+void World::OnComponentAttached(Component& c) {
+    auto* b = dynamic_cast<Behaviour*>(&c);
+    if (!b) return;
+    GameObject& g = c.gameObject();
+    if (InBatch() || !g.inHierarchy_) return;  // woken when the object becomes active
+    b->awoken_ = true;
+    b->Awake();
+    if (b->enabled_ && !b->IsDestroyed() && g.inHierarchy_ && !b->enabledState_) EnableBehaviour(*b);
+}
+
+void World::OnActiveChanged(GameObject& root) {
+    if (InBatch()) {
+        batchRoots_.push_back(Ref<GameObject>(&root));
+        return;
+    }
+    GameObject* parent = root.parent_;
+    Deliver(root, parent ? parent->inHierarchy_ : true);
+}
+
+void World::Deliver(GameObject& g, bool parentActive) {
+    bool now = parentActive && g.activeSelf_ && !g.IsDestroyed();
+    if (now != g.inHierarchy_) {
+        g.inHierarchy_ = now;
+        // Index loops: callbacks may add components and children while we walk.
+        for (size_t i = 0; i < g.components_.size(); ++i) {
+            auto* b = dynamic_cast<Behaviour*>(g.components_[i].get());
+            if (!b || b->IsDestroyed()) continue;
+            if (now) {
+                if (!g.inHierarchy_) break;  // deactivated again by an earlier callback
+                if (!b->awoken_) {
+                    b->awoken_ = true;
+                    b->Awake();
+                }
+                if (b->enabled_ && !b->enabledState_ && !b->IsDestroyed() && g.inHierarchy_) EnableBehaviour(*b);
+            } else if (b->enabledState_) {
+                DisableBehaviour(*b);
+            }
+        }
+    }
+    std::vector<Ref<GameObject>> kids;
+    kids.reserve(g.children_.size());
+    for (auto& c : g.children_) kids.emplace_back(c.get());
+    for (auto& k : kids)
+        if (GameObject* child = k.Get(); child && child->parent_ == &g) Deliver(*child, g.inHierarchy_);
+}
+
+void World::EndBatch() {
+    if (--batchDepth_ > 0) return;
+    auto roots = std::move(batchRoots_);
+    batchRoots_.clear();
+    for (auto& r : roots) {
+        GameObject* g = r.Get();
+        if (!g) continue;
+        // A parent still waiting in the batch wakes its children itself, in order.
+        GameObject* p = g->parent_;
+        if (p && p->inHierarchy_ != p->ActiveInHierarchy()) continue;
+        Deliver(*g, p ? p->inHierarchy_ : true);
+    }
+}
+
+void World::OnBehaviourEnabledChanged(Behaviour& b) {
+    GameObject& g = b.gameObject();
+    if (!g.inHierarchy_ || !b.awoken_) return;
+    if (b.enabled_ && !b.enabledState_)
+        EnableBehaviour(b);
+    else if (!b.enabled_ && b.enabledState_)
+        DisableBehaviour(b);
+}
+
+void World::EnableBehaviour(Behaviour& b) {
+    b.enabledState_ = true;
+    b.OnEnable();
+    if (!b.enabledState_ || b.IsDestroyed()) return;  // OnEnable turned it off again
+    AddToList(b);
+    if (!b.started_) AddToStart(b);
+}
+
+void World::DisableBehaviour(Behaviour& b) {
+    b.enabledState_ = false;
+    RemoveFromList(b);
+    RemoveFromStart(b);
+    b.StopAllRoutines();
+    b.OnDisable();
+}
+
+void World::AddToList(Behaviour& b) {
+    if (b.listIndex_ >= 0) return;
+    b.listIndex_ = static_cast<int>(behaviours_.size());
+    behaviours_.push_back(&b);
+    ++enabledCount_;
+}
+
+void World::RemoveFromList(Behaviour& b) {
+    if (b.listIndex_ < 0) return;
+    behaviours_[static_cast<size_t>(b.listIndex_)] = nullptr;
+    b.listIndex_ = -1;
+    --enabledCount_;
+    holes_ = true;
+}
+
+void World::AddToStart(Behaviour& b) {
+    if (b.startIndex_ >= 0) return;
+    b.startIndex_ = static_cast<int>(starting_.size());
+    starting_.push_back(&b);
+}
+
+void World::RemoveFromStart(Behaviour& b) {
+    if (b.startIndex_ < 0) return;
+    starting_[static_cast<size_t>(b.startIndex_)] = nullptr;
+    b.startIndex_ = -1;
+}
+
+void World::Compact() {
+    if (!holes_ || walking_ > 0) return;
+    size_t out = 0;
+    for (Behaviour* b : behaviours_) {
+        if (!b) continue;
+        b->listIndex_ = static_cast<int>(out);
+        behaviours_[out++] = b;
+    }
+    behaviours_.resize(out);
+    holes_ = false;
+}
+
+// --- callback phases -------------------------------------------------------------------------
+
+void World::RunStarts() {
+    // Starts may enable more behaviours; they are started in the same pass.
+    for (size_t i = 0; i < starting_.size(); ++i) {
+        Behaviour* b = starting_[i];
+        if (!b) continue;
+        starting_[i] = nullptr;
+        b->startIndex_ = -1;
+        b->started_ = true;
+        b->Start();
+    }
+    starting_.clear();
+}
+
+template <class Fn>
+void World::Walk(Fn&& fn) {
+    Compact();
+    ++walking_;
+    // Behaviours enabled during the walk wait for the next one.
+    const size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->started_) fn(*b);
+    }
+    --walking_;
+}
+
+void World::RunFixedUpdate() { Walk([](Behaviour& b) { b.FixedUpdate(); }); }
+void World::RunUpdate() { Walk([](Behaviour& b) { b.Update(); }); }
+void World::RunLateUpdate() { Walk([](Behaviour& b) { b.LateUpdate(); }); }
+void World::SendFocus(bool hasFocus) { Walk([&](Behaviour& b) { b.OnApplicationFocus(hasFocus); }); }
+void World::SendPause(bool paused) { Walk([&](Behaviour& b) { b.OnApplicationPause(paused); }); }
+void World::SendQuit() { Walk([](Behaviour& b) { b.OnApplicationQuit(); }); }
+
+// --- destruction -----------------------------------------------------------------------------
+
+void World::MarkTree(GameObject& g) {
+    for (auto& c : g.components_) {
+        if (c->IsDestroyed()) continue;
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            RemoveFromList(*b);
+            RemoveFromStart(*b);
+            b->StopAllRoutines();
+        }
+        c->MarkDestroyed();
+    }
+    g.MarkDestroyed();
+    for (auto& child : g.children_)
+        if (!child->IsDestroyed()) MarkTree(*child);
+}
+
+void World::QueueDestroy(GameObject& object) {
+    if (object.IsDestroyed()) return;
+    MarkTree(object);
+    destroyObjects_.push_back(&object);
+}
+
+void World::QueueDestroy(Component& c) {
+    if (c.IsDestroyed()) return;
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+        RemoveFromList(*b);
+        RemoveFromStart(*b);
+        b->StopAllRoutines();
+    }
+    c.MarkDestroyed();
+    destroyComponents_.push_back(&c);
+}
+
+void World::TearDown(GameObject& g) {
+    for (size_t i = 0; i < g.components_.size(); ++i) {
+        auto* b = dynamic_cast<Behaviour*>(g.components_[i].get());
+        if (!b) continue;
+        if (b->enabledState_) {
+            b->enabledState_ = false;
+            b->OnDisable();
+        }
+        if (b->awoken_) {
+            b->awoken_ = false;
+            b->OnDestroy();
+        }
+    }
+    for (size_t i = 0; i < g.children_.size(); ++i) TearDown(*g.children_[i]);
+}
+
+void World::FlushDestroyed() {
+    // OnDestroy may destroy more: run until nothing is left.
+    while (!destroyComponents_.empty() || !destroyObjects_.empty()) {
+        auto comps = std::move(destroyComponents_);
+        destroyComponents_.clear();
+        for (Component* c : comps) {
+            if (auto* b = dynamic_cast<Behaviour*>(c)) {
+                if (b->enabledState_) {
+                    b->enabledState_ = false;
+                    b->OnDisable();
+                }
+                if (b->awoken_) {
+                    b->awoken_ = false;
+                    b->OnDestroy();
+                }
+            }
+            GameObject& owner = c->gameObject();
+            // The owner, if it is going too, is released below and takes the component with it.
+            auto& list = owner.components_;
+            for (auto it = list.begin(); it != list.end(); ++it)
+                if (it->get() == c) {
+                    list.erase(it);
+                    break;
+                }
+        }
+        auto objects = std::move(destroyObjects_);
+        destroyObjects_.clear();
+        for (GameObject* g : objects) {
+            TearDown(*g);
+            std::unique_ptr<GameObject> dead = TakeFromParent(*g);
+            dead.reset();
+        }
+    }
+    // Scenes being unloaded go once their last object is gone.
+    std::erase_if(scenes_, [this](const std::unique_ptr<Scene>& s) {
+        return s->unloading_ && s->roots_.empty() && s.get() != active_;
+    });
+    Compact();
+}
+
+void World::AddRoot(std::unique_ptr<GameObject> object, Scene& scene) {
+    object->scene_ = &scene;
+    object->parent_ = nullptr;
+    scene.roots_.push_back(std::move(object));
+}
+
+std::unique_ptr<GameObject> World::TakeFromParent(GameObject& g) {
+    auto take = [&](std::vector<std::unique_ptr<GameObject>>& list) -> std::unique_ptr<GameObject> {
+        for (auto it = list.begin(); it != list.end(); ++it)
+            if (it->get() == &g) {
+                auto owned = std::move(*it);
+                list.erase(it);
+                return owned;
+            }
+        return nullptr;
+    };
+    if (g.parent_) return take(g.parent_->children_);
+    if (g.scene_) return take(g.scene_->roots_);
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+// Resumes waiting tasks once per frame, in the task phase of the main loop.
+#include <cstdint>
+#include <functional>
+#include <queue>
+#include <vector>
+
+#include "engine/tasks/Task.h"
+
+namespace engine {
+
+class Scheduler {
+public:
+    // Clocks of the three delay kinds, in seconds since start.
+    using ClockFn = std::function<double(DelayType)>;
+
+    Scheduler();
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    // The scheduler the waits use; one exists per engine.
+    static Scheduler* Current();
+
+    void SetClock(ClockFn clock) { clock_ = std::move(clock); }
+    double Now(DelayType type) const { return clock_ ? clock_(type) : 0.0; }
+
+    // Runs posted callbacks, next-frame waits, due delays and wait-until predicates.
+    void RunTaskPhase();
+
+    void ScheduleDelay(double seconds, DelayType type, const detail::WaitEntryPtr& entry);
+    void ScheduleNextFrame(const detail::WaitEntryPtr& entry) { nextFrame_.push_back(entry); }
+    void ScheduleWaitUntil(std::function<bool()> predicate, const detail::WaitEntryPtr& entry) {
+        waitUntil_.push_back({std::move(predicate), entry});
+    }
+    void Post(std::function<void()> fn) { posted_.push_back(std::move(fn)); }
+
+    size_t PendingDelays() const;
+
+private:
+    struct DelayItem {
+        double due;
+        uint64_t order;  // equal due times resume in the order they were scheduled
+        detail::WaitEntryPtr entry;
+        bool operator>(const DelayItem& o) const { return due != o.due ? due > o.due : order > o.order; }
+    };
+    using DelayHeap = std::priority_queue<DelayItem, std::vector<DelayItem>, std::greater<DelayItem>>;
+    struct UntilItem {
+        std::function<bool()> predicate;
+        detail::WaitEntryPtr entry;
+    };
+
+    ClockFn clock_;
+    DelayHeap delays_[3];  // by DelayType
+    uint64_t order_ = 0;
+    std::vector<detail::WaitEntryPtr> nextFrame_;
+    std::vector<detail::WaitEntryPtr> nextFrameRunning_;
+    std::vector<UntilItem> waitUntil_;
+    std::vector<std::function<void()>> posted_;
+    std::vector<std::function<void()>> postedRunning_;
+    Scheduler* previous_;  // restores Current() when an engine nested in a test goes away
+};
+
+}  // namespace engine

@@ -1,0 +1,330 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/settings/SettingsStore.h"
+
+namespace fs = std::filesystem;
+using engine::LogCapture;
+using engine::LogLevel;
+using engine::SettingsStore;
+using engine::Str;
+
+namespace {
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = Str(info->test_suite_name(), "_", info->name());
+        for (char& c : name)
+            if (c == '/') c = '_';
+        dir_ = fs::path("/tmp") / Str("settings_test_", getpid(), "_", name);
+        fs::remove_all(dir_);
+        file_ = dir_ / "nested" / "prefs.db";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    static std::string ReadAll(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static void WriteAll(const fs::path& path, const std::string& bytes) {
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    }
+
+    fs::path dir_;
+    fs::path file_;
+};
+
+TEST_F(SettingsStoreTest, EachTypeRoundTripsAcrossReopen) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    {
+        SettingsStore store(file_);
+        EXPECT_EQ(store.Path(), file_);
+        store.SetInt("zero", 0);
+        store.SetInt("min", std::numeric_limits<int32_t>::min());
+        store.SetInt("max", std::numeric_limits<int32_t>::max());
+        store.SetFloat("fraction", 0.1f);
+        store.SetFloat("whole", 2.f);  // must not come back as an int
+        store.SetFloat("inf", -inf);
+        store.SetFloat("nan", nan);
+        store.SetString("empty", "");
+        store.SetString("nul", std::string("a\0b", 3));
+        store.SetString("", "empty key");
+        store.SetInt("retyped", 5);
+        store.SetString("retyped", "now text");
+        EXPECT_TRUE(store.Save()) << "nothing should be left unsaved";
+    }
+    ASSERT_TRUE(fs::exists(file_)) << "parent folders are created";
+    LogCapture log;
+    SettingsStore store(file_);
+    EXPECT_EQ(store.GetInt("zero", 9), 0);
+    EXPECT_EQ(store.GetInt("min"), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(store.GetInt("max"), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(store.GetFloat("fraction"), 0.1f) << "floats come back bit-exact";
+    EXPECT_EQ(store.GetFloat("whole"), 2.f);
+    EXPECT_EQ(store.GetInt("whole", -1), -1);
+    EXPECT_EQ(store.GetFloat("inf"), -inf);
+    EXPECT_TRUE(std::isnan(store.GetFloat("nan", 1.f))) << "NaN survives SQLite storing it as NULL";
+    EXPECT_TRUE(store.HasKey("empty"));
+    EXPECT_EQ(store.GetString("empty", "fallback"), "");
+    EXPECT_EQ(store.GetString("nul"), std::string("a\0b", 3));
+    EXPECT_EQ(store.GetString(""), "empty key");
+    EXPECT_EQ(store.GetString("retyped"), "now text");
+    EXPECT_EQ(store.GetInt("retyped", -1), -1) << "the old type is gone";
+    EXPECT_EQ(log.Lines().size(), 0u) << log.Dump();
+}
+
+TEST_F(SettingsStoreTest, OtherTypeOrMissingKeyGivesTheFallback) {
+    SettingsStore store = SettingsStore::InMemory();
+    EXPECT_TRUE(store.Path().empty());
+    store.SetInt("int", 7);
+    store.SetFloat("float", 1.5f);
+    store.SetString("text", "12");
+    EXPECT_EQ(store.GetFloat("int", -1.f), -1.f);
+    EXPECT_EQ(store.GetString("int", "d"), "d");
+    EXPECT_EQ(store.GetInt("float", -1), -1);
+    EXPECT_EQ(store.GetString("float", "d"), "d");
+    EXPECT_EQ(store.GetInt("text", -1), -1) << "text is not parsed as a number";
+    EXPECT_EQ(store.GetFloat("text", -1.f), -1.f);
+    EXPECT_EQ(store.GetInt("missing"), 0);
+    EXPECT_EQ(store.GetFloat("missing"), 0.f);
+    EXPECT_EQ(store.GetString("missing"), "");
+    EXPECT_TRUE(store.HasKey("int") && store.HasKey("float") && store.HasKey("text"));
+    EXPECT_FALSE(store.HasKey("missing"));
+    EXPECT_TRUE(store.Save()) << "memory mode has nothing to flush";
+}
+
+TEST_F(SettingsStoreTest, DeletesPersist) {
+    {
+        SettingsStore store(file_);
+        store.SetInt("a", 1);
+        store.SetInt("b", 2);
+        store.SetString("c", "3");
+        store.DeleteKey("b");
+        store.DeleteKey("never there");
+        EXPECT_FALSE(store.HasKey("b"));
+    }
+    {
+        SettingsStore store(file_);
+        EXPECT_TRUE(store.HasKey("a"));
+        EXPECT_FALSE(store.HasKey("b")) << "a deleted key stays deleted after reopen";
+        EXPECT_EQ(store.GetString("c"), "3");
+        store.DeleteAll();
+        EXPECT_FALSE(store.HasKey("a") || store.HasKey("c"));
+        store.SetInt("after", 4);
+    }
+    SettingsStore store(file_);
+    EXPECT_FALSE(store.HasKey("a") || store.HasKey("b") || store.HasKey("c"));
+    EXPECT_EQ(store.GetInt("after"), 4) << "a write after DeleteAll is kept";
+}
+
+TEST_F(SettingsStoreTest, ArbitraryUtf8KeysAndLargeValues) {
+    // Sized like a saved player record: about 300 KB of JSON with Chinese text.
+    std::string json = "{\"名字\":\"钓鱼高手\",\"鱼\":[";
+    for (int i = 0; json.size() < 300 * 1024; ++i) json += Str(i ? "," : "", "{\"id\":", i, ",\"名\":\"鲈鱼", i, "\"}");
+    json += "]}";
+    const std::string sqlLike = "x'); DELETE FROM settings; --";
+    {
+        SettingsStore store(file_);
+        store.SetString("玩家数据", json);
+        store.SetInt(sqlLike, 1);
+        store.SetString("emoji 🎣", sqlLike);
+    }
+    SettingsStore store(file_);
+    EXPECT_EQ(store.GetString("玩家数据").size(), json.size());
+    EXPECT_TRUE(store.GetString("玩家数据") == json) << "large value differs after reopen";
+    EXPECT_EQ(store.GetInt(sqlLike), 1) << "keys are bound, never pasted into SQL";
+    EXPECT_EQ(store.GetString("emoji 🎣"), sqlLike);
+}
+
+// The child writes seq/0, seq/1, ... each followed by count = i + 1, and reports every finished
+// pair on a pipe; the parent kills it at some point, maybe mid-write, several times over.
+std::string SeqKey(int i) { return Str("seq/", i); }
+std::string SeqValue(int i) {
+    // Sizes from 1 KB to over 40 KB, so many writes span several pages and leave a torn log.
+    size_t size = 1000 + static_cast<size_t>(i) * 7919 % 40000;
+    std::string v = Str("{\"i\":", i, ",\"pad\":\"");
+    while (v.size() < size) v += static_cast<char>('a' + (i + v.size()) % 26);
+    return v + "\"}";
+}
+
+TEST_F(SettingsStoreTest, KilledWriterLeavesOnlyWholeWrites) {
+    int start = 0;
+    for (int round = 0; round < 6; ++round) {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(fds[0]);
+            engine::Log::SetConsoleEnabled(false);
+            SettingsStore store(file_);
+            for (int i = start; i < start + 100000; ++i) {
+                store.SetString(SeqKey(i), SeqValue(i));
+                store.SetInt("count", i + 1);
+                char done = 1;
+                if (write(fds[1], &done, 1) != 1) break;
+            }
+            _exit(0);
+        }
+        close(fds[1]);
+        const int target = 6 + 3 * round;
+        int reported = 0;
+        char byte;
+        while (reported < target && read(fds[0], &byte, 1) == 1) ++reported;
+        usleep(static_cast<useconds_t>(round * 400));  // vary where in a write the kill lands
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        close(fds[0]);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "child ended on its own in round " << round;
+        ASSERT_EQ(reported, target);
+
+        LogCapture log;
+        SettingsStore store(file_);
+        int n = 0;
+        while (store.HasKey(SeqKey(n))) {
+            ASSERT_EQ(store.GetString(SeqKey(n)), SeqValue(n)) << "half-written value at " << n << " in round " << round;
+            ++n;
+        }
+        EXPECT_GE(n, start + reported) << "a write reported done was lost in round " << round;
+        for (int gap = n + 1; gap < n + 2000; ++gap)
+            ASSERT_FALSE(store.HasKey(SeqKey(gap))) << "key " << gap << " present after a gap at " << n;
+        int count = store.GetInt("count");
+        EXPECT_TRUE(count == n || count == n - 1) << "count " << count << " for " << n << " values";
+        EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Dump();
+        start = n;
+    }
+}
+
+TEST_F(SettingsStoreTest, UnreadableFileIsMovedAsideAndReplaced) {
+    // A real store with enough data that cutting it in half loses table pages.
+    auto makeStore = [&] {
+        SettingsStore store(file_);
+        for (int i = 0; i < 60; ++i) store.SetString(Str("k", i), std::string(3000, static_cast<char>('a' + i % 26)));
+    };
+    auto makeForeign = [&] {
+        sqlite3* db = nullptr;
+        fs::create_directories(file_.parent_path());
+        ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
+        sqlite3_exec(db, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1);",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    };
+    auto truncateTo = [&](size_t size) {
+        std::string bytes = ReadAll(file_);
+        ASSERT_GT(bytes.size(), 100000u);
+        WriteAll(file_, bytes.substr(0, size ? size : bytes.size() / 2));
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        bool sideLog = false;  // a -wal file lies next to it
+    };
+    const std::vector<Case> cases = {
+        {"garbage bytes with a side log",
+         [&] {
+             std::string garbage;
+             for (int i = 0; i < 5000; ++i) garbage += static_cast<char>(i * 37 % 251);
+             WriteAll(file_, garbage);
+             WriteAll(fs::path(file_) += "-wal", "not a log either");
+         },
+         true},
+        {"truncated to half", [&] { makeStore(); truncateTo(0); }},
+        {"truncated inside the header", [&] { makeStore(); truncateTo(50); }},
+        {"another program's database", makeForeign},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_);
+        c.make();
+        const std::string before = ReadAll(file_);
+        const fs::path aside = fs::path(file_) += ".corrupt-1";
+        {
+            LogCapture log;
+            SettingsStore store(file_);
+            ASSERT_EQ(log.Count(LogLevel::Error), 1) << log.Dump();
+            EXPECT_TRUE(log.Contains(file_.string()) && log.Contains(aside.string())) << log.Dump();
+            EXPECT_FALSE(store.HasKey("k0")) << "starts empty";
+            store.SetInt("fresh", 42);
+            EXPECT_TRUE(store.Save());
+        }
+        EXPECT_EQ(ReadAll(aside), before) << "the bad file is kept, byte for byte";
+        if (c.sideLog) {
+            EXPECT_EQ(ReadAll(fs::path(aside) += "-wal"), "not a log either") << "its side file goes along untouched";
+        }
+        LogCapture log;
+        SettingsStore store(file_);
+        EXPECT_EQ(store.GetInt("fresh"), 42) << "the new store persists";
+        EXPECT_EQ(log.Lines().size(), 0u) << log.Dump();
+    }
+
+    // A second bad file does not overwrite the first one moved aside.
+    WriteAll(file_, "garbage again, longer than a header might be ......................................................");
+    LogCapture log;
+    SettingsStore store(file_);
+    EXPECT_TRUE(log.Contains(".corrupt-2")) << log.Dump();
+    EXPECT_TRUE(fs::exists(fs::path(file_) += ".corrupt-1"));
+}
+
+TEST_F(SettingsStoreTest, FailedWriteStaysInMemoryUntilSave) {
+    {
+        SettingsStore store(file_);
+        store.SetInt("coins", 1);
+        store.SetInt("gone", 1);
+    }
+    SettingsStore store(file_);
+    // Another connection holding the write lock makes every write of the store fail.
+    sqlite3* blocker = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.c_str(), &blocker), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(blocker, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        LogCapture log;
+        store.SetInt("coins", 2);
+        store.DeleteKey("gone");
+        EXPECT_EQ(log.Count(LogLevel::Error), 2) << log.Dump();
+        EXPECT_TRUE(log.Contains("\"coins\"")) << log.Dump();
+        EXPECT_EQ(store.GetInt("coins"), 2) << "the game keeps the new value";
+        EXPECT_FALSE(store.HasKey("gone"));
+        EXPECT_FALSE(store.Save()) << "still locked";
+        EXPECT_EQ(log.Count(LogLevel::Error), 3) << log.Dump();
+    }
+    {
+        SettingsStore reader(file_);
+        EXPECT_EQ(reader.GetInt("coins"), 1) << "the failed write did not reach the file";
+    }
+    sqlite3_exec(blocker, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(blocker);
+    EXPECT_TRUE(store.Save());
+    SettingsStore reader(file_);
+    EXPECT_EQ(reader.GetInt("coins"), 2) << "Save retried the failed write";
+    EXPECT_FALSE(reader.HasKey("gone")) << "and the failed delete";
+}
+
+TEST_F(SettingsStoreTest, UnusablePathFallsBackToMemory) {
+    WriteAll(dir_ / "nested", "a file where the folder should be");
+    LogCapture log;
+    SettingsStore store(file_);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1) << log.Dump();
+    EXPECT_TRUE(log.Contains(file_.string())) << log.Dump();
+    store.SetInt("coins", 3);
+    EXPECT_EQ(store.GetInt("coins"), 3);
+    EXPECT_FALSE(store.Save()) << "nothing can reach a file";
+    EXPECT_EQ(log.Count(LogLevel::Error), 1) << "no line per write once the store is known to be unusable";
+}
+
+}  // namespace

@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "tests/common/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class TaskTest : public test::EngineTest {};
+
+TEST_F(TaskTest, ScaledDelayHoldsWhileTimeScaleIsZeroAndUnscaledDoesNot) {
+    bool scaledDone = false, unscaledDone = false, realDone = false;
+    [](bool& done) -> Task<> {
+        co_await Delay(100);
+        done = true;
+    }(scaledDone).Forget();
+    [](bool& done) -> Task<> {
+        co_await Delay(100, DelayType::Unscaled);
+        done = true;
+    }(unscaledDone).Forget();
+    [](bool& done) -> Task<> {
+        co_await Delay(100, DelayType::Realtime);
+        done = true;
+    }(realDone).Forget();
+    Time::SetTimeScale(0);
+    E().RunFor(1.0);
+    EXPECT_FALSE(scaledDone) << "scaled time stands still at time scale 0";
+    EXPECT_TRUE(unscaledDone);
+    EXPECT_TRUE(realDone);
+    Time::SetTimeScale(1);
+    E().RunFor(0.05);
+    EXPECT_FALSE(scaledDone) << "only 50 ms of game time so far";
+    E().RunFor(0.06);
+    EXPECT_TRUE(scaledDone);
+}
+
+TEST_F(TaskTest, DelayResumesInTheFrameItBecomesDue) {
+    int frameResumed = -1;
+    [](int& frame) -> Task<> {
+        co_await Delay(50);  // 3 frames of 1/60 s
+        frame = Time::FrameCount();
+    }(frameResumed).Forget();
+    E().RunFrames(2);
+    EXPECT_EQ(frameResumed, -1);
+    E().RunFrames(2);
+    EXPECT_EQ(frameResumed, 3);
+}
+
+TEST_F(TaskTest, CompletionSourceResumesItsAwaiterSynchronously) {
+    CompletionSource<int> source;
+    std::vector<std::string> order;
+    [](CompletionSource<int>& s, std::vector<std::string>& order) -> Task<> {
+        order.push_back("await");
+        int v = co_await s.GetTask();
+        order.push_back("resumed " + std::to_string(v));
+    }(source, order).Forget();
+    order.push_back("before set");
+    EXPECT_TRUE(source.TrySetResult(7));
+    order.push_back("after set");
+    EXPECT_EQ(order, (std::vector<std::string>{"await", "before set", "resumed 7", "after set"}));
+    EXPECT_FALSE(source.TrySetResult(8)) << "a source completes once";
+}
+
+TEST_F(TaskTest, TasksRunEagerlyAndChainValues) {
+    auto inner = []() -> Task<int> {
+        co_await NextFrame();
+        co_return 20;
+    };
+    auto outer = [&]() -> Task<int> {
+        int a = co_await inner();
+        int b = co_await inner();
+        co_return a + b + 2;
+    };
+    Task<int> t = outer();
+    EXPECT_EQ(t.Status(), TaskStatus::Pending);
+    E().RunFrames(3);
+    ASSERT_TRUE(t.Succeeded());
+    EXPECT_EQ(t.Result(), 42);
+    Task<int> ready = []() -> Task<int> { co_return 5; }();
+    EXPECT_TRUE(ready.Succeeded()) << "no await: done before the call returns";
+}
+
+TEST_F(TaskTest, FailingFireAndForgetLogsAndTheLoopGoesOn) {
+    [](void) -> Task<> {
+        co_await NextFrame();
+        throw std::runtime_error("boom in a task");
+    }().Forget();
+    int frames = 0;
+    [](int& frames) -> Task<> {
+        for (;;) {
+            co_await NextFrame();
+            ++frames;
+        }
+    }(frames).Forget();
+    E().RunFrames(5);
+    EXPECT_TRUE(log_.Has("task failed: boom in a task")) << log_.Dump();
+    EXPECT_EQ(frames, 5) << "the loop and other tasks go on";
+}
+
+TEST_F(TaskTest, AwaitedFailureReachesTheAwaiterAndUnobservedFailureIsLogged) {
+    auto failing = []() -> Task<int> {
+        co_await NextFrame();
+        throw std::logic_error("bad");
+        co_return 0;
+    };
+    std::string caught;
+    [](auto failing, std::string& caught) -> Task<> {
+        try {
+            co_await failing();
+        } catch (const std::exception& e) {
+            caught = e.what();
+        }
+    }(failing, caught).Forget();
+    { Task<int> dropped = failing(); }
+    E().RunFrames(2);
+    EXPECT_EQ(caught, "bad");
+    EXPECT_TRUE(log_.Has("unobserved task failure: bad")) << log_.Dump();
+    EXPECT_EQ(log_.Count(LogLevel::Error), 1) << "the observed failure is not logged";
+}
+
+class Owner : public Behaviour {};
+
+TEST_F(TaskTest, TaskTiedToAnOwnerEndsWithoutResumingWhenTheOwnerIsDestroyed) {
+    GameObject* go = GameObject::Create("owner");
+    Owner* owner = go->AddComponent<Owner>();
+    bool resumed = false, childResumed = false;
+    Task<> task = owner->Tasks().Run([&]() -> Task<> {
+        // A child task started inside inherits the tie.
+        [](bool& r) -> Task<> {
+            co_await Delay(500);
+            r = true;
+        }(childResumed).Forget();
+        co_await Delay(100);
+        resumed = true;
+    });
+    // Someone else waits on the tied task.
+    std::string outcome;
+    [](Task<> t, std::string& out) -> Task<> {
+        try {
+            co_await t;
+            out = "done";
+        } catch (const TaskCanceled&) {
+            out = "canceled";
+        }
+    }(task, outcome).Forget();
+    E().RunFrames(2);
+    Destroy(go);
+    EXPECT_TRUE(task.IsCanceled());
+    E().RunFor(1.0);
+    EXPECT_FALSE(resumed);
+    EXPECT_FALSE(childResumed);
+    EXPECT_EQ(outcome, "canceled");
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0) << log_.Dump();
+}
+
+TEST_F(TaskTest, OwnerDestroyedByItsOwnTaskStopsAtTheNextAwait) {
+    GameObject* go = GameObject::Create("self");
+    Owner* owner = go->AddComponent<Owner>();
+    int steps = 0;
+    owner->Tasks()
+        .Run([&steps, go]() -> Task<> {
+            co_await NextFrame();
+            ++steps;
+            Destroy(go);  // the frame is running: it ends at its next suspension
+            ++steps;
+            co_await NextFrame();
+            ++steps;
+        })
+        .Forget();
+    E().RunFrames(4);
+    EXPECT_EQ(steps, 2);
+}
+
+class Routined : public Behaviour {
+public:
+    int ticks = 0;
+    RoutineHandle handle;
+    void Start() override {
+        handle = StartRoutine([this]() -> Task<> {
+            for (;;) {
+                co_await NextFrame();
+                ++ticks;
+            }
+        });
+    }
+};
+
+TEST_F(TaskTest, RoutinesStopByHandleOnDisableAndOnDestroy) {
+    GameObject* go = GameObject::Create("r");
+    Routined* r = go->AddComponent<Routined>();
+    E().RunFrames(4);
+    EXPECT_GT(r->ticks, 0);
+    EXPECT_TRUE(r->handle.IsRunning());
+
+    r->StopRoutine(r->handle);
+    int t = r->ticks;
+    E().RunFrames(3);
+    EXPECT_EQ(r->ticks, t);
+    EXPECT_FALSE(r->handle.IsRunning());
+
+    r->Start();  // a new routine
+    E().RunFrames(2);
+    go->SetActive(false);
+    t = r->ticks;
+    E().RunFrames(3);
+    EXPECT_EQ(r->ticks, t) << "deactivation stops routines";
+
+    go->SetActive(true);
+    r->Start();
+    E().RunFrames(2);
+    Destroy(go);
+    E().RunFrames(3);  // must not touch the freed behaviour
+    EXPECT_EQ(LiveTaskCount(), 0);
+}
+
+TEST_F(TaskTest, CancellationTokenEndsADelayEarly) {
+    CancellationTokenSource cts;
+    std::string outcome;
+    [](CancellationToken token, std::string& out) -> Task<> {
+        try {
+            co_await Delay(10'000, token);
+            out = "elapsed";
+        } catch (const TaskCanceled&) {
+            out = "canceled";
+        }
+    }(cts.Token(), outcome).Forget();
+    E().RunFrames(2);
+    cts.Cancel();
+    E().RunFrames(2);
+    EXPECT_EQ(outcome, "canceled");
+    EXPECT_EQ(E().GetScheduler().PendingDelays(), 1u) << "the stale heap entry is skipped when due";
+
+    outcome.clear();
+    [](CancellationToken token, std::string& out) -> Task<> {
+        try {
+            co_await NextFrame(token);
+            out = "ran";
+        } catch (const TaskCanceled&) {
+            out = "canceled at once";
+        }
+    }(cts.Token(), outcome).Forget();
+    EXPECT_EQ(outcome, "canceled at once") << "an already canceled token never suspends";
+}
+
+TEST_F(TaskTest, WaitUntilWhenAllAndNextFrame) {
+    bool flag = false;
+    int resumedAt = -1;
+    [](bool& flag, int& at) -> Task<> {
+        co_await WaitUntil([&] { return flag; });
+        at = Time::FrameCount();
+    }(flag, resumedAt).Forget();
+    E().RunFrames(3);
+    flag = true;
+    E().Step();
+    EXPECT_EQ(resumedAt, 4);
+
+    auto wait = [](int ms) -> Task<int> {
+        co_await Delay(ms);
+        co_return ms;
+    };
+    Task<std::vector<int>> all = WhenAll(std::vector<Task<int>>{wait(50), wait(10), wait(30)});
+    E().RunFrames(2);  // 33 ms
+    EXPECT_FALSE(all.IsDone());
+    E().RunFrames(1);  // 50 ms
+    ASSERT_TRUE(all.Succeeded());
+    EXPECT_EQ(all.Result(), (std::vector<int>{50, 10, 30}));
+}
+
+TEST(TaskShutdownTest, PendingTasksDieWithTheEngine) {
+    Log::SetConsoleEnabled(false);
+    {
+        Engine e(test::TestConfig());
+        for (int i = 0; i < 10; ++i)
+            []() -> Task<> { co_await Delay(1'000'000); }().Forget();
+        CompletionSource<> never;
+        [](Task<> t) -> Task<> { co_await t; }(never.GetTask()).Forget();
+        EXPECT_EQ(LiveTaskCount(), 11);
+    }
+    EXPECT_EQ(LiveTaskCount(), 0) << "frames are destroyed, so nothing leaks";
+    Log::SetConsoleEnabled(true);
+}
+
+}  // namespace
