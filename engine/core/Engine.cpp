@@ -4,7 +4,13 @@
 #include <cmath>
 #include <thread>
 
+#include <unistd.h>
+
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/device/Device.h"
+#include "engine/net/WebClient.h"
+#include "engine/settings/SettingsStore.h"
 
 namespace engine {
 namespace {
@@ -13,6 +19,13 @@ Engine* g_engine = nullptr;
 double SteadySeconds() {
     using namespace std::chrono;
     return duration_cast<duration<double>>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::filesystem::path DataDirFor(const EngineConfig& config) {
+    if (!config.dataDir.empty()) return config.dataDir;
+    static int counter = 0;
+    return std::filesystem::temp_directory_path() /
+           Str("fishing-run-", ::getpid(), "-", ++counter);
 }
 
 WallClock MakeWallClock(const EngineConfig& config, TimeState* time) {
@@ -25,9 +38,15 @@ Engine::Engine(EngineConfig config)
     : config_(config),
       random_(config.seed),
       wallClock_(MakeWallClock(config_, &time_)),
-      world_(std::make_unique<World>()),
       previous_(g_engine) {
     g_engine = this;
+    config_.dataDir = DataDirFor(config_);
+    device_ = std::make_unique<Device>(config_.dataDir);
+    settings_ = config_.persistentSettings ? std::make_unique<SettingsStore>(config_.dataDir / "settings.db")
+                                           : std::make_unique<SettingsStore>(std::filesystem::path());
+    web_ = std::make_unique<WebClient>();
+    world_ = std::make_unique<World>();
+    assets_ = std::make_unique<Assets>(config_.assetDir);
     scheduler_.SetClock([this](DelayType type) {
         switch (type) {
             case DelayType::Scaled: return time_.time;
@@ -125,6 +144,8 @@ void Engine::Step() {
     time_.time += dt * time_.timeScale;
     ++time_.frameCount;
 
+    DeliverNativeMessages();
+    web_->Poll();
     RunHooks(FramePhase::Input);
     world_->RunStarts();
     RunFixedSteps(dt * time_.timeScale);
@@ -135,6 +156,8 @@ void Engine::Step() {
     world_->RunLateUpdate();
     RunHooks(FramePhase::EndOfFrame);
     world_->FlushDestroyed();
+    // The game asks the device to quit (the application's quit call): end the run here.
+    if (device_->QuitRequested() && !quitRequested_) Quit();
 
     if (config_.clock == ClockMode::Real) Pace();
 }
@@ -167,9 +190,28 @@ void Engine::Run(double maxSeconds) {
 
 void Engine::Quit() {
     if (quitRequested_) return;
+    device_->Quit();
     quitRequested_ = true;
     quitSent_ = true;
     world_->SendQuit();
+}
+
+void Engine::DeliverNativeMessages() {
+    device_->Native().Drain([this](const NativeMessage& m) {
+        GameObject* target = GameObject::FindByName(m.objectName);
+        if (!target) {
+            Log::Warning(Str("native message '", m.methodName, "' for missing object '", m.objectName, "' dropped"));
+            return;
+        }
+        bool handled = false;
+        // Copy: a handler may add or remove components.
+        std::vector<Ref<Component>> comps;
+        for (auto& c : target->Components()) comps.emplace_back(c.get());
+        for (auto& r : comps)
+            if (Component* c = r.Get()) handled = c->ReceiveMessage(m.methodName, m.text) || handled;
+        if (!handled)
+            Log::Warning(Str("native message '", m.methodName, "' not handled by '", m.objectName, "'"));
+    });
 }
 
 void Engine::SetFocus(bool hasFocus) { world_->SendFocus(hasFocus); }

@@ -23,7 +23,15 @@ enum class ClockMode {
     Real,       // frames paced to the target frame rate
 };
 
+class Assets;
+class Device;
+class SettingsStore;
+class WebClient;
+
 struct EngineConfig {
+    std::filesystem::path dataDir;   // player data (settings store, device id); empty: a temp folder
+    std::filesystem::path assetDir;  // shipped data; empty: no assets
+    bool persistentSettings = true;  // false: the settings store lives in memory only
     ClockMode clock = ClockMode::Simulated;
     double frameDelta = 1.0 / 60.0;          // simulated frame length in seconds
     uint64_t seed = 1;
@@ -66,6 +74,10 @@ public:
     void RemoveHook(int id);
 
     World& GetWorld() { return *world_; }
+    Assets& GetAssets() { return *assets_; }
+    Device& GetDevice() { return *device_; }
+    SettingsStore& GetSettings() { return *settings_; }
+    WebClient& GetWeb() { return *web_; }
     Scheduler& GetScheduler() { return scheduler_; }
     TimeState& GetTime() { return time_; }
     RandomSource& GetRandom() { return random_; }
@@ -74,6 +86,7 @@ public:
 
 private:
     void RunHooks(FramePhase phase);
+    void DeliverNativeMessages();
     void RunFixedSteps(double scaledDelta);
     double MeasureRealDelta();
     void Pace();
@@ -83,7 +96,11 @@ private:
     RandomSource random_;
     WallClock wallClock_;
     Scheduler scheduler_;
+    std::unique_ptr<Device> device_;
+    std::unique_ptr<SettingsStore> settings_;
+    std::unique_ptr<WebClient> web_;
     std::unique_ptr<World> world_;
+    std::unique_ptr<Assets> assets_;
     struct Hook {
         int id;
         FramePhase phase;

@@ -49,7 +49,7 @@ void World::RegisterScene(const std::string& name, std::function<void()> build) 
 
 bool World::BuildScene(const std::string& name, LoadSceneMode mode, std::string& error) {
     auto builder = builders_.find(name);
-    if (builder == builders_.end() && !source_) {
+    if (builder == builders_.end() && (!source_ || (sourceHas_ && !sourceHas_(name)))) {
         error = Str("scene '", name, "' is not known");
         return false;
     }

@@ -48,6 +48,7 @@ class World {
 public:
     // Builds a scene's objects; returns false with an error text when it cannot.
     using SceneSource = std::function<bool(const std::string& name, std::string& error)>;
+    using SceneExists = std::function<bool(const std::string& name)>;
 
     World();
     ~World();
@@ -64,7 +65,10 @@ public:
     Scene* FindScene(const std::string& name) const;
     // Code-built scenes (tests, the app) take precedence over the scene source.
     void RegisterScene(const std::string& name, std::function<void()> build);
-    void SetSceneSource(SceneSource source) { source_ = std::move(source); }
+    void SetSceneSource(SceneSource source, SceneExists exists) {
+        source_ = std::move(source);
+        sourceHas_ = std::move(exists);
+    }
     // Synchronous load. Single mode destroys every object that is not kept alive.
     bool LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     // Takes `frames` frames (at least 1) with progress, then builds the scene.
@@ -146,6 +150,7 @@ private:
     int nextSceneHandle_ = 1;
     std::map<std::string, std::function<void()>> builders_;
     SceneSource source_;
+    SceneExists sourceHas_;
 
     std::vector<Behaviour*> behaviours_;  // enabled ones; null holes while a walk is running
     size_t enabledCount_ = 0;

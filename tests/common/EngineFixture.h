@@ -2,15 +2,27 @@
 // A fresh engine per test: simulated clock, fixed seed, fixed wall clock, log captured.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace test {
 
+// A new empty folder under /tmp for one test's player data.
+inline std::filesystem::path NewTempDir(const char* prefix = "fishing-test") {
+    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
+    char* made = ::mkdtemp(pattern.data());
+    return made ? std::filesystem::path(made) : std::filesystem::temp_directory_path();
+}
+
 inline engine::EngineConfig TestConfig(double frameDelta = 1.0 / 60.0) {
     engine::EngineConfig c;
+    c.assetDir = FISHING_ASSET_DIR;
+    c.persistentSettings = false;
     c.clock = engine::ClockMode::Simulated;
     c.frameDelta = frameDelta;
     c.seed = 12345;
@@ -23,15 +35,21 @@ class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetConsoleEnabled(false);
-        engine_ = std::make_unique<engine::Engine>(TestConfig());
+        dataDir_ = NewTempDir();
+        engine::EngineConfig c = TestConfig();
+        c.dataDir = dataDir_;
+        engine_ = std::make_unique<engine::Engine>(c);
     }
     void TearDown() override {
         engine_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir_, ec);
         engine::Log::SetConsoleEnabled(true);
     }
     engine::Engine& E() { return *engine_; }
     engine::World& W() { return engine_->GetWorld(); }
 
+    std::filesystem::path dataDir_;
     engine::LogCapture log_;
     std::unique_ptr<engine::Engine> engine_;
 };

@@ -1,0 +1,411 @@
+#include "engine/assets/Assets.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+Assets* g_assets = nullptr;
+constexpr int MaxTemplateDepth = 16;
+
+bool EndsWith(const std::string& s, const std::string& suffix) {
+    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+std::optional<Json> ParseJson(const std::string& text, const std::string& what) {
+    Json j = Json::parse(text, nullptr, false);
+    if (j.is_discarded()) {
+        Log::Error(Str("unreadable JSON in ", what));
+        return std::nullopt;
+    }
+    return j;
+}
+
+Vector3 ReadVec3(const Json& j, Vector3 fallback) {
+    if (!j.is_array() || j.size() < 2) return fallback;
+    auto num = [&](size_t i, float def) { return i < j.size() && j[i].is_number() ? j[i].get<float>() : def; };
+    return {num(0, fallback.x), num(1, fallback.y), num(2, fallback.z)};
+}
+}  // namespace
+
+Assets::Assets(std::filesystem::path root) : root_(std::move(root)), previous_(g_assets) {
+    g_assets = this;
+    Index();
+    if (World* w = World::Current())
+        w->SetSceneSource([this](const std::string& name, std::string& error) { return BuildScene(name, error); },
+                          [this](const std::string& name) {
+                              const Entry* e = Find(name);
+                              return e && e->kind == Entry::Kind::Scene;
+                          });
+}
+
+Assets::~Assets() {
+    if (World* w = World::Current()) w->SetSceneSource(nullptr, nullptr);
+    if (g_assets == this) g_assets = previous_;
+}
+
+Assets* Assets::Current() { return g_assets; }
+
+void Assets::AddAddress(const std::string& address, const Entry& entry, bool warnOnClash) {
+    auto [it, inserted] = index_.emplace(address, entry);
+    if (!inserted && warnOnClash && it->second.file != entry.file)
+        Log::Warning(Str("asset address '", address, "' is used by ", it->second.file.string(), " and ",
+                         entry.file.string(), "; the first is kept"));
+}
+
+void Assets::Index() {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(root_, ec)) {
+        Log::Error(Str("asset folder not found: ", root_.string()));
+        return;
+    }
+    std::vector<std::filesystem::path> files;
+    for (auto it = std::filesystem::recursive_directory_iterator(root_, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_regular_file()) files.push_back(it->path());
+    std::sort(files.begin(), files.end());  // the same index on every machine
+
+    for (auto& file : files) {
+        std::string fname = file.filename().string();
+        std::string rel = std::filesystem::relative(file, root_).generic_string();
+        if (EndsWith(fname, ".sprites.json") || EndsWith(fname, ".clips.json")) {
+            bool sprites = EndsWith(fname, ".sprites.json");
+            auto text = ReadFile(file);
+            auto json = text ? ParseJson(*text, rel) : std::nullopt;
+            if (!json || !json->is_object()) {
+                Log::Error(Str("asset metadata skipped: ", rel));
+                continue;
+            }
+            for (auto& [name, value] : json->items()) {
+                if (sprites) {
+                    if (value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number())
+                        sprites_[name] = SpriteAsset{name, value[0].get<int>(), value[1].get<int>()};
+                    else
+                        Log::Warning(Str("sprite '", name, "' in ", rel, " needs [width, height]"));
+                } else {
+                    if (value.is_number())
+                        clips_[name] = AudioClipAsset{name, value.get<float>()};
+                    else
+                        Log::Warning(Str("clip '", name, "' in ", rel, " needs a length in seconds"));
+                }
+            }
+            continue;
+        }
+        if (EndsWith(fname, ".prefab.json")) {
+            AddAddress(fname.substr(0, fname.size() - 12), Entry{file, Entry::Kind::Template}, true);
+            continue;
+        }
+        if (EndsWith(fname, ".scene.json")) {
+            AddAddress(fname.substr(0, fname.size() - 11), Entry{file, Entry::Kind::Scene}, true);
+            continue;
+        }
+        Entry e{file, Entry::Kind::Text};
+        AddAddress(rel, e, false);
+        std::string noExt = rel.substr(0, rel.size() - file.extension().string().size());
+        AddAddress(noExt, e, false);
+        AddAddress(file.stem().string(), e, true);
+    }
+}
+
+const Assets::Entry* Assets::Find(const std::string& address) const {
+    auto it = index_.find(address);
+    return it == index_.end() ? nullptr : &it->second;
+}
+
+bool Assets::Exists(const std::string& address) const {
+    return Find(address) || templates_.count(address) || sprites_.count(address) || clips_.count(address);
+}
+
+std::vector<std::string> Assets::TemplateNames() const {
+    std::vector<std::string> out;
+    for (auto& [a, e] : index_)
+        if (e.kind == Entry::Kind::Template) out.push_back(a);
+    return out;
+}
+
+void Assets::FailAddress(const std::string& address, std::string error) { failures_[address] = std::move(error); }
+
+std::optional<std::string> Assets::FailureFor(const std::string& address) const {
+    auto it = failures_.find(address);
+    if (it == failures_.end()) return std::nullopt;
+    return Str(it->second, ": ", address);
+}
+
+void Assets::AddTemplate(const std::string& address, Json data) {
+    auto t = std::make_shared<ObjectTemplate>();
+    t->name = address;
+    t->data = std::move(data);
+    templates_[address] = t;
+}
+
+void Assets::Release(const std::string& address) {
+    // Templates added from memory have no file to come back from: keep them.
+    if (Find(address)) templates_.erase(address);
+}
+
+std::optional<std::string> Assets::ReadText(const std::string& address) const {
+    const Entry* e = Find(address);
+    if (!e) return std::nullopt;
+    return ReadFile(e->file);
+}
+
+std::shared_ptr<const ObjectTemplate> Assets::GetTemplate(const std::string& address) {
+    std::string error;
+    auto t = LoadNow<ObjectTemplate>(address, error);
+    if (!t) Log::Error(Str("template load failed: ", error));
+    return t;
+}
+
+std::optional<SpriteAsset> Assets::GetSprite(const std::string& name) const {
+    auto it = sprites_.find(name);
+    if (it == sprites_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<AudioClipAsset> Assets::GetAudioClip(const std::string& name) const {
+    auto it = clips_.find(name);
+    if (it == clips_.end()) return std::nullopt;
+    return it->second;
+}
+
+template <>
+std::shared_ptr<const TextAsset> Assets::LoadNow<TextAsset>(const std::string& address, std::string& error) {
+    if (auto f = FailureFor(address)) {
+        error = *f;
+        return nullptr;
+    }
+    const Entry* e = Find(address);
+    if (!e || e->kind != Entry::Kind::Text) {
+        error = Str("no text asset at address '", address, "'");
+        return nullptr;
+    }
+    auto text = ReadFile(e->file);
+    if (!text) {
+        error = Str("cannot read '", e->file.string(), "' for address '", address, "'");
+        return nullptr;
+    }
+    return std::make_shared<TextAsset>(TextAsset{address, std::move(*text)});
+}
+
+template <>
+std::shared_ptr<const ObjectTemplate> Assets::LoadNow<ObjectTemplate>(const std::string& address, std::string& error) {
+    if (auto f = FailureFor(address)) {
+        error = *f;
+        return nullptr;
+    }
+    if (auto it = templates_.find(address); it != templates_.end()) return it->second;
+    const Entry* e = Find(address);
+    if (!e || e->kind != Entry::Kind::Template) {
+        error = Str("no object template at address '", address, "'");
+        return nullptr;
+    }
+    auto text = ReadFile(e->file);
+    if (!text) {
+        error = Str("cannot read '", e->file.string(), "'");
+        return nullptr;
+    }
+    Json j = Json::parse(*text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        error = Str("template '", address, "' is not a JSON object");
+        return nullptr;
+    }
+    auto t = std::make_shared<ObjectTemplate>();
+    t->name = address;
+    t->data = std::move(j);
+    templates_[address] = t;
+    return t;
+}
+
+template <>
+std::shared_ptr<const SpriteAsset> Assets::LoadNow<SpriteAsset>(const std::string& address, std::string& error) {
+    if (auto f = FailureFor(address)) {
+        error = *f;
+        return nullptr;
+    }
+    auto s = GetSprite(address);
+    if (!s) {
+        error = Str("no sprite at address '", address, "'");
+        return nullptr;
+    }
+    return std::make_shared<SpriteAsset>(*s);
+}
+
+template <>
+std::shared_ptr<const AudioClipAsset> Assets::LoadNow<AudioClipAsset>(const std::string& address, std::string& error) {
+    if (auto f = FailureFor(address)) {
+        error = *f;
+        return nullptr;
+    }
+    auto c = GetAudioClip(address);
+    if (!c) {
+        error = Str("no audio clip at address '", address, "'");
+        return nullptr;
+    }
+    return std::make_shared<AudioClipAsset>(*c);
+}
+
+// --- instantiation ---------------------------------------------------------------------------
+
+GameObject* Assets::Build(const Json& node, Transform* parent, const std::string& templateName, int depth,
+                          std::vector<std::pair<Component*, const Json*>>& fields, bool& ok) {
+    if (depth > MaxTemplateDepth) {
+        Log::Error(Str("template '", templateName, "' nests too deep (a template that includes itself?)"));
+        ok = false;
+        return nullptr;
+    }
+    if (!node.is_object()) {
+        Log::Error(Str("template '", templateName, "': an object node must be a JSON object"));
+        ok = false;
+        return nullptr;
+    }
+    GameObject* g = nullptr;
+    if (auto ref = node.find("template"); ref != node.end() && ref->is_string()) {
+        // A nested template, with the name, active flag and transform of this node over it.
+        std::string error;
+        auto inner = LoadNow<ObjectTemplate>(ref->get<std::string>(), error);
+        if (!inner) {
+            Log::Error(Str("template '", templateName, "': ", error));
+            ok = false;
+            return nullptr;
+        }
+        std::vector<std::pair<Component*, const Json*>> innerFields;
+        g = Build(inner->data, parent, inner->name, depth + 1, innerFields, ok);
+        if (!g) return nullptr;
+        // Its references resolve inside the nested template.
+        TemplateContext ctx(*g, inner->name);
+        for (auto& [c, f] : innerFields) c->ApplyFields(*f, ctx);
+    } else {
+        g = GameObject::Create(TemplateContext::String(node, "name", "GameObject"), parent);
+    }
+    if (auto name = node.find("name"); name != node.end() && name->is_string()) g->SetName(name->get<std::string>());
+    if (auto active = node.find("active"); active != node.end() && active->is_boolean())
+        g->SetActive(active->get<bool>());
+    if (auto layer = node.find("layer"); layer != node.end()) {
+        if (layer->is_string())
+            g->SetLayer(std::max(0, Layers::NameToLayer(layer->get<std::string>())));
+        else if (layer->is_number_integer())
+            g->SetLayer(layer->get<int>());
+    }
+    if (auto tag = node.find("tag"); tag != node.end() && tag->is_string()) g->SetTag(tag->get<std::string>());
+    Transform& t = g->GetTransform();
+    if (auto tr = node.find("position"); tr != node.end()) t.SetLocalPosition(ReadVec3(*tr, t.LocalPosition()));
+    if (auto tr = node.find("rotation"); tr != node.end()) t.SetLocalEulerAngles(ReadVec3(*tr, t.LocalEulerAngles()));
+    if (auto tr = node.find("scale"); tr != node.end()) t.SetLocalScale(ReadVec3(*tr, t.LocalScale()));
+
+    if (auto comps = node.find("components"); comps != node.end() && comps->is_array()) {
+        for (const Json& cj : *comps) {
+            std::string type = TemplateContext::String(cj, "type");
+            auto c = ComponentRegistry::Instance().Create(type);
+            if (!c) {
+                Log::Warning(Str("template '", templateName, "': unknown component type '", type, "' on '",
+                                 g->Name(), "'; left out"));
+                continue;
+            }
+            Component* raw = g->AddComponent(std::move(c));
+            fields.emplace_back(raw, &cj);
+        }
+    }
+    if (auto kids = node.find("children"); kids != node.end() && kids->is_array())
+        for (const Json& kid : *kids)
+            if (!Build(kid, &t, templateName, depth + 1, fields, ok) && !ok) return g;
+    return g;
+}
+
+GameObject* Assets::Instantiate(const ObjectTemplate& tmpl, Transform* parent) {
+    World* w = World::Current();
+    if (!w) {
+        Log::Error("instantiate with no running engine");
+        return nullptr;
+    }
+    std::vector<std::pair<Component*, const Json*>> fields;
+    bool ok = true;
+    w->BeginBatch();
+    GameObject* root = Build(tmpl.data, parent, tmpl.name, 0, fields, ok);
+    if (root) {
+        // Fields after the whole tree exists, so references by path resolve; Awake after that.
+        TemplateContext ctx(*root, tmpl.name);
+        for (auto& [c, f] : fields) c->ApplyFields(*f, ctx);
+    }
+    if (!ok && root) {
+        Destroy(root);
+        root = nullptr;
+    }
+    w->EndBatch();
+    return root;
+}
+
+GameObject* Assets::Instantiate(const std::string& address, Transform* parent) {
+    auto t = GetTemplate(address);
+    return t ? Instantiate(*t, parent) : nullptr;
+}
+
+InstantiateHandle Assets::InstantiateAsync(const std::string& address, Transform* parent) {
+    auto op = std::make_shared<InstantiateOperation>();
+    op->address_ = address;
+    op->status_ = AssetStatus::Loading;
+    [](Assets* self, InstantiateHandle op, Ref<GameObject> parentRef, bool hadParent, int frames) -> Task<> {
+        for (int i = 0; i < frames; ++i) {
+            op->progress_ = static_cast<float>(i) / static_cast<float>(frames);
+            co_await NextFrame();
+        }
+        std::string error;
+        auto tmpl = self->LoadNow<ObjectTemplate>(op->address_, error);
+        GameObject* parentObj = parentRef.Get();
+        if (tmpl && hadParent && !parentObj) error = Str("parent of '", op->address_, "' was destroyed");
+        GameObject* g = nullptr;
+        if (tmpl && error.empty()) {
+            g = self->Instantiate(*tmpl, parentObj ? &parentObj->GetTransform() : nullptr);
+            if (!g) error = Str("template '", op->address_, "' could not be built");
+        }
+        op->progress_ = 1;
+        if (g) {
+            op->result_ = Ref<GameObject>(g);
+            op->status_ = AssetStatus::Succeeded;
+            op->done_.TrySetResult(true);
+        } else {
+            op->error_ = error;
+            op->status_ = AssetStatus::Failed;
+            Log::Error(Str("instantiate failed: ", error));
+            op->done_.TrySetResult(false);
+        }
+    }(this, op, parent ? Ref<GameObject>(&parent->gameObject()) : Ref<GameObject>(), parent != nullptr, loadFrames_)
+        .Forget();
+    return op;
+}
+
+bool Assets::BuildScene(const std::string& name, std::string& error) {
+    const Entry* e = Find(name);
+    if (!e || e->kind != Entry::Kind::Scene) {
+        error = Str("scene '", name, "' is not known");
+        return false;
+    }
+    auto text = ReadFile(e->file);
+    Json j = text ? Json::parse(*text, nullptr, false) : Json();
+    if (!text || j.is_discarded() || !j.is_object()) {
+        error = Str("scene '", name, "' is not a JSON object");
+        return false;
+    }
+    auto objects = j.find("objects");
+    if (objects == j.end() || !objects->is_array()) return true;  // an empty scene
+    for (const Json& node : *objects) {
+        ObjectTemplate t{name, node};
+        Instantiate(t, nullptr);
+    }
+    return true;
+}
+
+}  // namespace engine

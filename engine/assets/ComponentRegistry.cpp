@@ -1,0 +1,66 @@
+#include "engine/assets/ComponentRegistry.h"
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+ComponentRegistry& ComponentRegistry::Instance() {
+    static ComponentRegistry registry;
+    return registry;
+}
+
+void ComponentRegistry::Register(std::string typeName, Factory factory) {
+    factories_[std::move(typeName)] = std::move(factory);
+}
+
+bool ComponentRegistry::Has(std::string_view typeName) const { return factories_.find(typeName) != factories_.end(); }
+
+std::unique_ptr<Component> ComponentRegistry::Create(std::string_view typeName) const {
+    auto it = factories_.find(typeName);
+    if (it == factories_.end()) return nullptr;
+    auto c = it->second();
+    c->SetTypeName(std::string(typeName));
+    return c;
+}
+
+std::vector<std::string> ComponentRegistry::Names() const {
+    std::vector<std::string> out;
+    for (auto& [name, f] : factories_) out.push_back(name);
+    return out;
+}
+
+GameObject* TemplateContext::Object(const Json& reference) const {
+    if (!reference.is_string()) return nullptr;
+    std::string ref = reference.get<std::string>();
+    if (ref.empty() || ref[0] != '@') {
+        Log::Warning(Str("template '", templateName_, "': reference '", ref, "' does not start with @"));
+        return nullptr;
+    }
+    std::string_view path = std::string_view(ref).substr(1);
+    if (path.empty()) return &root_;
+    GameObject* found = root_.Find(path);
+    if (!found) Log::Warning(Str("template '", templateName_, "': no object at '", path, "'"));
+    return found;
+}
+
+float TemplateContext::Float(const Json& fields, const char* key, float fallback) {
+    auto it = fields.find(key);
+    return it != fields.end() && it->is_number() ? it->get<float>() : fallback;
+}
+
+int TemplateContext::Int(const Json& fields, const char* key, int fallback) {
+    auto it = fields.find(key);
+    return it != fields.end() && it->is_number() ? it->get<int>() : fallback;
+}
+
+bool TemplateContext::Bool(const Json& fields, const char* key, bool fallback) {
+    auto it = fields.find(key);
+    return it != fields.end() && it->is_boolean() ? it->get<bool>() : fallback;
+}
+
+std::string TemplateContext::String(const Json& fields, const char* key, const std::string& fallback) {
+    auto it = fields.find(key);
+    return it != fields.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
+}  // namespace engine

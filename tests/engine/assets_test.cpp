@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "tests/common/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// A component that reads a number and a reference from template data.
+class Linker : public Behaviour {
+public:
+    void ApplyFields(const Json& f, TemplateContext& ctx) override {
+        speed = TemplateContext::Float(f, "speed", -1);
+        if (f.contains("target")) target = ctx.Object(f["target"]);
+    }
+    void Awake() override { awakeSawTarget = target.IsAlive(); }
+    float speed = 0;
+    Ref<GameObject> target;
+    bool awakeSawTarget = false;
+};
+ENGINE_REGISTER_COMPONENT(Linker);
+
+void Write(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+}
+
+class AssetsTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        root_ = test::NewTempDir("fishing-assets");
+        Write(root_ / "views/View_Sample.prefab.json", R"({
+            "name": "View_Sample",
+            "components": [{"type": "Linker", "speed": 2.5, "target": "@Pad/button_Left"}],
+            "children": [
+                {"name": "Pad", "children": [{"name": "button_Left"}, {"name": "button_Right", "active": false}]},
+                {"template": "Badge", "name": "badge"},
+                {"name": "odd", "components": [{"type": "NoSuchComponent"}]}
+            ]})");
+        Write(root_ / "views/Badge.prefab.json",
+              R"({"name": "Badge", "components": [{"type": "Linker", "target": "@"}], "children": [{"name": "icon"}]})");
+        Write(root_ / "views/Loop.prefab.json", R"({"name": "Loop", "children": [{"template": "Loop"}]})");
+        Write(root_ / "data/Table_Map.json", R"([{"id": 1}])");
+        Write(root_ / "ui.sprites.json", R"({"btn_ok": [120, 48], "bad": "x"})");
+        Write(root_ / "sound.clips.json", R"({"FX_Upgrade": 1.25})");
+        Write(root_ / "scenes/Lobby.scene.json", R"({"objects": [{"name": "LobbyRoot"}, {"template": "Badge"}]})");
+        assets_ = std::make_unique<Assets>(root_);
+    }
+    void TearDown() override {
+        assets_.reset();
+        std::filesystem::remove_all(root_);
+        EngineTest::TearDown();
+    }
+    std::filesystem::path root_;
+    std::unique_ptr<Assets> assets_;
+};
+
+TEST_F(AssetsTest, TemplateBuildsTreeResolvesReferencesBeforeAwakeAndNestsTemplates) {
+    GameObject* view = assets_->Instantiate("View_Sample");
+    ASSERT_NE(view, nullptr) << log_.Dump();
+    auto* linker = view->GetComponent<Linker>();
+    ASSERT_NE(linker, nullptr);
+    EXPECT_FLOAT_EQ(linker->speed, 2.5f);
+    EXPECT_EQ(linker->target.Get(), view->Find("Pad/button_Left"));
+    EXPECT_TRUE(linker->awakeSawTarget) << "fields are applied before Awake";
+    EXPECT_FALSE(view->Find("Pad/button_Right")->ActiveSelf());
+    GameObject* badge = view->Find("badge");
+    ASSERT_NE(badge, nullptr) << "a nested template takes the node's name";
+    EXPECT_EQ(badge->GetComponent<Linker>()->target.Get(), badge) << "nested references resolve in the nested tree";
+    EXPECT_NE(badge->Find("icon"), nullptr);
+    EXPECT_TRUE(log_.Contains("unknown component type 'NoSuchComponent'")) << log_.Dump();
+}
+
+TEST_F(AssetsTest, AsyncLoadsReportProgressCompleteAfterFramesAndFailClearly) {
+    assets_->SetLoadFrames(3);
+    auto text = assets_->LoadAsync<TextAsset>("Table_Map");
+    auto missing = assets_->LoadAsync<ObjectTemplate>("View_Nowhere");
+    assets_->FailAddress("Badge", "network down");
+    auto forced = assets_->InstantiateAsync("Badge");
+    EXPECT_EQ(text->Status(), AssetStatus::Loading);
+    float last = -1;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(text->IsDone()) << "frame " << i;
+        EXPECT_GT(text->Progress(), last);
+        last = text->Progress();
+        E().Step();
+    }
+    ASSERT_TRUE(text->Succeeded());
+    EXPECT_EQ(text->Result()->text, R"([{"id": 1}])");
+    EXPECT_FLOAT_EQ(text->Progress(), 1.f);
+    EXPECT_EQ(missing->Status(), AssetStatus::Failed);
+    EXPECT_EQ(missing->Error(), "no object template at address 'View_Nowhere'");
+    EXPECT_FALSE(forced->Succeeded());
+    EXPECT_EQ(forced->Error(), "network down: Badge");
+    EXPECT_TRUE(log_.Contains("asset load failed: no object template at address 'View_Nowhere'"));
+    EXPECT_FALSE(missing->GetTask().Result()) << "the task completes with false";
+
+    assets_->ClearFailures();
+    auto inst = assets_->InstantiateAsync("Badge");
+    E().RunFrames(3);
+    ASSERT_TRUE(inst->Succeeded());
+    EXPECT_EQ(inst->Result()->Name(), "Badge");
+}
+
+TEST_F(AssetsTest, TextByPathMetadataAndScenes) {
+    EXPECT_TRUE(assets_->ReadText("data/Table_Map.json").has_value());
+    EXPECT_TRUE(assets_->ReadText("data/Table_Map").has_value());
+    EXPECT_FALSE(assets_->ReadText("../etc/passwd").has_value()) << "only indexed files are reachable";
+    ASSERT_TRUE(assets_->GetSprite("btn_ok"));
+    EXPECT_EQ(assets_->GetSprite("btn_ok")->width, 120);
+    EXPECT_FALSE(assets_->GetSprite("bad"));
+    EXPECT_TRUE(log_.Contains("sprite 'bad'"));
+    EXPECT_FLOAT_EQ(assets_->GetAudioClip("FX_Upgrade")->length, 1.25f);
+
+    ASSERT_TRUE(W().LoadScene("Lobby"));
+    EXPECT_NE(GameObject::FindByName("LobbyRoot"), nullptr);
+    EXPECT_NE(GameObject::FindByName("Badge"), nullptr);
+}
+
+TEST_F(AssetsTest, SelfIncludingTemplateFailsInsteadOfRecursingForever) {
+    EXPECT_EQ(assets_->Instantiate("Loop"), nullptr);
+    EXPECT_TRUE(log_.Contains("nests too deep"));
+    E().Step();
+    EXPECT_EQ(GameObject::FindByName("Loop"), nullptr) << "the half-built tree is destroyed";
+}
+
+}  // namespace
