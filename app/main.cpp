@@ -1,7 +1,54 @@
-#include "engine/core/Engine.h"
+// The game executable: builds the engine from the command line, loads the first scene and runs.
+#include <chrono>
+#include <cstdio>
 
-int main() {
-    engine::Engine e;
-    e.RunFor(5);
-    return 0;
+#include "app/Driver.h"
+#include "app/Options.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/device/Device.h"
+#include "platform/AndroidNativeStandIn.h"
+
+namespace {
+constexpr const char* FirstScene = "Start";
+}
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = app::ParseOptions(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "fishing: %s\n", error.c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(app::HelpText().c_str(), stdout);
+        return 0;
+    }
+
+    engine::EngineConfig config;
+    config.dataDir = options->dataDir.empty() ? app::DefaultDataDir() : options->dataDir;
+    config.assetDir = options->assetDir.empty() ? std::filesystem::path(FISHING_ASSET_DIR) : options->assetDir;
+    config.clock = options->realTime ? engine::ClockMode::Real : engine::ClockMode::Simulated;
+    config.seed = options->seedGiven
+                      ? options->seed
+                      : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    config.wallClockStart = options->clock;
+
+    app::Driver driver(*options);
+    int code = driver.LoadScript();
+    if (code != 0) return code;
+
+    engine::Engine engine(config);
+    engine::Device& device = engine.GetDevice();
+    device.SetProfile(*engine::ParseBuildProfile(options->profile));
+    device.SetScreen(options->device);
+    driver.Attach(engine);
+    AndroidNativeStandIn::Settings native;
+    native.login = AndroidNativeStandIn::ParseLoginAnswer(options->login);
+    AndroidNativeStandIn::Install(engine, native);
+
+    if (!engine.GetWorld().LoadScene(FirstScene))
+        engine::Log::Warning("no first scene: running an empty one");
+    code = driver.Run();
+    return code;
 }

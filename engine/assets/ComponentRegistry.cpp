@@ -38,7 +38,16 @@ GameObject* TemplateContext::Object(const Json& reference) const {
     }
     std::string_view path = std::string_view(ref).substr(1);
     if (path.empty()) return &root_;
-    GameObject* found = root_.Find(path);
+    GameObject* found = nullptr;
+    if (path[0] == '/') {
+        // "@/Canvas/Loading/bar": from a root object of the loaded scenes, by name.
+        path.remove_prefix(1);
+        size_t slash = path.find('/');
+        GameObject* top = GameObject::FindByName(path.substr(0, slash));
+        found = !top || slash == std::string_view::npos ? top : top->Find(path.substr(slash + 1));
+    } else {
+        found = root_.Find(path);
+    }
     if (!found) Log::Warning(Str("template '", templateName_, "': no object at '", path, "'"));
     return found;
 }

@@ -44,7 +44,8 @@ struct ComponentRegistrar {
 #define ENGINE_REGISTER_COMPONENT(Type) ENGINE_REGISTER_COMPONENT_AS(Type, #Type)
 
 // What a component's ApplyFields sees while a template is being instantiated: the tree's root,
-// for references by path ("@Pad/button_Left"; "@" alone is the root), and small field readers.
+// for references by path ("@Pad/button_Left"; "@" alone is the root; "@/Canvas/bar" starts at
+// an active object of the loaded scenes named "Canvas"), and small field readers.
 class TemplateContext {
 public:
     explicit TemplateContext(GameObject& root, std::string templateName)

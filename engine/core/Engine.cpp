@@ -9,6 +9,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
+#include "engine/input/UiInput.h"
+#include "engine/ui/Image.h"
 #include "engine/net/WebClient.h"
 #include "engine/settings/SettingsStore.h"
 
@@ -47,6 +49,14 @@ Engine::Engine(EngineConfig config)
     web_ = std::make_unique<WebClient>();
     world_ = std::make_unique<World>();
     assets_ = std::make_unique<Assets>(config_.assetDir);
+    input_ = std::make_unique<UiInput>();
+    // Native sizes come from the sprite metadata of whichever asset loader is current.
+    Image::SetSpriteSizeLookup([](const std::string& name) -> std::optional<Vector2> {
+        Assets* a = Assets::Current();
+        auto s = a ? a->GetSprite(name) : std::nullopt;
+        if (!s) return std::nullopt;
+        return Vector2{static_cast<float>(s->width), static_cast<float>(s->height)};
+    });
     scheduler_.SetClock([this](DelayType type) {
         switch (type) {
             case DelayType::Scaled: return time_.time;
@@ -146,6 +156,7 @@ void Engine::Step() {
 
     DeliverNativeMessages();
     web_->Poll();
+    input_->Process();
     RunHooks(FramePhase::Input);
     world_->RunStarts();
     RunFixedSteps(dt * time_.timeScale);

@@ -25,6 +25,7 @@ enum class ClockMode {
 
 class Assets;
 class Device;
+class UiInput;
 class SettingsStore;
 class WebClient;
 
@@ -78,6 +79,7 @@ public:
     Device& GetDevice() { return *device_; }
     SettingsStore& GetSettings() { return *settings_; }
     WebClient& GetWeb() { return *web_; }
+    UiInput& GetInput() { return *input_; }
     Scheduler& GetScheduler() { return scheduler_; }
     TimeState& GetTime() { return time_; }
     RandomSource& GetRandom() { return random_; }
@@ -101,6 +103,7 @@ private:
     std::unique_ptr<WebClient> web_;
     std::unique_ptr<World> world_;
     std::unique_ptr<Assets> assets_;
+    std::unique_ptr<UiInput> input_;
     struct Hook {
         int id;
         FramePhase phase;

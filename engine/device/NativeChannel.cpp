@@ -32,3 +32,12 @@ void NativeChannel::Drain(const Deliver& deliver) {
 }
 
 }  // namespace engine
+
+namespace engine {
+std::string NativeChannel::CallForText(const std::string& method, std::vector<std::string> args) {
+    NativeCall call{method, std::move(args)};
+    calls_.push_back(call);
+    if (!query_) return std::string();
+    return query_(call);
+}
+}  // namespace engine

@@ -31,6 +31,11 @@ public:
     // once and may answer right away through SendMessage.
     void Call(const std::string& method, std::vector<std::string> args = {});
     void SetNativeSide(NativeSide side);  // an empty function unregisters
+    // Calls whose native method returns a text at once ("getNotchHeight"). Recorded like the
+    // others; with no query side the answer is empty.
+    using NativeQuery = std::function<std::string(const NativeCall&)>;
+    std::string CallForText(const std::string& method, std::vector<std::string> args = {});
+    void SetNativeQuery(NativeQuery query) { query_ = std::move(query); }
     bool HasNativeSide() const { return static_cast<bool>(nativeSide_); }
 
     // Native to game. Messages wait until the next Drain, in the order they were sent.
@@ -46,6 +51,7 @@ public:
 
 private:
     NativeSide nativeSide_;
+    NativeQuery query_;
     std::vector<NativeCall> calls_;
     std::deque<NativeMessage> queue_;
     std::set<std::string> warnedMethods_;  // unanswered methods already logged once

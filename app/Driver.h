@@ -1,0 +1,51 @@
+#pragma once
+// Drives the game without a screen: input scripts (--script), commands from standard input
+// (--console) and the run length (--run-for).
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "engine/core/Engine.h"
+
+namespace app {
+
+struct Command {
+    enum class Kind { Wait, Tap, Press, Drag, Key, Dump, Quit } kind;
+    std::string path;  // object path under the UI root, or the key name
+    double seconds = 0;
+    float dx = 0, dy = 0;
+    int line = 0;
+};
+
+// Parses one script line; false with `error` for a bad line. Blank lines and comments give
+// no command (`out` untouched, returns true).
+bool ParseCommand(const std::string& text, int line, std::vector<Command>& out, std::string& error);
+
+class Driver {
+public:
+    explicit Driver(const Options& options) : options_(options) {}
+
+    // Reads the script file; 0 when fine, 2 with a message on standard error.
+    int LoadScript();
+    void Attach(engine::Engine& engine) { engine_ = &engine; }
+    // Runs the game to the end; the process exit code.
+    int Run();
+
+private:
+    // Runs one command; false (and sets exitCode_) when the run must stop.
+    bool Execute(const Command& c);
+    engine::Task<> RunScript();
+    void PollConsole();
+    void Dump();
+
+    Options options_;
+    engine::Engine* engine_ = nullptr;
+    std::vector<Command> script_;
+    bool scriptDone_ = false;
+    int exitCode_ = 0;
+    bool stop_ = false;
+    std::string consoleBuffer_;
+};
+
+}  // namespace app

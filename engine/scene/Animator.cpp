@@ -1,0 +1,304 @@
+#include "engine/scene/Animator.h"
+
+#include <cmath>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneFields.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(Animator);
+
+namespace {
+const char* ParameterTypeName(AnimatorParameterType t) {
+    switch (t) {
+        case AnimatorParameterType::Float: return "Float";
+        case AnimatorParameterType::Int: return "Int";
+        case AnimatorParameterType::Bool: return "Bool";
+        case AnimatorParameterType::Trigger: return "Trigger";
+    }
+    return "?";
+}
+}  // namespace
+
+// --- controller ----------------------------------------------------------------------------
+
+void Animator::SetController(AnimatorController controller) {
+    controller_ = std::make_shared<const AnimatorController>(std::move(controller));
+    state_ = -1;
+    if (IsActiveAndEnabled()) Restart();
+}
+
+void Animator::Restart() {
+    if (!controller_) return;
+    values_.clear();
+    for (auto& p : controller_->parameters) {
+        Value v;
+        v.type = p.type;
+        v.f = p.defaultFloat;
+        v.i = p.defaultInt;
+        v.b = p.type == AnimatorParameterType::Bool && p.defaultBool;
+        values_[p.name] = v;
+    }
+    state_ = -1;
+    if (!controller_->Empty()) EnterState(controller_->defaultState, 0);
+}
+
+void Animator::OnEnable() { Restart(); }
+
+// --- parameters ----------------------------------------------------------------------------
+
+Animator::Value* Animator::Find(std::string_view name, AnimatorParameterType type, const char* operation) {
+    auto it = values_.find(name);
+    if (!controller_) {
+        // No controller: keep what was asked, so a bare animator still answers it back.
+        if (it == values_.end()) it = values_.emplace(std::string(name), Value{type}).first;
+        it->second.type = type;
+        return &it->second;
+    }
+    if (it == values_.end() || it->second.type != type) {
+        if (warned_.insert(std::string(name)).second)
+            Log::Warning(Str("Animator on '", gameObject().Name(), "': ", operation, " '", name, "': ",
+                             it == values_.end() ? "no such parameter"
+                                                 : Str("parameter is a ", ParameterTypeName(it->second.type))));
+        return nullptr;
+    }
+    return &it->second;
+}
+
+const Animator::Value* Animator::Peek(std::string_view name) const {
+    auto it = values_.find(name);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
+void Animator::SetTrigger(std::string_view name) {
+    triggerHistory_.emplace_back(name);
+    if (Value* v = Find(name, AnimatorParameterType::Trigger, "SetTrigger")) v->b = true;
+}
+
+void Animator::ResetTrigger(std::string_view name) {
+    if (Value* v = Find(name, AnimatorParameterType::Trigger, "ResetTrigger")) v->b = false;
+}
+
+bool Animator::IsTriggerSet(std::string_view name) const {
+    const Value* v = Peek(name);
+    return v && v->type == AnimatorParameterType::Trigger && v->b;
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+    if (Value* v = Find(name, AnimatorParameterType::Bool, "SetBool")) v->b = value;
+}
+
+bool Animator::GetBool(std::string_view name) const {
+    const Value* v = Peek(name);
+    return v && v->type == AnimatorParameterType::Bool && v->b;
+}
+
+void Animator::SetInteger(std::string_view name, int value) {
+    if (Value* v = Find(name, AnimatorParameterType::Int, "SetInteger")) v->i = value;
+}
+
+int Animator::GetInteger(std::string_view name) const {
+    const Value* v = Peek(name);
+    return v && v->type == AnimatorParameterType::Int ? v->i : 0;
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+    if (Value* v = Find(name, AnimatorParameterType::Float, "SetFloat")) v->f = value;
+}
+
+float Animator::GetFloat(std::string_view name) const {
+    const Value* v = Peek(name);
+    return v && v->type == AnimatorParameterType::Float ? v->f : 0.0f;
+}
+
+// --- states --------------------------------------------------------------------------------
+
+void Animator::EnterState(int index, float normalizedTime) {
+    const AnimatorStateData& s = controller_->states[index];
+    state_ = index;
+    stateTime_ = Mathf::Max(normalizedTime, 0.0f) * s.length;
+    eventsIncludeStart_ = true;
+    ++stateSerial_;
+    stateHistory_.push_back(s.name);
+}
+
+bool Animator::Play(std::string_view state, float normalizedTime) {
+    const int index = controller_ ? controller_->FindState(state) : -1;
+    if (index < 0) {
+        Log::Warning(Str("Animator on '", gameObject().Name(), "': Play '", state, "': no such state"));
+        return false;
+    }
+    EnterState(index, normalizedTime);
+    return true;
+}
+
+bool Animator::CrossFade(std::string_view state, float fadeSeconds, float normalizedTime) {
+    (void)fadeSeconds;
+    return Play(state, normalizedTime);
+}
+
+float Animator::NormalizedTime() const {
+    const float length = controller_->states[state_].length;
+    return length > 0 ? stateTime_ / length : 1.0f;
+}
+
+AnimatorStateInfo Animator::GetCurrentStateInfo() const {
+    AnimatorStateInfo info;
+    if (!controller_ || state_ < 0) return info;
+    const AnimatorStateData& s = controller_->states[state_];
+    info.name = s.name;
+    info.clip = s.clip;
+    info.normalizedTime = NormalizedTime();
+    info.length = s.length;
+    info.speed = s.speed * speed_;
+    info.loop = s.loop;
+    return info;
+}
+
+bool Animator::ConditionsHold(const AnimatorTransitionData& t) const {
+    for (auto& c : t.conditions) {
+        const Value* v = Peek(c.parameter);
+        if (!v) return false;
+        const float number = v->type == AnimatorParameterType::Int ? static_cast<float>(v->i) : v->f;
+        bool ok = false;
+        switch (c.mode) {
+            case AnimatorConditionMode::If: ok = v->b; break;
+            case AnimatorConditionMode::IfNot: ok = !v->b; break;
+            case AnimatorConditionMode::Greater: ok = number > c.threshold; break;
+            case AnimatorConditionMode::Less: ok = number < c.threshold; break;
+            case AnimatorConditionMode::Equals: ok = number == c.threshold; break;
+            case AnimatorConditionMode::NotEqual: ok = number != c.threshold; break;
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
+bool Animator::TryTransition() {
+    for (auto& t : controller_->transitions) {
+        if (t.from != AnimatorTransitionData::kAnyState && t.from != state_) continue;
+        if (t.to == state_ && t.from == AnimatorTransitionData::kAnyState && !t.canTransitionToSelf) continue;
+        // Exit time is a threshold on the source state's normalized time.
+        if (t.hasExitTime && NormalizedTime() < t.exitTime) continue;
+        if (!ConditionsHold(t)) continue;
+        for (auto& c : t.conditions)
+            if (auto it = values_.find(c.parameter); it != values_.end() && it->second.type == AnimatorParameterType::Trigger)
+                it->second.b = false;  // a trigger is used up by the transition that took it
+        EnterState(t.to, t.offset);
+        return true;
+    }
+    return false;
+}
+
+// --- time and events -----------------------------------------------------------------------
+
+void Animator::Update() {
+    Advance(updateMode_ == AnimatorUpdateMode::UnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+}
+
+void Animator::Advance(float seconds) {
+    if (!controller_ || state_ < 0 || IsDestroyed()) return;
+    TryTransition();
+    const float delta = seconds * speed_ * controller_->states[state_].speed;
+    if (delta > 0) {
+        const float from = stateTime_;
+        stateTime_ += delta;
+        if (!FireEvents(from, stateTime_)) return;
+    } else if (delta < 0) {
+        // Played backwards: time runs down to the start; events fire only going forward.
+        stateTime_ = Mathf::Max(stateTime_ + delta, 0.0f);
+    }
+    TryTransition();
+}
+
+bool Animator::FireEvents(float from, float to) {
+    const AnimatorStateData& s = controller_->states[state_];
+    const unsigned serial = stateSerial_;
+    const bool includeStart = eventsIncludeStart_;
+    eventsIncludeStart_ = false;
+    if (s.events.empty()) return true;
+    auto inWindow = [&](float t) { return (includeStart ? t >= from : t > from) && t <= to; };
+    auto fire = [&](const AnimationEventData& e) {
+        Dispatch(e);
+        return serial == stateSerial_ && !IsDestroyed();
+    };
+    if (!s.loop || s.length <= 0) {
+        for (auto& e : s.events)
+            if (inWindow(e.time) && !fire(e)) return false;
+        return true;
+    }
+    // A looping clip raises its events once per pass.
+    const long first = static_cast<long>(std::floor(from / s.length));
+    const long last = static_cast<long>(std::floor(to / s.length));
+    for (long k = first; k <= last; ++k)
+        for (auto& e : s.events)
+            if (inWindow(e.time + static_cast<float>(k) * s.length) && !fire(e)) return false;
+    return true;
+}
+
+void Animator::Dispatch(const AnimationEventData& e) {
+    firedEvents_.push_back({controller_->states[state_].name, e.function, e.argument, e.time});
+    // Handlers may add or remove listeners and components: walk snapshots, check each entry.
+    std::vector<int> ids;
+    for (auto& [id, fn] : listeners_) ids.push_back(id);
+    for (int id : ids)
+        for (auto& [lid, fn] : listeners_)
+            if (lid == id) {
+                EventListener call = fn;
+                call(e.function, e.argument);
+                break;
+            }
+    std::vector<Ref<Component>> receivers;
+    for (auto& c : gameObject().Components())
+        if (c.get() != this && !c->IsDestroyed()) receivers.emplace_back(c.get());
+    for (auto& r : receivers)
+        if (Component* c = r.Get()) c->ReceiveMessage(e.function, e.argument);
+}
+
+int Animator::OnAnimationEvent(EventListener listener) {
+    const int id = nextListener_++;
+    listeners_.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Animator::RemoveAnimationEventListener(int id) {
+    std::erase_if(listeners_, [&](auto& l) { return l.first == id; });
+}
+
+void Animator::ClearHistory() {
+    triggerHistory_.clear();
+    stateHistory_.clear();
+    firedEvents_.clear();
+}
+
+// --- template data -------------------------------------------------------------------------
+
+void Animator::ApplyFields(const Json& fields, TemplateContext& ctx) {
+    (void)ctx;
+    using namespace scenefields;
+    const std::string where = Where("Animator", gameObject().Name());
+    if (auto it = fields.find("controller"); it != fields.end()) SetController(AnimatorController::FromJson(*it, where));
+    else if (fields.contains("states")) SetController(AnimatorController::FromJson(fields, where));
+    if (auto v = ReadFloat(fields, "speed", where)) speed_ = *v;
+    if (auto v = ReadString(fields, "updateMode", where)) {
+        if (*v == "Normal") updateMode_ = AnimatorUpdateMode::Normal;
+        else if (*v == "UnscaledTime") updateMode_ = AnimatorUpdateMode::UnscaledTime;
+        else Log::Warning(Str(where, ": unknown updateMode '", *v, "'"));
+    }
+    if (auto v = ReadBool(fields, "enabled", where)) SetEnabled(*v);
+}
+
+std::unique_ptr<Component> Animator::Clone() const {
+    auto a = std::make_unique<Animator>();
+    a->controller_ = controller_;
+    a->speed_ = speed_;
+    a->updateMode_ = updateMode_;
+    a->SetEnabled(Enabled());
+    return a;
+}
+
+}  // namespace engine

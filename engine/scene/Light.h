@@ -1,0 +1,32 @@
+#pragma once
+// Light stand-in: settings only (effects switch a flash light on and off).
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
+
+namespace engine {
+
+enum class LightType { Directional, Point, Spot };
+
+class Light : public Behaviour {
+public:
+    LightType Type() const { return type_; }
+    void SetType(LightType t) { type_ = t; }
+    Color GetColor() const { return color_; }
+    void SetColor(Color c) { color_ = c; }
+    float Intensity() const { return intensity_; }
+    void SetIntensity(float i) { intensity_ = i; }
+    float Range() const { return range_; }
+    void SetRange(float r) { range_ = r; }
+
+    // Template data: type ("Directional", "Point", "Spot"), color, intensity, range, enabled.
+    void ApplyFields(const Json& fields, TemplateContext& ctx) override;
+    std::unique_ptr<Component> Clone() const override;
+
+private:
+    LightType type_ = LightType::Point;
+    Color color_ = Color::white();
+    float intensity_ = 1;
+    float range_ = 10;
+};
+
+}  // namespace engine

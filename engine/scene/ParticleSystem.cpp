@@ -1,0 +1,119 @@
+#include "engine/scene/ParticleSystem.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneFields.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(ParticleSystem);
+
+template <class Fn>
+void ParticleSystem::ForEach(bool withChildren, Fn fn) {
+    if (!withChildren) {
+        fn(*this);
+        return;
+    }
+    // This system comes first: it is the first one found in its own subtree.
+    for (ParticleSystem* p : gameObject().GetComponentsInChildren<ParticleSystem>()) fn(*p);
+    if (!gameObject().ActiveInHierarchy()) fn(*this);  // inactive: the search above found nothing
+}
+
+void ParticleSystem::PlaySelf() {
+    ++plays_;
+    if (!gameObject().ActiveInHierarchy()) return;  // counted, but an inactive effect cannot run
+    if (!playing_) time_ = 0;
+    playing_ = true;
+    paused_ = false;
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    ForEach(withChildren, [](ParticleSystem& p) {
+        p.awakeOnly_ = false;
+        p.PlaySelf();
+    });
+}
+
+void ParticleSystem::Stop(bool withChildren) {
+    ForEach(withChildren, [](ParticleSystem& p) {
+        ++p.stops_;
+        p.awakeOnly_ = false;
+        p.playing_ = false;
+        p.paused_ = false;
+    });
+}
+
+void ParticleSystem::Pause(bool withChildren) {
+    ForEach(withChildren, [](ParticleSystem& p) {
+        if (p.playing_) p.paused_ = true;
+    });
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+    ForEach(withChildren, [](ParticleSystem& p) { ++p.clears_; });
+}
+
+bool ParticleSystem::IsAlive(bool withChildren) const {
+    if (playing_) return true;
+    if (!withChildren) return false;
+    for (ParticleSystem* p : gameObject().GetComponentsInChildren<ParticleSystem>())
+        if (p->playing_) return true;
+    return false;
+}
+
+void ParticleSystem::Update() {
+    Advance(unscaledTime_ ? engine::Time::UnscaledDeltaTime() : engine::Time::DeltaTime());
+}
+
+void ParticleSystem::Advance(float seconds) {
+    if (!playing_ || paused_) return;
+    time_ += seconds;
+    if (!loop_ && time_ >= duration_) playing_ = false;
+}
+
+void ParticleSystem::OnEnable() {
+    if (playOnAwake_ && !awakePlayed_) {
+        awakePlayed_ = true;
+        awakeOnly_ = true;
+        PlaySelf();
+    }
+}
+
+// Deactivation ends the effect at once, as pooled effects expect when they are reused.
+void ParticleSystem::OnDisable() {
+    playing_ = false;
+    paused_ = false;
+    awakePlayed_ = false;
+    awakeOnly_ = false;
+}
+
+void ParticleSystem::ApplyFields(const Json& fields, TemplateContext& ctx) {
+    (void)ctx;
+    using namespace scenefields;
+    const std::string where = Where("ParticleSystem", gameObject().Name());
+    if (auto v = ReadFloat(fields, "duration", where)) duration_ = *v;
+    if (auto v = ReadBool(fields, "loop", where)) loop_ = *v;
+    if (auto v = ReadBool(fields, "playOnAwake", where)) playOnAwake_ = *v;
+    if (auto v = ReadBool(fields, "useUnscaledTime", where)) unscaledTime_ = *v;
+    if (auto v = ReadBool(fields, "enabled", where)) SetEnabled(*v);
+    // The data may arrive after the object was enabled: make the on-enable start agree with it.
+    if (awakeOnly_ && !playOnAwake_) {
+        playing_ = false;
+        awakeOnly_ = false;
+        --plays_;
+    }
+    if (IsActiveAndEnabled()) OnEnable();
+}
+
+std::unique_ptr<Component> ParticleSystem::Clone() const {
+    auto p = std::make_unique<ParticleSystem>();
+    p->duration_ = duration_;
+    p->loop_ = loop_;
+    p->playOnAwake_ = playOnAwake_;
+    p->unscaledTime_ = unscaledTime_;
+    p->SetEnabled(Enabled());
+    return p;
+}
+
+}  // namespace engine

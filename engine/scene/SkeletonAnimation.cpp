@@ -1,0 +1,226 @@
+#include "engine/scene/SkeletonAnimation.h"
+
+#include <cmath>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneFields.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(SkeletonAnimation);
+
+void SkeletonAnimation::AddAnimationData(std::string name, float length) {
+    lengths_[std::move(name)] = Mathf::Max(length, 0.0f);
+}
+
+float SkeletonAnimation::AnimationLength(std::string_view name) const {
+    auto it = lengths_.find(name);
+    return it == lengths_.end() ? 0.0f : it->second;
+}
+
+// --- tracks --------------------------------------------------------------------------------
+
+std::shared_ptr<TrackEntry> SkeletonAnimation::NewEntry(int track, std::string_view name, bool loop,
+                                                        const char* operation) {
+    auto it = lengths_.find(name);
+    if (it == lengths_.end()) {
+        Log::Warning(Str("SkeletonAnimation on '", gameObject().Name(), "': ", operation, " '", name,
+                         "': no such animation"));
+        return nullptr;
+    }
+    auto e = std::make_shared<TrackEntry>();
+    e->track = track;
+    e->animation = it->first;
+    e->duration = it->second;
+    e->loop = loop;
+    return e;
+}
+
+void SkeletonAnimation::StartEntry(const std::shared_ptr<TrackEntry>& entry) {
+    started_.push_back(Str(entry->track, ":", entry->animation));
+}
+
+std::shared_ptr<TrackEntry> SkeletonAnimation::SetAnimation(int track, std::string_view name, bool loop) {
+    auto e = NewEntry(track, name, loop, "SetAnimation");
+    if (!e) return nullptr;
+    Track& t = tracks_[track];
+    t.queue.clear();
+    t.current = e;
+    StartEntry(e);
+    return e;
+}
+
+std::shared_ptr<TrackEntry> SkeletonAnimation::AddAnimation(int track, std::string_view name, bool loop, float delay) {
+    auto e = NewEntry(track, name, loop, "AddAnimation");
+    if (!e) return nullptr;
+    Track& t = tracks_[track];
+    const std::shared_ptr<TrackEntry>& last = t.queue.empty() ? t.current : t.queue.back();
+    if (!last) {
+        e->trackTime = -Mathf::Max(delay, 0.0f);
+        t.current = e;
+        StartEntry(e);
+        return e;
+    }
+    e->startAt = Mathf::Max(delay > 0 ? delay : last->duration + delay, 0.0f);
+    t.queue.push_back(e);
+    return e;
+}
+
+std::shared_ptr<TrackEntry> SkeletonAnimation::GetCurrent(int track) const {
+    auto it = tracks_.find(track);
+    return it == tracks_.end() ? nullptr : it->second.current;
+}
+
+// Tracks are emptied, never erased, so a Track& held by Advance stays valid under handlers.
+void SkeletonAnimation::ClearTrack(int track) {
+    auto it = tracks_.find(track);
+    if (it == tracks_.end()) return;
+    it->second.current.reset();
+    it->second.queue.clear();
+}
+
+void SkeletonAnimation::ClearTracks() {
+    for (auto& [index, t] : tracks_) {
+        t.current.reset();
+        t.queue.clear();
+    }
+}
+
+// --- time and events -----------------------------------------------------------------------
+
+void SkeletonAnimation::Update() {
+    Advance(unscaledTime_ ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+}
+
+void SkeletonAnimation::Advance(float seconds) {
+    const float dt = seconds * timeScale_;
+    if (dt <= 0) return;
+    std::vector<int> indices;
+    for (auto& [index, t] : tracks_) indices.push_back(index);
+    for (int index : indices) {
+        Track& t = tracks_[index];
+        std::shared_ptr<TrackEntry> cur = t.current;
+        if (!cur) continue;
+        const float from = cur->trackTime;
+        cur->trackTime += dt * cur->timeScale;
+        if (!Completes(t, from, cur->trackTime)) {
+            if (IsDestroyed()) return;
+            continue;
+        }
+        // Hand over to queued entries whose start has come, carrying the time left over.
+        while (t.current && !t.queue.empty() && t.current->trackTime >= t.queue.front()->startAt) {
+            std::shared_ptr<TrackEntry> next = t.queue.front();
+            t.queue.erase(t.queue.begin());
+            const float overflow = t.current->trackTime - next->startAt;
+            t.current = next;
+            next->trackTime = overflow;
+            StartEntry(next);
+            if (!Completes(t, 0, overflow)) break;
+        }
+        if (IsDestroyed()) return;
+    }
+}
+
+bool SkeletonAnimation::Completes(Track& t, float from, float to) {
+    std::shared_ptr<TrackEntry> entry = t.current;  // kept alive while handlers run
+    if (to <= 0) return true;                       // its start delay is still running
+    from = Mathf::Max(from, 0.0f);
+    auto raise = [&] {
+        RaiseComplete(*entry);
+        return t.current == entry && !IsDestroyed();
+    };
+    const float d = entry->duration;
+    if (d <= 0) return entry->completions > 0 || raise();
+    if (entry->loop) {
+        const long passedBefore = static_cast<long>(std::floor(from / d));
+        const long passedNow = static_cast<long>(std::floor(to / d));
+        for (long k = passedBefore; k < passedNow; ++k)
+            if (!raise()) return false;
+        return true;
+    }
+    if (from < d && to >= d) return raise();
+    return true;
+}
+
+void SkeletonAnimation::RaiseComplete(TrackEntry& entry) {
+    ++entry.completions;
+    completions_.push_back({entry.track, entry.animation, Time::TimeSinceStart()});
+    if (entry.onComplete) {
+        auto call = entry.onComplete;
+        call(entry);
+    }
+    std::vector<int> ids;
+    for (auto& [id, fn] : listeners_) ids.push_back(id);
+    for (int id : ids)
+        for (auto& [lid, fn] : listeners_)
+            if (lid == id) {
+                CompleteListener call = fn;
+                call(entry);
+                break;
+            }
+}
+
+int SkeletonAnimation::OnComplete(CompleteListener listener) {
+    const int id = nextListener_++;
+    listeners_.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void SkeletonAnimation::RemoveCompleteListener(int id) {
+    std::erase_if(listeners_, [&](auto& l) { return l.first == id; });
+}
+
+void SkeletonAnimation::OnEnable() {
+    if (!startAnimation_.empty() && !GetCurrent(0)) SetAnimation(0, startAnimation_, startLoop_);
+}
+
+// --- template data -------------------------------------------------------------------------
+
+void SkeletonAnimation::ApplyFields(const Json& fields, TemplateContext& ctx) {
+    (void)ctx;
+    using namespace scenefields;
+    const std::string where = Where("SkeletonAnimation", gameObject().Name());
+    if (auto it = fields.find("animations"); it != fields.end()) {
+        if (it->is_array()) {
+            for (auto& a : *it) {
+                const std::string name = a.is_object() ? TemplateContext::String(a, "name") : "";
+                if (name.empty()) Log::Warning(Str(where, ": an animation has no name; left out"));
+                else AddAnimationData(name, TemplateContext::Float(a, "length", 1.0f));
+            }
+        } else if (it->is_object()) {
+            for (auto& [name, length] : it->items()) {
+                if (length.is_number()) AddAnimationData(name, length.get<float>());
+                else Log::Warning(Str(where, ": animation '", name, "' has no length; left out"));
+            }
+        } else {
+            Log::Warning(Str(where, ": field 'animations' is neither a list nor an object; ignored"));
+        }
+    }
+    if (auto v = ReadString(fields, "animationName", where)) {
+        if (v->empty() || HasAnimation(*v)) startAnimation_ = *v;
+        else Log::Warning(Str(where, ": start animation '", *v, "' is not one of its animations"));
+    }
+    if (auto v = ReadBool(fields, "loop", where)) startLoop_ = *v;
+    if (auto v = ReadFloat(fields, "timeScale", where)) timeScale_ = *v;
+    if (auto v = ReadColor(fields, "color", where)) color_ = *v;
+    if (auto v = ReadBool(fields, "unscaledTime", where)) unscaledTime_ = *v;
+    if (auto v = ReadBool(fields, "enabled", where)) SetEnabled(*v);
+    if (IsActiveAndEnabled()) OnEnable();  // the data may arrive after the object was enabled
+}
+
+std::unique_ptr<Component> SkeletonAnimation::Clone() const {
+    auto s = std::make_unique<SkeletonAnimation>();
+    s->lengths_ = lengths_;
+    s->startAnimation_ = startAnimation_;
+    s->startLoop_ = startLoop_;
+    s->color_ = color_;
+    s->timeScale_ = timeScale_;
+    s->unscaledTime_ = unscaledTime_;
+    s->SetEnabled(Enabled());
+    return s;
+}
+
+}  // namespace engine

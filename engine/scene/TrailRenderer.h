@@ -1,0 +1,42 @@
+#pragma once
+// Trail renderer stand-in: only its settings and how often it was cleared.
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
+
+namespace engine {
+
+class TrailRenderer : public Component {
+public:
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool on) { enabled_ = on; }
+    bool Emitting() const { return emitting_; }
+    void SetEmitting(bool on) { emitting_ = on; }
+    float Time() const { return time_; }  // seconds a trail point lives
+    void SetTime(float seconds) { time_ = seconds; }
+    float StartWidth() const { return startWidth_; }
+    void SetStartWidth(float w) { startWidth_ = w; }
+    float EndWidth() const { return endWidth_; }
+    void SetEndWidth(float w) { endWidth_ = w; }
+    Color StartColor() const { return startColor_; }
+    void SetStartColor(Color c) { startColor_ = c; }
+    Color EndColor() const { return endColor_; }
+    void SetEndColor(Color c) { endColor_ = c; }
+    void Clear() { ++clears_; }
+    int ClearCount() const { return clears_; }
+
+    // Template data: enabled, emitting, time, startWidth, endWidth, startColor, endColor.
+    void ApplyFields(const Json& fields, TemplateContext& ctx) override;
+    std::unique_ptr<Component> Clone() const override;
+
+private:
+    bool enabled_ = true;
+    bool emitting_ = true;
+    float time_ = 5;
+    float startWidth_ = 1;
+    float endWidth_ = 1;
+    Color startColor_ = Color::white();
+    Color endColor_ = Color::white();
+    int clears_ = 0;
+};
+
+}  // namespace engine

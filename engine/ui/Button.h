@@ -1,0 +1,30 @@
+#pragma once
+// A button: a click on it (or on a child without a click handler of its own) notifies the
+// OnClick listeners, unless the button is not interactable. Listeners added at run time are
+// not copied by Instantiate; they usually hold on to the original's owners.
+#include <memory>
+
+#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiEvent.h"
+
+namespace engine {
+
+class Button : public Selectable, public IPointerClickHandler {
+public:
+    Button() { SetTypeName("Button"); }
+
+    Event<>& OnClick() { return onClick_; }
+
+    // Pointer events
+    void OnPointerClick(PointerEventData& data) override;
+
+    // Template and copy
+    void ApplyFields(const Json& fields, TemplateContext& ctx) override;
+    std::unique_ptr<Component> Clone() const override;
+
+private:
+    Event<> onClick_;
+};
+
+}  // namespace engine

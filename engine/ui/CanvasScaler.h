@@ -1,0 +1,45 @@
+#pragma once
+// Scales a root canvas to the screen. With ScaleWithScreenSize the factor blends the width
+// and height ratios to the reference resolution in log space (match 0 follows the width,
+// 1 the height), so a 0.5 match halves the difference on screens of another shape.
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+class CanvasScaler : public Component {
+public:
+    CanvasScaler() { SetTypeName("CanvasScaler"); }
+
+    // Settings
+    CanvasScaleMode ScaleMode() const { return mode_; }
+    void SetScaleMode(CanvasScaleMode mode) { mode_ = mode; }
+    Vector2 ReferenceResolution() const { return reference_; }
+    void SetReferenceResolution(Vector2 r) { reference_ = r; }
+    float MatchWidthOrHeight() const { return match_; }
+    void SetMatchWidthOrHeight(float match);
+    // The factor of ConstantPixelSize.
+    float ConstantScale() const { return constantScale_; }
+    void SetConstantScale(float s) { constantScale_ = s; }
+
+    // Canvas units to pixels, for the current screen or a given one.
+    float ScaleFactor() const;
+    float ScaleFactorFor(Vector2 screen) const;
+    static float BlendedScale(Vector2 screen, Vector2 reference, float match);
+
+    // Template and copy
+    void ApplyFields(const Json& fields, TemplateContext& ctx) override;
+    std::unique_ptr<Component> Clone() const override;
+
+private:
+    CanvasScaleMode mode_ = CanvasScaleMode::ScaleWithScreenSize;
+    Vector2 reference_{1080.f, 1920.f};
+    float match_ = 0.f;
+    float constantScale_ = 1.f;
+};
+
+}  // namespace engine

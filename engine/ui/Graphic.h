@@ -1,0 +1,44 @@
+#pragma once
+// Something drawn on a canvas, and so something a pointer can hit: the input system only hits
+// enabled graphics with raycastTarget on. A bare Graphic draws nothing and still takes
+// touches (an invisible blocker).
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
+
+namespace engine {
+
+class RectTransform;
+
+class Graphic : public Behaviour {
+public:
+    Graphic() { SetTypeName("Graphic"); }
+
+    // Look
+    Color GetColor() const { return color_; }
+    void SetColor(Color c) { color_ = c; }
+    float Alpha() const { return color_.a; }
+    void SetAlpha(float a) { color_.a = a; }
+
+    // Touches
+    bool RaycastTarget() const { return raycastTarget_; }
+    void SetRaycastTarget(bool on) { raycastTarget_ = on; }
+
+    RectTransform& Rect() const;
+
+    // Template and copy
+    void ApplyFields(const Json& fields, TemplateContext& ctx) override;
+    std::unique_ptr<Component> Clone() const override;
+
+protected:
+    // For subclasses: the fields every graphic has.
+    void ApplyGraphicFields(const Json& fields);
+    void CopyGraphicFields(Graphic& to) const;
+
+private:
+    Color color_ = Color::white();
+    bool raycastTarget_ = true;
+};
+
+}  // namespace engine

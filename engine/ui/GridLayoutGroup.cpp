@@ -1,0 +1,64 @@
+#include "engine/ui/GridLayoutGroup.h"
+
+#include <algorithm>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFields.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(GridLayoutGroup);
+
+void GridLayoutGroup::ApplyLayout() {
+    auto* own = gameObject().GetComponent<RectTransform>();
+    if (!own) return;
+    std::vector<RectTransform*> children = LayoutChildren();
+    if (children.empty()) return;
+    const int n = static_cast<int>(children.size());
+    RectPadding pad = Padding();
+    Vector2 inner = own->Size() - Vector2{pad.left + pad.right, pad.top + pad.bottom};
+
+    int columns = 1;
+    switch (constraint_) {
+        case GridConstraint::FixedColumnCount: columns = constraintCount_; break;
+        case GridConstraint::FixedRowCount: columns = (n + constraintCount_ - 1) / constraintCount_; break;
+        case GridConstraint::Flexible: {
+            float step = cellSize_.x + spacing_.x;
+            columns = step > 0 ? Mathf::FloorToInt((inner.x + spacing_.x) / step) : n;
+            break;
+        }
+    }
+    columns = std::clamp(columns, 1, n);
+    int rows = (n + columns - 1) / columns;
+    Vector2 block{columns * cellSize_.x + (columns - 1) * spacing_.x, rows * cellSize_.y + (rows - 1) * spacing_.y};
+    Vector2 start{(inner.x - block.x) * AlignX(), (inner.y - block.y) * AlignY()};
+    for (int i = 0; i < n; ++i) {
+        int col = i % columns, row = i / columns;
+        AnchorTopLeft(*children[i], cellSize_);
+        Place(*children[i], start.x + col * (cellSize_.x + spacing_.x), start.y + row * (cellSize_.y + spacing_.y),
+              cellSize_);
+    }
+}
+
+void GridLayoutGroup::ApplyFields(const Json& fields, TemplateContext&) {
+    ApplyGroupFields(fields);
+    cellSize_ = UiFields::Vec2(fields, "cellSize", cellSize_, *this);
+    spacing_ = UiFields::Vec2(fields, "spacing", spacing_, *this);
+    constraint_ = static_cast<GridConstraint>(UiFields::EnumName(
+        fields, "constraint", {"Flexible", "FixedColumnCount", "FixedRowCount"}, static_cast<int>(constraint_), *this));
+    SetConstraintCount(TemplateContext::Int(fields, "constraintCount", constraintCount_));
+}
+
+std::unique_ptr<Component> GridLayoutGroup::Clone() const {
+    auto c = std::make_unique<GridLayoutGroup>();
+    CopyGroupFields(*c);
+    c->cellSize_ = cellSize_;
+    c->spacing_ = spacing_;
+    c->constraint_ = constraint_;
+    c->constraintCount_ = constraintCount_;
+    return c;
+}
+
+}  // namespace engine

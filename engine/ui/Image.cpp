@@ -1,0 +1,67 @@
+#include "engine/ui/Image.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFields.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(Image);
+
+namespace {
+Image::SpriteSizeLookup& Lookup() {
+    static Image::SpriteSizeLookup lookup;
+    return lookup;
+}
+}  // namespace
+
+void Image::SetSpriteSizeLookup(SpriteSizeLookup lookup) { Lookup() = std::move(lookup); }
+
+const Image::SpriteSizeLookup& Image::GetSpriteSizeLookup() { return Lookup(); }
+
+std::optional<Vector2> Image::SpriteSize(const std::string& sprite) {
+    if (!Lookup() || sprite.empty()) return std::nullopt;
+    return Lookup()(sprite);
+}
+
+void Image::SetSprite(std::string name) {
+    if (!name.empty() && Lookup() && !Lookup()(name))
+        Log::Warning(Str("Image on '", Name(), "': sprite '", name, "' is not in the sprite metadata"));
+    sprite_ = std::move(name);
+}
+
+void Image::SetNativeSize() {
+    if (sprite_.empty()) return;
+    auto size = SpriteSize(sprite_);
+    if (!size) {
+        Log::Warning(Str("Image on '", Name(), "': no size known for sprite '", sprite_, "'; size kept"));
+        return;
+    }
+    RectTransform& rt = Rect();
+    rt.SetSizeWithCurrentAnchors(RectAxis::Horizontal, size->x);
+    rt.SetSizeWithCurrentAnchors(RectAxis::Vertical, size->y);
+}
+
+void Image::ApplyFields(const Json& fields, TemplateContext&) {
+    ApplyGraphicFields(fields);
+    if (fields.contains("sprite")) SetSprite(TemplateContext::String(fields, "sprite", sprite_));
+    type_ = static_cast<ImageType>(UiFields::EnumName(fields, "imageType", {"Simple", "Sliced", "Tiled", "Filled"},
+                                                      static_cast<int>(type_), *this));
+    SetFillAmount(TemplateContext::Float(fields, "fillAmount", fillAmount_));
+    preserveAspect_ = TemplateContext::Bool(fields, "preserveAspect", preserveAspect_);
+    if (TemplateContext::Bool(fields, "nativeSize", false)) SetNativeSize();
+}
+
+std::unique_ptr<Component> Image::Clone() const {
+    auto c = std::make_unique<Image>();
+    CopyGraphicFields(*c);
+    c->sprite_ = sprite_;
+    c->type_ = type_;
+    c->fillAmount_ = fillAmount_;
+    c->preserveAspect_ = preserveAspect_;
+    return c;
+}
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#include "engine/ui/InputField.h"
+
+#include "engine/assets/ComponentRegistry.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(InputField);
+
+std::string InputField::Limited(std::string text) const {
+    if (characterLimit_ <= 0) return text;
+    int chars = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        // A UTF-8 character starts at every byte that is not a continuation byte.
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            if (chars == characterLimit_) {
+                text.resize(i);
+                break;
+            }
+            ++chars;
+        }
+    }
+    return text;
+}
+
+void InputField::SetText(std::string text) {
+    text = Limited(std::move(text));
+    if (text == text_) return;
+    text_ = std::move(text);
+    Show();
+    onValueChanged_.Invoke(text_);
+}
+
+void InputField::SetTextWithoutNotify(std::string text) {
+    text_ = Limited(std::move(text));
+    Show();
+}
+
+void InputField::ActivateInputField() {
+    if (IsInteractable()) focused_ = true;
+}
+
+void InputField::DeactivateInputField() {
+    if (!focused_) return;
+    focused_ = false;
+    onEndEdit_.Invoke(text_);
+}
+
+bool InputField::EnterText(std::string text) {
+    if (!IsInteractable()) return false;
+    ActivateInputField();
+    SetText(std::move(text));
+    DeactivateInputField();
+    return true;
+}
+
+void InputField::SetTextComponent(Text* t) {
+    textComponent_.Set(t);
+    Show();
+}
+
+void InputField::SetPlaceholder(Graphic* g) {
+    placeholder_.Set(g);
+    Show();
+}
+
+void InputField::Show() {
+    if (Text* t = TextComponent()) t->SetText(text_);
+    if (Graphic* p = Placeholder()) p->SetEnabled(text_.empty());
+}
+
+void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
+
+void InputField::OnDisable() {
+    Selectable::OnDisable();
+    DeactivateInputField();
+}
+
+void InputField::ApplyFields(const Json& fields, TemplateContext& ctx) {
+    ApplySelectableFields(fields);
+    characterLimit_ = TemplateContext::Int(fields, "characterLimit", characterLimit_);
+    if (auto it = fields.find("textComponent"); it != fields.end()) textComponent_.Set(ctx.Find<Text>(*it));
+    if (auto it = fields.find("placeholder"); it != fields.end()) placeholder_.Set(ctx.Find<Graphic>(*it));
+    SetTextWithoutNotify(TemplateContext::String(fields, "text", text_));
+}
+
+std::unique_ptr<Component> InputField::Clone() const {
+    auto c = std::make_unique<InputField>();
+    CopySelectableFields(*c);
+    c->text_ = text_;
+    c->characterLimit_ = characterLimit_;
+    c->textComponent_ = textComponent_.CopyFor(*this);
+    c->placeholder_ = placeholder_.CopyFor(*this);
+    return c;
+}
+
+}  // namespace engine

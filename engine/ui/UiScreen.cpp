@@ -1,0 +1,28 @@
+#include "engine/ui/UiScreen.h"
+
+#include "engine/core/Engine.h"
+#include "engine/device/Device.h"
+
+namespace engine {
+
+const ScreenProfile& UiScreen::Current() {
+    if (Engine* e = Engine::Current()) {
+        const ScreenProfile& s = e->GetDevice().Screen();
+        if (s.width > 0 && s.height > 0) return s;
+    }
+    return ScreenPresets().front();
+}
+
+Vector2 UiScreen::Size() {
+    const ScreenProfile& s = Current();
+    return {static_cast<float>(s.width), static_cast<float>(s.height)};
+}
+
+Rect UiScreen::SafeArea() {
+    const ScreenProfile& s = Current();
+    const ScreenInsets& in = s.safeInsets;
+    return Rect(static_cast<float>(in.left), static_cast<float>(in.bottom),
+                static_cast<float>(s.width - in.left - in.right), static_cast<float>(s.height - in.top - in.bottom));
+}
+
+}  // namespace engine

@@ -1,0 +1,8 @@
+#include "fishing/Game.h"
+
+#include "engine/core/Log.h"
+#include "framework/DebugAction.h"
+
+Game::Game() {
+    DebugAction::AddAction("根据任务钓鱼", [] { engine::Log::Info("根据任务钓鱼"); });
+}

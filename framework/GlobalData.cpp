@@ -1,0 +1,147 @@
+#include "framework/GlobalData.h"
+
+#include <charconv>
+#include <cstdlib>
+
+#include "data/KVConfig.h"
+#include "data/Resources.h"
+#include "data/UserData.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/device/Device.h"
+#include "framework/SoundManager.h"
+#include "framework/assets/AA.h"
+#include "framework/fsm/FSM_Main.h"
+#include "framework/fsm/FSM_System.h"
+#include "framework/realname/MD5Helper.h"
+#include "framework/realname/RealNameClient.h"
+#include "framework/util/Helper.h"
+#include "platform/AndroidSDKTool.h"
+#include "platform/PlatformUtility.h"
+
+using namespace engine;
+
+ENGINE_REGISTER_COMPONENT(GlobalData);
+
+namespace {
+// Shortest text that reads back as the same float ("20", "132.5").
+std::string FloatText(float v) {
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+}  // namespace
+
+std::string GlobalData::AntiAddiction_AI;
+
+// The machines belong to one run; a new engine (a new test) starts without them.
+struct GlobalData::Machines {
+    uint64_t run = 0;
+    std::unique_ptr<FSM_Main> main;
+    std::unique_ptr<FSM_System> system;
+};
+
+GlobalData::Machines& GlobalData::Current() {
+    static Machines machines;
+    uint64_t run = Common::Singleton::CurrentEngineRun();
+    if (machines.run != run) {
+        machines.run = run;
+        machines.main.reset();
+        machines.system.reset();
+    }
+    return machines;
+}
+
+FSM_Main* GlobalData::fSM_Main() { return Current().main.get(); }
+FSM_System* GlobalData::fSM_System() { return Current().system.get(); }
+
+GlobalData::GlobalData() : sensitivityWordHttpAddress(RealNameClient::BaseAddress() + "/api/check?word=") {}
+GlobalData::~GlobalData() = default;
+
+void GlobalData::OnInit() {}
+
+void GlobalData::OnDestroy() { MonoSingleton::OnDestroy(); }
+
+void GlobalData::AppleDevice() {
+    // The canvas has the screen's shape, so the screen's ratio decides.
+    const ScreenProfile& screen = Engine::Current()->GetDevice().Screen();
+    float r = static_cast<float>(screen.height) / static_cast<float>(screen.width);
+    if (r < 1.5f) {
+        iOS = DeviceInfo::DeviceType::IPAD;
+        Log::Info("当前设备：Ipad");
+    } else if (r > 2.15f) {
+        iOS = DeviceInfo::DeviceType::IPHONEX;
+        Log::Info("当前设备：Iphonex");
+    } else {
+        iOS = DeviceInfo::DeviceType::IPHONE;
+        Log::Info("当前设备：Iphone8");
+    }
+}
+
+Task<> GlobalData::Init(std::function<void(float)> 进度callback) {
+    AppleDevice();
+    LoginTimeStamp = Helper::GetTimeStamp();
+    AntiAddiction_AI = MD5Helper::Md5Sum(Engine::Current()->GetDevice().DeviceUniqueId());
+    co_await Resources::Instance().RunLoadConfig(进度callback);
+
+    auto login = AA::LoadAssetAsync<ObjectTemplate>("View_Login");
+    auto loading = AA::LoadAssetAsync<ObjectTemplate>("View_Loading");
+    float sum = 0;
+    while (!login->IsDone() || !loading->IsDone()) {
+        if (sum < 0.5f) {
+            float step = Random::Range(0.1f, 0.3f) * Time::DeltaTime();
+            if (进度callback) 进度callback(step);
+            sum += step;
+        }
+        co_await NextFrame();
+    }
+
+    Machines& m = Current();
+    m.main = std::make_unique<FSM_Main>();
+    m.system = std::make_unique<FSM_System>();
+    SoundManager::SoundConfig();
+    isInited = true;
+
+    const ScreenProfile& screen = Engine::Current()->GetDevice().Screen();
+    屏幕高 = static_cast<float>(screen.height);
+    屏幕宽 = static_cast<float>(screen.width);
+    屏幕安全区 = 屏幕安全区数据{0, 屏幕宽, 0, 屏幕高};
+    float top = 0;
+    if (PlatformUtility::IsEditor()) {
+        top = 20;
+    } else if (PlatformUtility::IsAndroid()) {
+        // Only the Android bridge knows the notch; a missing or garbled answer means none.
+        std::string text = AndroidSDKTool::Instance() ? AndroidSDKTool::Instance()->getTopOffset() : "";
+        char* end = nullptr;
+        float v = text.empty() ? 0.f : std::strtof(text.c_str(), &end);
+        top = (!text.empty() && end && *end == '\0' && v >= 0) ? v : 0.f;
+    }
+    Log::Info(Str("屏幕topOffset:", FloatText(top)));
+    屏幕安全区 = 屏幕安全区数据{0, 屏幕宽, top, 屏幕高};
+}
+
+void GlobalData::FixedUpdate() {
+    if (!isInited) return;
+    float dt = Time::DeltaTime();
+    if (FSM_Main* m = fSM_Main()) m->Update(dt);
+    if (FSM_System* s = fSM_System()) s->Update(dt);
+}
+
+void GlobalData::OnApplicationFocus(bool focus) {
+    if (focus) LoginTimeStamp = Helper::GetTimeStamp();
+    RealNameClient::LoginAndOut(1, LoginTimeStamp, focus ? 1 : 0, 2, AntiAddiction_AI, "");
+}
+
+void GlobalData::TriggerGoRate() {
+    if (goRateEvent.ListenerCount() > 0) goRateEvent.Invoke();
+}
+
+bool GlobalData::ShowGift_ShowShop() {
+    if (PlatformUtility::IsEditor()) return true;
+    if (PlatformUtility::IsWebGL()) return KVConfig::ShowGift_ShowShop;
+    if (PlatformUtility::IsAndroid()) return AndroidSDKTool::Instance() && AndroidSDKTool::Instance()->showPay;
+    if (PlatformUtility::IsIOS()) return true;
+    return false;
+}
+
+bool GlobalData::CanDebug() { return PlatformUtility::IsEditor(); }

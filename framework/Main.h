@@ -1,0 +1,49 @@
+#pragma once
+// The start-up component of the first scene: loading bar, global services, channel login,
+// player data, the two state machines and the one-second tick; then it stays for the run to
+// save the player's data when the application pauses or quits.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/tasks/Task.h"
+
+namespace engine {
+class Slider;
+class Text;
+class Button;
+}  // namespace engine
+class CheckExit;
+
+class Main : public engine::Behaviour {
+public:
+    engine::Ref<engine::Slider> 加载slider;
+    engine::Ref<engine::Text> 加载text;
+    engine::Ref<engine::Button> loginBtn;
+    engine::Ref<CheckExit> _checkExit;  // weak: the first scene's tracker may be replaced
+    bool start = false;                 // the start-up completed after a successful login
+
+    void 进度有变化(float f);
+    void LoginSuccess(bool success);
+    void showLoginBtn();
+    void OnAndroidLogin();
+    void OnWXLogin() {}
+    void OnIOSLogin() {}
+    engine::Task<> UpdateHook();
+
+    void ApplyFields(const engine::Json& fields, engine::TemplateContext& ctx) override;
+
+protected:
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    engine::Task<> StartTask();
+    engine::Task<> LoginSuccessTask();
+    engine::Task<> Retry();
+    engine::Task<bool> ChannelLogin();
+    void RegisterDeveloperActions();
+    float BarValue() const;
+
+    bool completing_ = false;  // a LoginSuccess is running or has run: a second one is refused
+};

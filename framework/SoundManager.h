@@ -1,0 +1,15 @@
+#pragma once
+// Sound effects and music by clip id. For now the clip table and the saved mute switch; the
+// players come with the sound work.
+#include <map>
+#include <string>
+
+class SoundManager {
+public:
+    // Fills the clip table (clip id to clip name).
+    static void SoundConfig();
+    static const std::map<int, std::string>& Clips();
+    // Applies the saved mute setting (UserData.Mute).
+    static void 初始Mute();
+    static bool IsMuted();
+};

@@ -1,0 +1,18 @@
+#pragma once
+// Common base of the states of one machine type F: keeps the owning machine in `FSM` before the
+// state's own entry runs. AMainState and ASystemState are this for FSM_Main and FSM_System.
+#include "framework/fsm/IState.h"
+
+template <class F>
+class AState : public IState<F> {
+public:
+    using IState<F>::EnterState;
+
+    void EnterState(IState<F>* lastState, F* fsm) override {
+        FSM = fsm;
+        EnterState(lastState);
+    }
+
+protected:
+    F* FSM = nullptr;  // the machine that entered this state; machines live for the whole run
+};

@@ -1,0 +1,168 @@
+#pragma once
+// Finite state machine over the states of one machine type F:
+//   class FSM_Main : public FSM<FSM_Main> { FSM_Main* GetFSM() override { return this; } };
+//
+// Each state class has one object per machine: a state left by a change is parked and the next
+// change to its class takes the same object back, fields and all. Stop() and Close() drop the
+// current object, so the next visit builds a fresh one.
+//
+// Named actions let one part ask for behaviour another part registered without knowing it.
+// Each name is registered once; a run whose arguments do not fit the stored callable throws
+// std::invalid_argument to the caller of RunFSMAction.
+//
+// Errors thrown by a state's entry, exit or update are not caught here; the steps of a change
+// done before the throw stay done.
+#include <any>
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "framework/fsm/IState.h"
+#include "framework/util/TypeName.h"
+
+template <class F>
+class FSM {
+public:
+    using State = IState<F>;
+    using StatePtr = std::shared_ptr<State>;
+
+    FSM() = default;
+    virtual ~FSM() = default;
+    FSM(const FSM&) = delete;
+    FSM& operator=(const FSM&) = delete;
+
+    // Running states
+
+    // The same as Change<T>(): it does not look at whether a state is running.
+    template <class T>
+    void Start() {
+        Change<T>();
+    }
+
+    // Exit and park the current state, then enter the object of T (parked or new).
+    template <class T>
+    void Change() {
+        static_assert(std::is_base_of_v<State, T>, "a state of this machine");
+        StatePtr previous = currentState_;
+        if (previous) {
+            previous->ExitState();
+            Add(previous);
+        }
+        lastState_ = previous;
+        currentState_ = Creat<T>();
+        Remove(currentState_);
+        engine::Log::Info(engine::Str("lastState: ", NameOf(lastState_.get()), "  currentState:",
+                                      NameOf(currentState_.get())));
+        // Held here as well: an entry that stops or closes the machine must not free its own state.
+        StatePtr entering = currentState_;
+        entering->EnterState(lastState_.get(), GetFSM());
+    }
+
+    // Exit the current state and drop it (it is not parked); the last state is forgotten too.
+    void Stop() {
+        StatePtr stopping = currentState_;
+        if (!stopping) return;
+        stopping->ExitState();
+        lastState_.reset();
+        currentState_.reset();
+    }
+
+    // Drop the current state without exiting it; the last state stays.
+    virtual void Close() { currentState_.reset(); }
+
+    void Update(float deltaTime) {
+        // Held for the call: an update that stops the machine keeps its object until it returns.
+        StatePtr running = currentState_;
+        if (running) running->UpdateState(deltaTime);
+    }
+
+    virtual F* GetFSM() = 0;
+
+    // Named actions
+
+    void SetFSMAction(const std::string& name, std::function<void()> action) {
+        AddAction(name, Action{&typeid(void), 0, std::move(action)});
+    }
+    template <class T>
+    void SetFSMAction(const std::string& name, std::function<void(T)> action) {
+        AddAction(name, Action{&typeid(std::decay_t<T>), 1, std::move(action)});
+    }
+
+    // Nothing for a name that is absent or holds an empty callable.
+    void RunFSMAction(const std::string& name) {
+        auto it = actions1_.find(name);
+        if (it == actions1_.end()) return;
+        const Action& action = it->second;
+        if (action.parameterCount != 0)
+            throw std::invalid_argument(engine::Str("FSM action '", name, "' takes 1 argument, run with 0"));
+        const auto& fn = std::any_cast<const std::function<void()>&>(action.callable);
+        if (fn) fn();
+    }
+    template <class T>
+    void RunFSMAction(const std::string& name, T argument) {
+        auto it = actions1_.find(name);
+        if (it == actions1_.end()) return;
+        const Action& action = it->second;
+        if (action.parameterCount != 1)
+            throw std::invalid_argument(engine::Str("FSM action '", name, "' takes 0 arguments, run with 1"));
+        using Stored = std::function<void(std::decay_t<T>)>;
+        const Stored* fn = std::any_cast<Stored>(&action.callable);
+        if (!fn)
+            throw std::invalid_argument(engine::Str("FSM action '", name, "' takes a ",
+                                                    TypeNames::Full(*action.argumentType), ", run with a ",
+                                                    FullTypeName<std::decay_t<T>>()));
+        if (*fn) (*fn)(std::move(argument));
+    }
+    bool HasFSMAction(const std::string& name) const { return actions1_.count(name) != 0; }
+
+    // Inspection
+
+    State* CurrentState() const { return currentState_.get(); }
+    State* LastState() const { return lastState_.get(); }
+    const std::vector<StatePtr>& StatesList() const { return statesList_; }
+
+private:
+    struct Action {
+        const std::type_info* argumentType;
+        int parameterCount;
+        std::any callable;  // std::function<void()> or std::function<void(T)>
+    };
+
+    void AddAction(const std::string& name, Action action) {
+        if (actions1_.count(name))
+            throw std::invalid_argument(engine::Str("FSM action '", name, "' is already registered"));
+        actions1_.emplace(name, std::move(action));
+    }
+
+    void Add(const StatePtr& state) { statesList_.push_back(state); }
+    void Remove(const StatePtr& state) {
+        for (auto it = statesList_.begin(); it != statesList_.end(); ++it)
+            if (*it == state) {
+                statesList_.erase(it);
+                return;
+            }
+    }
+    // The first parked object of class T (a derived class counts), else a new one.
+    template <class T>
+    StatePtr Creat() {
+        for (auto& parked : statesList_)
+            if (dynamic_cast<T*>(parked.get())) return parked;
+        return std::make_shared<T>();
+    }
+
+    static std::string NameOf(const State* state) {
+        return state ? TypeNames::Short(typeid(*state)) : std::string();
+    }
+
+    // Shared: a dropped state stays alive while lastState, or a call into it, still holds it.
+    StatePtr lastState_;
+    StatePtr currentState_;
+    std::vector<StatePtr> statesList_;      // parked states, at most one per class
+    std::map<std::string, Action> actions1_;
+};

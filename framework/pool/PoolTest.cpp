@@ -1,0 +1,44 @@
+#include "framework/pool/PoolTest.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/input/UiInput.h"
+#include "framework/pool/GameObjPoolObj.h"
+#include "framework/pool/ObjectPoolCompoent.h"
+
+namespace Common::Pool {
+
+void PoolTest::Start() {
+    ObjectPoolCompoent* pools = ObjectPoolCompoent::Instance();
+    if (!pools) {
+        engine::Log::Warning("PoolTest: no ObjectPoolCompoent in the scene; nothing to test");
+        return;
+    }
+    pool_ = pools->CreatPool<engine::GameObject>(std::make_shared<GameObjPoolObj>(poolTarget_.Get()), "testPool");
+}
+
+void PoolTest::Update() {
+    engine::UiInput* input = engine::UiInput::Current();
+    if (!pool_ || !input) return;
+    if (input->GetKeyDown("Alpha1"))
+        if (auto item = pool_->SpawnObj()) spawnedQueue_.push_back(item);
+    if (input->GetKeyDown("Alpha2") && !spawnedQueue_.empty()) {
+        pool_->RecycleObj(spawnedQueue_.front());
+        spawnedQueue_.pop_front();
+    }
+}
+
+void PoolTest::ApplyFields(const engine::Json& fields, engine::TemplateContext& ctx) {
+    if (fields.contains("poolTarget")) poolTarget_ = ctx.Object(fields["poolTarget"]);
+}
+
+std::unique_ptr<engine::Component> PoolTest::Clone() const {
+    auto copy = std::make_unique<PoolTest>();
+    copy->poolTarget_ = poolTarget_;
+    return copy;
+}
+
+}  // namespace Common::Pool
+
+using Common::Pool::PoolTest;
+ENGINE_REGISTER_COMPONENT(PoolTest);

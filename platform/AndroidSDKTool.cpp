@@ -1,0 +1,91 @@
+#include "platform/AndroidSDKTool.h"
+
+#include "data/UserData.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Json.h"
+#include "engine/device/Device.h"
+#include "platform/PlatformUtility.h"
+
+using namespace engine;
+
+ENGINE_REGISTER_COMPONENT(AndroidSDKTool);
+
+void AndroidSDKTool::OnInit() {
+    if (!PlatformUtility::IsAndroid()) return;
+    CallActivity("GetPackType", {gameObject().Name(), "GetPackTypeCallBack"});
+}
+
+void AndroidSDKTool::CallActivity(const std::string& method, std::vector<std::string> args) {
+    Engine::Current()->GetDevice().Native().Call(method, std::move(args));
+}
+
+Task<bool> AndroidSDKTool::Login() {
+    // A newer login replaces the pending one; the older awaiter hears false.
+    if (loginTcs_) loginTcs_->TrySetResult(false);
+    auto tcs = std::make_shared<CompletionSource<bool>>();
+    loginTcs_ = tcs;
+    CallActivity("Login", {gameObject().Name(), "LoginCallBack"});
+    co_return co_await tcs->GetTask();
+}
+
+void AndroidSDKTool::LoginCallBack(const std::string& result) {
+    Json j = Json::parse(result, nullptr, false);
+    int success = 0;
+    std::string userId;
+    if (j.is_object()) {
+        if (auto it = j.find("success"); it != j.end() && it->is_number_integer()) success = it->get<int>();
+        if (auto it = j.find("userId"); it != j.end() && it->is_string()) userId = it->get<std::string>();
+    }
+    auto tcs = loginTcs_;
+    if (success == 1) {
+        UserData::Instance().SetOpenId(userId);
+        Log::Info(Str("loginSuccess", userId));
+        if (tcs) tcs->TrySetResult(true);
+    } else {
+        Log::Info("loginFail");
+        if (tcs) tcs->TrySetResult(false);
+    }
+}
+
+void AndroidSDKTool::GetPackTypeCallBack(const std::string& code) {
+    struct Flags {
+        const char* code;
+        bool realName, pay, ad;
+    };
+    static const Flags table[] = {{"011", false, true, true},
+                                  {"110", true, true, false},
+                                  {"010", false, true, false},
+                                  {"000", false, false, false},
+                                  {"111", true, true, true}};
+    for (const Flags& f : table)
+        if (code == f.code) {
+            showRealName = f.realName;
+            showPay = f.pay;
+            showAD = f.ad;
+            return;
+        }
+}
+
+void AndroidSDKTool::OnLogout() {
+    Log::Info("OnLogout");
+    onLogOutEvent.Invoke();
+}
+
+std::string AndroidSDKTool::getTopOffset() {
+    if (!PlatformUtility::IsAndroid()) return "";
+    return Engine::Current()->GetDevice().Native().CallForText("getNotchHeight");
+}
+
+bool AndroidSDKTool::ReceiveMessage(std::string_view method, const std::string& argument) {
+    if (method == "LoginCallBack") {
+        LoginCallBack(argument);
+    } else if (method == "GetPackTypeCallBack") {
+        GetPackTypeCallBack(argument);
+    } else if (method == "OnLogout") {
+        OnLogout();
+    } else {
+        return false;
+    }
+    return true;
+}

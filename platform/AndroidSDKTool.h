@@ -1,0 +1,35 @@
+#pragma once
+// Bridge to the channel SDK on Android: login, package switches, notch height, logout. The
+// game calls named methods of the native activity; the native side answers with messages to
+// this object (handled in ReceiveMessage).
+#include <string>
+
+#include "engine/tasks/Task.h"
+#include "engine/ui/UiEvent.h"
+#include "framework/singleton/MonoSingleton.h"
+
+class AndroidSDKTool : public Common::Singleton::MonoSingleton<AndroidSDKTool> {
+public:
+    bool showRealName = true;
+    bool showPay = true;
+    bool showAD = true;
+    bool showPrivacy = false;
+    engine::Event<> onLogOutEvent;
+
+    // Completes with the channel's answer; has no time limit.
+    engine::Task<bool> Login();
+    std::string getTopOffset();
+    bool isAndroidAndNoPrivacy() const { return !showPrivacy; }
+
+    bool ReceiveMessage(std::string_view method, const std::string& argument) override;
+    void LoginCallBack(const std::string& result);
+    void GetPackTypeCallBack(const std::string& code);
+    void OnLogout();
+
+protected:
+    void OnInit() override;
+
+private:
+    void CallActivity(const std::string& method, std::vector<std::string> args = {});
+    std::shared_ptr<engine::CompletionSource<bool>> loginTcs_;
+};

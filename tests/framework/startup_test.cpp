@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include "data/UserData.h"
+#include "engine/core/Engine.h"
+#include "engine/device/Device.h"
+#include "engine/settings/SettingsStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "framework/CheckExit.h"
+#include "framework/DebugAction.h"
+#include "framework/GlobalData.h"
+#include "framework/Main.h"
+#include "framework/fsm/FSM_Main.h"
+#include "framework/fsm/FSM_System.h"
+#include "framework/states/State_Login.h"
+#include "platform/AndroidNativeStandIn.h"
+#include "tests/common/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class StartupTest : public test::EngineTest {
+protected:
+    // Loads the first scene under a build profile, with the stand-in channel answering.
+    void Boot(BuildProfile profile, AndroidNativeStandIn::Settings native = {}) {
+        E().GetDevice().SetProfile(profile);
+        AndroidNativeStandIn::Install(E(), native);
+        ASSERT_TRUE(W().LoadScene("Start")) << log_.Dump();
+        main_ = W().FindObjectOfType<Main>();
+        ASSERT_NE(main_.Get(), nullptr);
+    }
+    bool InLoginState() {
+        FSM_Main* m = GlobalData::fSM_Main();
+        return m && dynamic_cast<State_Login*>(m->CurrentState()) != nullptr;
+    }
+    bool RunToLogin(double seconds = 30) {
+        return E().RunUntil([&] { return InLoginState(); }, seconds);
+    }
+    int CallsOf(const std::string& method) {
+        int n = 0;
+        for (auto& c : E().GetDevice().Native().Calls()) n += c.method == method;
+        return n;
+    }
+    Ref<Main> main_;
+};
+
+TEST_F(StartupTest, AndroidLoginRunsToTheLoginStateInOrderAndTicks) {
+    Boot(BuildProfile::Android);
+    ASSERT_TRUE(RunToLogin()) << log_.Dump();
+    int login = log_.IndexOf("登录:True");
+    int data = log_.IndexOf("玩家数据: loaded");
+    int state = log_.IndexOf("lastState:   currentState:State_Login");
+    EXPECT_GE(log_.IndexOf("loginSuccessdesktop-player"), 0) << log_.Dump();
+    EXPECT_LT(log_.IndexOf("RunLoadConfig done"), login);
+    EXPECT_LT(login, data);
+    EXPECT_LT(data, state) << log_.Dump();
+    EXPECT_TRUE(log_.Has("状态:True_True"));
+    EXPECT_EQ(UserData::Instance().OpenId(), "desktop-player");
+    EXPECT_GE(main_->加载slider->Value(), 1.f) << "the bar is full before the login state";
+    EXPECT_TRUE(main_->start);
+    EXPECT_EQ(CallsOf("Login"), 1);
+
+    // The machines tick at the fixed-step rate; one-second energy ticks follow.
+    auto* st = dynamic_cast<State_Login*>(GlobalData::fSM_Main()->CurrentState());
+    int hooks = 0;
+    UserData::Instance().Hook_UpdateEvent.AddListener([&] { ++hooks; });
+    int before = st->ticks;
+    E().RunFor(1.0);
+    EXPECT_NEAR(st->ticks - before, 50, 1);
+    EXPECT_EQ(hooks, 1);
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0) << log_.Dump();
+}
+
+TEST_F(StartupTest, FailedLoginShowsTheRetryButtonAndTheRetryCompletesOnce) {
+    AndroidNativeStandIn::Settings native;
+    native.login = AndroidNativeStandIn::LoginAnswer::Fail;
+    Boot(BuildProfile::Android, native);
+    E().RunFor(10);
+    EXPECT_TRUE(log_.Has("登录:False"));
+    EXPECT_FALSE(InLoginState());
+    ASSERT_TRUE(main_->loginBtn);
+    EXPECT_TRUE(main_->loginBtn->gameObject().ActiveInHierarchy()) << "a failed login must not leave a dead screen";
+
+    native.login = AndroidNativeStandIn::LoginAnswer::Success;
+    AndroidNativeStandIn::Install(E(), native);
+    main_->loginBtn->OnClick().Invoke();
+    EXPECT_TRUE(log_.Has("登录:again"));
+    EXPECT_FALSE(main_->loginBtn->gameObject().ActiveSelf());
+    ASSERT_TRUE(RunToLogin()) << log_.Dump();
+    // A second success while the first completion runs must not start the machines again.
+    main_->LoginSuccess(true);
+    E().RunFor(3);
+    int starts = 0;
+    for (auto& l : log_.Lines()) starts += l.text.find("currentState:State_Login") != std::string::npos;
+    EXPECT_EQ(starts, 1);
+}
+
+TEST_F(StartupTest, RetryWhileTheFirstCompletionRunsIsRefused) {
+    Boot(BuildProfile::Android);
+    E().RunUntil([&] { return log_.Contains("登录:True"); }, 30);
+    main_->LoginSuccess(true);  // the first completion is still filling the bar
+    ASSERT_TRUE(RunToLogin());
+    E().RunFor(2);
+    EXPECT_TRUE(log_.Contains("second login ignored"));
+    int starts = 0;
+    for (auto& l : log_.Lines()) starts += l.text.find("currentState:State_Login") != std::string::npos;
+    EXPECT_EQ(starts, 1);
+}
+
+TEST_F(StartupTest, PauseOrQuitBeforeTheDocumentLoadedSavesNothing) {
+    // Progress from an earlier run must survive a quit during a login that never answers.
+    E().GetSettings().SetString(UserData::DocumentKey, R"({"Exp":500})");
+    AndroidNativeStandIn::Settings native;
+    native.login = AndroidNativeStandIn::LoginAnswer::Never;
+    Boot(BuildProfile::Android, native);
+    E().RunFor(5);
+    E().SetPaused(true);
+    E().SetPaused(false);
+    E().Quit();
+    EXPECT_FALSE(UserData::Instance().IsLoaded());
+    EXPECT_EQ(E().GetSettings().GetString(UserData::DocumentKey), R"({"Exp":500})");
+    EXPECT_TRUE(log_.Has("手动退")) << "the quit is still reported";
+}
+
+TEST_F(StartupTest, PauseAfterStartUpSavesTheLoadedDocument) {
+    E().GetSettings().SetString(UserData::DocumentKey, R"({"Exp":500})");
+    Boot(BuildProfile::Android);
+    ASSERT_TRUE(RunToLogin());
+    E().GetSettings().DeleteKey(UserData::DocumentKey);
+    E().SetPaused(true);
+    EXPECT_EQ(E().GetSettings().GetString(UserData::DocumentKey), R"({"Exp":500})");
+}
+
+struct ProfileCase {
+    BuildProfile profile;
+    float top;
+    bool systemMachine;
+};
+
+class StartupProfileTest : public StartupTest, public ::testing::WithParamInterface<ProfileCase> {};
+
+TEST_P(StartupProfileTest, EveryProfileReachesTheLoginStateWithoutAndroidCallsOffAndroid) {
+    ProfileCase c = GetParam();
+    Boot(c.profile);
+    ASSERT_TRUE(RunToLogin()) << BuildProfileName(c.profile) << "\n" << log_.Dump();
+    EXPECT_EQ(CallsOf("Login"), 0);
+    EXPECT_EQ(CallsOf("getNotchHeight"), 0);
+    EXPECT_FALSE(log_.Contains("登录:")) << "no channel login off Android";
+    EXPECT_FLOAT_EQ(GlobalData::Instance()->屏幕安全区.top, c.top);
+    EXPECT_EQ(GlobalData::fSM_System()->CurrentState() != nullptr, c.systemMachine);
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, StartupProfileTest,
+                         ::testing::Values(ProfileCase{BuildProfile::Editor, 20, false},
+                                           ProfileCase{BuildProfile::IOS, 0, true},
+                                           ProfileCase{BuildProfile::WebGL, 0, false},
+                                           ProfileCase{BuildProfile::MiniGame, 0, false}));
+
+struct NotchCase {
+    const char* text;
+    float top;
+};
+
+class StartupNotchTest : public StartupTest, public ::testing::WithParamInterface<NotchCase> {};
+
+TEST_P(StartupNotchTest, AndroidNotchTextBecomesTheTopInsetOrZero) {
+    AndroidNativeStandIn::Settings native;
+    native.notchHeight = GetParam().text;
+    Boot(BuildProfile::Android, native);
+    ASSERT_TRUE(E().RunUntil([] { return GlobalData::Instance() && GlobalData::Instance()->isInited; }, 30));
+    EXPECT_FLOAT_EQ(GlobalData::Instance()->屏幕安全区.top, GetParam().top) << "notch text '" << GetParam().text << "'";
+}
+
+INSTANTIATE_TEST_SUITE_P(Notch, StartupNotchTest,
+                         ::testing::Values(NotchCase{"132", 132}, NotchCase{"88.5", 88.5f}, NotchCase{"abc", 0},
+                                           NotchCase{"-4", 0}, NotchCase{"12px", 0}));
+
+TEST_F(StartupTest, DeveloperActionsReachASubscribedMenu) {
+    std::vector<std::string> names;
+    std::map<std::string, std::function<void()>> actions;
+    int id = DebugAction::AddActionEvent().AddListener([&](const std::string& n, std::function<void()> a) {
+        names.push_back(n);
+        actions[n] = a;
+    });
+    Boot(BuildProfile::Android);
+    ASSERT_TRUE(RunToLogin());
+    EXPECT_EQ(names, (std::vector<std::string>{"根据任务钓鱼", "state login", "实名", "重置引导", "重置等级",
+                                               "重置所有", "重置金币", "清空体力", "体力加10"}));
+    E().GetSettings().SetInt("something", 1);
+    actions["重置所有"]();
+    EXPECT_FALSE(E().GetSettings().HasKey("something"));
+    DebugAction::AddActionEvent().RemoveListener(id);
+}
+
+TEST_F(StartupTest, TrackerOfAReplacedSceneIsNeverTouched) {
+    Boot(BuildProfile::Android);
+    ASSERT_TRUE(RunToLogin());
+    // Only Main's object is kept; destroy the tracker as a scene change would.
+    Destroy(W().FindObjectOfType<CheckExit>());
+    E().Step();
+    E().SetPaused(true);  // would use a destroyed tracker
+    E().Quit();
+    SUCCEED();
+}
+
+}  // namespace

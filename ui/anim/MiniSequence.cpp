@@ -1,0 +1,158 @@
+#include "ui/anim/MiniSequence.h"
+
+#include "engine/core/Log.h"
+#include "ui/anim/MiniAnimNode.h"
+#include "ui/anim/MiniAnimate.h"
+#include "ui/anim/SequenceNodes.h"
+
+namespace MiniAnimation {
+
+MiniSequence::~MiniSequence() {
+    if (started_ || isKilled_) return;
+    // Never ran: its animations wait paused and would never return to the pool.
+    for (const NodeRef& ref : allNodes_)
+        if (SequenceNode* node = ref.Get()) node->Kill(false);
+}
+
+template <class N>
+NodeRef MiniSequence::Own(std::shared_ptr<N> node) {
+    NodeRef ref(node.get());
+    owned_.push_back(std::move(node));
+    return ref;
+}
+
+void MiniSequence::AddStep(NodeRef ref) {
+    nodesQueue_.Enqueue(ref);
+    allNodes_.push_back(ref);
+}
+
+MiniSequence& MiniSequence::Append(MiniAnim miniAnim) {
+    MiniAnimNode* node = miniAnim.Node();
+    if (!node) {
+        engine::Log::Warning("MiniSequence: Append of an animation that has already ended; skipped");
+        return *this;
+    }
+    node->Pause();
+    AddStep(NodeRef(node));
+    return *this;
+}
+
+MiniSequence& MiniSequence::Join(MiniAnim miniAnim) {
+    MiniAnimNode* node = miniAnim.Node();
+    if (!node) {
+        engine::Log::Warning("MiniSequence: Join of an animation that has already ended; skipped");
+        return *this;
+    }
+    node->Pause();
+    NodeRef tail = nodesQueue_.Tail();
+    if (SequenceNode* step = tail.Get())
+        step->AddSubChildren(NodeRef(node));
+    else
+        AddStep(NodeRef(node));
+    return *this;
+}
+
+MiniSequence& MiniSequence::AppendAction(std::function<void()> action) {
+    auto node = std::make_shared<ActionNode>(std::move(action));
+    node->Pause();
+    AddStep(Own(std::move(node)));
+    return *this;
+}
+
+MiniSequence& MiniSequence::AppendTaskFunc(TaskFunc func) {
+    auto node = std::make_shared<TaskFuncNode>(std::move(func));
+    node->SetSelf(node);
+    node->Pause();
+    AddStep(Own(std::move(node)));
+    return *this;
+}
+
+MiniSequence& MiniSequence::AppendInterval(float interval) {
+    auto node = std::make_shared<IntervalNode>(interval);
+    node->Pause();
+    AddStep(Own(std::move(node)));
+    return *this;
+}
+
+MiniSequence& MiniSequence::OnCompleted(std::function<void()> fn) {
+    onCompleted_.push_back(std::move(fn));
+    return *this;
+}
+
+engine::Task<bool> MiniSequence::Task() {
+    if (!tcs_) {
+        tcs_.emplace();
+        if (result_) tcs_->TrySetResult(*result_);
+    }
+    return tcs_->GetTask();
+}
+
+void MiniSequence::Excute() {
+    if (started_) return;
+    ExcuteNext();
+}
+
+void MiniSequence::ExcuteNext() {
+    if (isKilled_ || finished_) return;
+    if (!started_) {
+        started_ = true;
+        keepAlive_ = shared_from_this();
+        MiniAnimate::AddRunning(this);
+    }
+    // Steps whose animation is already gone have nothing left to run.
+    while (!nodesQueue_.isEmpty()) {
+        NodeRef ref = nodesQueue_.Dequeue();
+        if (SequenceNode* node = ref.Get()) {
+            node->Excute(this);
+            return;
+        }
+    }
+    Finish(true);
+}
+
+void MiniSequence::OnNodeEnded(SequenceNode& node, NodeEnd how) {
+    (void)node;
+    if (isKilled_ || finished_) return;
+    if (how != NodeEnd::Done) {
+        // A failure was logged by its node; a step stopped from outside ends the run quietly.
+        Finish(false);
+        return;
+    }
+    ExcuteNext();
+}
+
+void MiniSequence::Kill() {
+    if (isKilled_) return;
+    isKilled_ = true;
+    for (size_t i = 0; i < allNodes_.size(); ++i) {
+        if (SequenceNode* node = allNodes_[i].Get()) {
+            node->Kill(false);
+            node->ClearSubChildren();
+        }
+    }
+    Finish(false);
+}
+
+void MiniSequence::Finish(bool result) {
+    if (finished_) return;
+    finished_ = true;
+    if (result)
+        for (size_t i = 0; i < onCompleted_.size(); ++i) {
+            auto fn = onCompleted_[i];
+            if (fn) fn();
+        }
+    result_ = result;
+    if (tcs_) tcs_->TrySetResult(result);
+    if (started_) MiniAnimate::RemoveRunning(this);
+    if (keepAlive_) MiniAnimate::Release(std::move(keepAlive_));
+}
+
+std::shared_ptr<MiniSequence> MiniSequence::Abandon() {
+    finished_ = true;
+    isKilled_ = true;
+    for (auto& node : owned_)
+        if (auto* interval = dynamic_cast<IntervalNode*>(node.get())) interval->Abandon();
+    return std::move(keepAlive_);
+}
+
+}  // namespace MiniAnimation
