@@ -26,6 +26,7 @@ Usage: fishing [options]
                         lines starting with # are comments
   --console             read the same commands from standard input while running in real time
   --login RESULT        answer of the stand-in channel login: success, fail, never, late
+  --scene NAME          first scene to load (default Start; Sample is the driver's sample screen)
   --help                this text
 
 Exit codes: 0 normal end, 2 bad option or script line (message names it).
@@ -117,6 +118,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         } else if (a == "--script") {
             if (!(v = need(i, a))) return std::nullopt;
             o.script = v;
+        } else if (a == "--scene") {
+            if (!(v = need(i, a))) return std::nullopt;
+            o.scene = v;
         } else if (a == "--login") {
             if (!(v = need(i, a))) return std::nullopt;
             static const std::set<std::string> ok{"success", "fail", "never", "late"};

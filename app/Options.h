@@ -21,6 +21,7 @@ struct Options {
     std::filesystem::path script;
     bool console = false;
     std::string login = "success";    // what the stand-in channel login answers
+    std::string scene = "Start";      // the first scene
     bool help = false;
 };
 

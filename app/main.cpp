@@ -9,10 +9,6 @@
 #include "engine/device/Device.h"
 #include "platform/AndroidNativeStandIn.h"
 
-namespace {
-constexpr const char* FirstScene = "Start";
-}
-
 int main(int argc, char** argv) {
     std::string error;
     auto options = app::ParseOptions(argc, argv, error);
@@ -47,8 +43,10 @@ int main(int argc, char** argv) {
     native.login = AndroidNativeStandIn::ParseLoginAnswer(options->login);
     AndroidNativeStandIn::Install(engine, native);
 
-    if (!engine.GetWorld().LoadScene(FirstScene))
-        engine::Log::Warning("no first scene: running an empty one");
+    if (!engine.GetWorld().LoadScene(options->scene)) {
+        std::fprintf(stderr, "fishing: no scene '%s'\n", options->scene.c_str());
+        return 2;
+    }
     code = driver.Run();
     return code;
 }

@@ -264,8 +264,11 @@ public:
         }
         if (killed) return;
         if (onUpdate) {
-            auto fn = onUpdate;
+            // Moved out, not copied: no allocation per frame, and a callback may replace itself.
+            auto fn = std::move(onUpdate);
+            onUpdate = nullptr;
             fn();
+            if (!onUpdate && !killed) onUpdate = std::move(fn);
         }
     }
 
@@ -282,10 +285,13 @@ public:
         appliedLocal = local;
         if (forward) {
             for (size_t i = 0; i < items.size() && !killed; ++i) {
-                const Item it = items[i];
-                if (TweenCore* c = it.child) {
-                    if (!c->Alive(it.childGeneration)) continue;
-                    double cl = local - it.at;
+                // Fields by value: a callback may add items and move the vector.
+                TweenCore* c = items[i].child;
+                const uint32_t childGen = items[i].childGeneration;
+                const double at = items[i].at;
+                if (c) {
+                    if (!c->Alive(childGen)) continue;
+                    double cl = local - at;
                     if (cl < 0 && !c->startedUp) continue;
                     const double full = c->FullDuration();
                     cl = std::clamp(cl, 0.0, full);
@@ -298,18 +304,19 @@ public:
                         c->completed = true;
                         c->FireComplete();
                     }
-                } else if (it.callback && prev < it.at && it.at <= local) {
-                    auto fn = it.callback;
+                } else if (prev < at && at <= local && items[i].callback) {
+                    auto fn = items[i].callback;
                     fn();
                 }
             }
         } else {
             for (size_t i = items.size(); i-- > 0 && !killed;) {
                 if (i >= items.size()) continue;
-                const Item it = items[i];
-                TweenCore* c = it.child;
-                if (!c || !c->Alive(it.childGeneration) || !c->startedUp) continue;
-                const double cl = std::clamp(local - it.at, 0.0, c->FullDuration());
+                TweenCore* c = items[i].child;
+                const uint32_t childGen = items[i].childGeneration;
+                const double at = items[i].at;
+                if (!c || !c->Alive(childGen) || !c->startedUp) continue;
+                const double cl = std::clamp(local - at, 0.0, c->FullDuration());
                 if (cl == c->elapsed && !c->completed) continue;
                 Scope child(c);
                 c->completed = false;
@@ -689,7 +696,7 @@ engine::Task<bool> Tween::Task() const {
 Sequence NewSequence() { return TweenCore::MakeSequence(); }
 
 Sequence Sequence::Append(const Tween& tween) const {
-    if (auto* c = Core()) c->Insert(c->LoopDurationForAppend(), tween.core_, tween.generation_, true);
+    if (auto* c = Core()) c->Insert(c->LoopDuration(), tween.core_, tween.generation_, true);
     return *this;
 }
 Sequence Sequence::Join(const Tween& tween) const {
@@ -701,11 +708,11 @@ Sequence Sequence::Insert(float atPosition, const Tween& tween) const {
     return *this;
 }
 Sequence Sequence::AppendInterval(float interval) const {
-    if (auto* c = Core()) c->cursor = c->LoopDurationForAppend() + std::max(0.0f, interval);
+    if (auto* c = Core()) c->cursor = c->LoopDuration() + std::max(0.0f, interval);
     return *this;
 }
 Sequence Sequence::AppendCallback(std::function<void()> callback) const {
-    if (auto* c = Core()) c->Place(TweenCore::Item{nullptr, 0, c->LoopDurationForAppend(), std::move(callback)});
+    if (auto* c = Core()) c->Place(TweenCore::Item{nullptr, 0, c->LoopDuration(), std::move(callback)});
     return *this;
 }
 Sequence Sequence::InsertCallback(float atPosition, std::function<void()> callback) const {
@@ -734,6 +741,204 @@ Sequence Sequence::OnComplete(std::function<void()> action) const {
 Sequence Sequence::Pause() const {
     Tween::Pause();
     return *this;
+}
+
+// --- values -----------------------------------------------------------------------------------
+
+namespace {
+// A node's tweens are on its GameObject: the Transform is not an engine object of its own.
+template <class T, class Read, class Write>
+Tween OnNode(engine::Transform& t, Read read, Write write, T end, float duration,
+             void (*adjust)(const T&, T&) = nullptr) {
+    engine::Ref<engine::GameObject> ref(&t.gameObject());
+    return TweenCore::Make<T>([ref, read]() -> T { return read(Alive(ref).GetTransform()); },
+                              [ref, write](T v) { write(Alive(ref).GetTransform(), v); }, end, duration,
+                              t.gameObject().Id(), adjust);
+}
+
+template <class T, class Obj, class Read, class Write>
+Tween OnObject(Obj& object, Read read, Write write, T end, float duration) {
+    engine::Ref<Obj> ref(&object);
+    return TweenCore::Make<T>([ref, read]() -> T { return read(Alive(ref)); },
+                              [ref, write](T v) { write(Alive(ref), v); }, end, duration, object.Id());
+}
+
+template <int Axis, class Read, class Write>
+Tween NodeAxis(engine::Transform& t, Read read, Write write, float end, float duration) {
+    return OnNode<float>(
+        t, [read](engine::Transform& n) { return read(n)[Axis]; },
+        [read, write](engine::Transform& n, float v) {
+            Vector3 p = read(n);
+            p[Axis] = v;
+            write(n, p);
+        },
+        end, duration);
+}
+
+template <int Axis>
+Tween AnchorAxis(engine::RectTransform& rect, float end, float duration) {
+    return OnObject<float>(
+        rect, [](engine::RectTransform& r) { return r.AnchoredPosition()[Axis]; },
+        [](engine::RectTransform& r, float v) {
+            Vector2 p = r.AnchoredPosition();
+            p[Axis] = v;
+            r.SetAnchoredPosition(p);
+        },
+        end, duration);
+}
+
+template <class G>
+Tween GraphicColor(G& graphic, Color end, float duration) {
+    return OnObject<Color>(
+        graphic, [](G& g) { return g.GetColor(); }, [](G& g, Color c) { g.SetColor(c); }, end, duration);
+}
+
+// Alpha only: colour changes made meanwhile by other code survive.
+template <class G>
+Tween GraphicFade(G& graphic, float end, float duration) {
+    return OnObject<float>(
+        graphic, [](G& g) { return g.GetColor().a; },
+        [](G& g, float a) {
+            Color c = g.GetColor();
+            c.a = a;
+            g.SetColor(c);
+        },
+        end, duration);
+}
+
+constexpr auto kLocalPos = [](engine::Transform& n) { return n.LocalPosition(); };
+constexpr auto kSetLocalPos = [](engine::Transform& n, Vector3 v) { n.SetLocalPosition(v); };
+constexpr auto kPos = [](engine::Transform& n) { return n.Position(); };
+constexpr auto kSetPos = [](engine::Transform& n, Vector3 v) { n.SetPosition(v); };
+constexpr auto kScale = [](engine::Transform& n) { return n.LocalScale(); };
+constexpr auto kSetScale = [](engine::Transform& n, Vector3 v) { n.SetLocalScale(v); };
+}  // namespace
+
+Tween To(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration) {
+    return TweenCore::Make<float>(std::move(getter), std::move(setter), endValue, duration, {});
+}
+Tween To(std::function<double()> getter, std::function<void(double)> setter, double endValue, float duration) {
+    return TweenCore::Make<double>(std::move(getter), std::move(setter), endValue, duration, {});
+}
+Tween To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 endValue, float duration) {
+    return TweenCore::Make<Vector2>(std::move(getter), std::move(setter), endValue, duration, {});
+}
+Tween To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 endValue, float duration) {
+    return TweenCore::Make<Vector3>(std::move(getter), std::move(setter), endValue, duration, {});
+}
+Tween To(std::function<Color()> getter, std::function<void(Color)> setter, Color endValue, float duration) {
+    return TweenCore::Make<Color>(std::move(getter), std::move(setter), endValue, duration, {});
+}
+
+Tween DOMove(engine::Transform& t, Vector3 endValue, float duration) {
+    return OnNode<Vector3>(t, kPos, kSetPos, endValue, duration);
+}
+Tween DOMoveX(engine::Transform& t, float endValue, float duration) {
+    return NodeAxis<0>(t, kPos, kSetPos, endValue, duration);
+}
+Tween DOMoveY(engine::Transform& t, float endValue, float duration) {
+    return NodeAxis<1>(t, kPos, kSetPos, endValue, duration);
+}
+Tween DOMoveZ(engine::Transform& t, float endValue, float duration) {
+    return NodeAxis<2>(t, kPos, kSetPos, endValue, duration);
+}
+Tween DOLocalMove(engine::Transform& t, Vector3 endValue, float duration) {
+    return OnNode<Vector3>(t, kLocalPos, kSetLocalPos, endValue, duration);
+}
+Tween DOLocalMoveX(engine::Transform& t, float endValue, float duration) {
+    return NodeAxis<0>(t, kLocalPos, kSetLocalPos, endValue, duration);
+}
+Tween DOLocalMoveY(engine::Transform& t, float endValue, float duration) {
+    return NodeAxis<1>(t, kLocalPos, kSetLocalPos, endValue, duration);
+}
+Tween DOLocalMoveZ(engine::Transform& t, float endValue, float duration) {
+    return NodeAxis<2>(t, kLocalPos, kSetLocalPos, endValue, duration);
+}
+Tween DOScale(engine::Transform& t, Vector3 endValue, float duration) {
+    return OnNode<Vector3>(t, kScale, kSetScale, endValue, duration);
+}
+Tween DOScale(engine::Transform& t, float endValue, float duration) {
+    return OnNode<Vector3>(t, kScale, kSetScale, Vector3{endValue, endValue, endValue}, duration);
+}
+Tween DOScaleX(engine::Transform& t, float endValue, float duration) {
+    return NodeAxis<0>(t, kScale, kSetScale, endValue, duration);
+}
+Tween DOScaleY(engine::Transform& t, float endValue, float duration) {
+    return NodeAxis<1>(t, kScale, kSetScale, endValue, duration);
+}
+Tween DOScaleZ(engine::Transform& t, float endValue, float duration) {
+    return NodeAxis<2>(t, kScale, kSetScale, endValue, duration);
+}
+Tween DORotate(engine::Transform& t, Vector3 endValue, float duration) {
+    return OnNode<Vector3>(
+        t, [](engine::Transform& n) { return n.EulerAngles(); },
+        [](engine::Transform& n, Vector3 e) { n.SetEulerAngles(e); }, endValue, duration, &ShortestAngles);
+}
+Tween DOLocalRotate(engine::Transform& t, Vector3 endValue, float duration) {
+    return OnNode<Vector3>(
+        t, [](engine::Transform& n) { return n.LocalEulerAngles(); },
+        [](engine::Transform& n, Vector3 e) { n.SetLocalEulerAngles(e); }, endValue, duration, &ShortestAngles);
+}
+
+Tween DOAnchorPos(engine::RectTransform& rect, Vector2 endValue, float duration) {
+    return OnObject<Vector2>(
+        rect, [](engine::RectTransform& r) { return r.AnchoredPosition(); },
+        [](engine::RectTransform& r, Vector2 v) { r.SetAnchoredPosition(v); }, endValue, duration);
+}
+Tween DOAnchorPosX(engine::RectTransform& rect, float endValue, float duration) {
+    return AnchorAxis<0>(rect, endValue, duration);
+}
+Tween DOAnchorPosY(engine::RectTransform& rect, float endValue, float duration) {
+    return AnchorAxis<1>(rect, endValue, duration);
+}
+Tween DOSizeDelta(engine::RectTransform& rect, Vector2 endValue, float duration) {
+    return OnObject<Vector2>(
+        rect, [](engine::RectTransform& r) { return r.SizeDelta(); },
+        [](engine::RectTransform& r, Vector2 v) { r.SetSizeDelta(v); }, endValue, duration);
+}
+Tween DOColor(engine::Image& image, Color endValue, float duration) { return GraphicColor(image, endValue, duration); }
+Tween DOColor(engine::Text& text, Color endValue, float duration) { return GraphicColor(text, endValue, duration); }
+Tween DOFade(engine::Image& image, float endAlpha, float duration) { return GraphicFade(image, endAlpha, duration); }
+Tween DOFade(engine::Text& text, float endAlpha, float duration) { return GraphicFade(text, endAlpha, duration); }
+Tween DOFade(engine::CanvasGroup& group, float endAlpha, float duration) {
+    return OnObject<float>(
+        group, [](engine::CanvasGroup& g) { return g.Alpha(); },
+        [](engine::CanvasGroup& g, float a) { g.SetAlpha(a); }, endAlpha, duration);
+}
+Tween DOFillAmount(engine::Image& image, float endValue, float duration) {
+    return OnObject<float>(
+        image, [](engine::Image& i) { return i.FillAmount(); }, [](engine::Image& i, float v) { i.SetFillAmount(v); },
+        endValue, duration);
+}
+Tween DOVerticalNormalizedPos(engine::ScrollRect& scroll, float endValue, float duration) {
+    return OnObject<float>(
+        scroll, [](engine::ScrollRect& s) { return s.VerticalNormalizedPosition(); },
+        [](engine::ScrollRect& s, float v) { s.SetVerticalNormalizedPosition(v); }, endValue, duration);
+}
+
+// --- kill by target ---------------------------------------------------------------------------
+
+int Kill(engine::ObjectId target, bool complete) {
+    if (!target) return 0;
+    int killed = 0;
+    auto& all = TweenCore::Reg().all;
+    for (size_t i = 0; i < all.size(); ++i) {
+        TweenCore* c = all[i].get();
+        if (!c->inUse || c->killed || c->parent || !c->Matches(target)) continue;
+        c->Kill(complete);
+        ++killed;
+    }
+    return killed;
+}
+
+int DOKill(engine::Transform& transform, bool complete) { return Kill(transform.gameObject().Id(), complete); }
+int DOKill(const engine::Object& target, bool complete) { return Kill(target.Id(), complete); }
+
+int ActiveCount() {
+    int n = 0;
+    for (auto& c : TweenCore::Reg().all)
+        if (c->inUse && !c->killed) ++n;
+    return n;
 }
 
 }  // namespace Tweening

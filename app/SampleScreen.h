@@ -1,0 +1,22 @@
+#pragma once
+// The sample screen of the headless driver (scene "Sample"): a button that counts its clicks
+// in the title and a slider whose value the title shows after a drag.
+#include "engine/core/Component.h"
+
+namespace engine {
+class Text;
+class Button;
+class Slider;
+}  // namespace engine
+
+class SampleScreen : public engine::Behaviour {
+public:
+    void ApplyFields(const engine::Json& fields, engine::TemplateContext& ctx) override;
+    void Start() override;
+
+private:
+    engine::Ref<engine::Text> title_;
+    engine::Ref<engine::Button> button_;
+    engine::Ref<engine::Slider> slider_;
+    int clicks_ = 0;
+};
