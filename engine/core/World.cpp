@@ -342,19 +342,22 @@ void World::QueueDestroy(Component& c) {
     destroyComponents_.push_back(&c);
 }
 
-void World::TearDown(GameObject& g) {
-    for (size_t i = 0; i < g.components_.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(g.components_[i].get());
-        if (!b) continue;
-        if (b->enabledState_) {
-            b->enabledState_ = false;
-            b->OnDisable();
-        }
-        if (b->awoken_) {
-            b->awoken_ = false;
-            b->OnDestroy();
-        }
+void World::SendLastCallbacks(Component& c) {
+    auto* b = dynamic_cast<Behaviour*>(&c);
+    if (!b) return;
+    if (b->enabledState_) {
+        b->enabledState_ = false;
+        b->OnDisable();
     }
+    // Only a behaviour that woke hears OnDestroy.
+    if (b->awoken_) {
+        b->awoken_ = false;
+        b->OnDestroy();
+    }
+}
+
+void World::TearDown(GameObject& g) {
+    for (size_t i = 0; i < g.components_.size(); ++i) SendLastCallbacks(*g.components_[i]);
     for (size_t i = 0; i < g.children_.size(); ++i) TearDown(*g.children_[i]);
 }
 
@@ -364,16 +367,7 @@ void World::FlushDestroyed() {
         auto comps = std::move(destroyComponents_);
         destroyComponents_.clear();
         for (Component* c : comps) {
-            if (auto* b = dynamic_cast<Behaviour*>(c)) {
-                if (b->enabledState_) {
-                    b->enabledState_ = false;
-                    b->OnDisable();
-                }
-                if (b->awoken_) {
-                    b->awoken_ = false;
-                    b->OnDestroy();
-                }
-            }
+            SendLastCallbacks(*c);
             GameObject& owner = c->gameObject();
             // The owner, if it is going too, is released below and takes the component with it.
             auto& list = owner.components_;

@@ -138,6 +138,7 @@ private:
     void RemoveFromStart(Behaviour& b);
     void MarkTree(GameObject& object);
     void TearDown(GameObject& object);
+    void SendLastCallbacks(Component& c);  // OnDisable and OnDestroy of a dying component
     void Compact();
     Scene& NewScene(const std::string& name);
     bool BuildScene(const std::string& name, LoadSceneMode mode, std::string& error);
