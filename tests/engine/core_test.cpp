@@ -263,7 +263,12 @@ INSTANTIATE_TEST_SUITE_P(Frames, FixedStepTest,
                                            FixedCase{0.07, 1, 20, 70},   //
                                            FixedCase{0.02, 0, 50, 0},    // paused: none
                                            FixedCase{0.02, 2, 10, 20},   // double speed
-                                           FixedCase{1.0, 1, 1, 8}));    // capped per frame
+                                           FixedCase{1.0, 1, 1, 8}),     // capped per frame
+                         [](const ::testing::TestParamInfo<FixedCase>& i) {
+                             return "frame" + std::to_string(static_cast<int>(i.param.frameDelta * 1000)) + "ms_scale" +
+                                    std::to_string(static_cast<int>(i.param.timeScale)) + "_frames" +
+                                    std::to_string(i.param.frames);
+                         });
 
 TEST_F(CoreTest, ZeroFixedStepNeverSpinsAndTimeScaleZeroHoldsScaledTime) {
     Probe* p = GameObject::Create("p")->AddComponent<Probe>();

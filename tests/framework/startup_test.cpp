@@ -155,7 +155,10 @@ INSTANTIATE_TEST_SUITE_P(Profiles, StartupProfileTest,
                          ::testing::Values(ProfileCase{BuildProfile::Editor, 20, false},
                                            ProfileCase{BuildProfile::IOS, 0, true},
                                            ProfileCase{BuildProfile::WebGL, 0, false},
-                                           ProfileCase{BuildProfile::MiniGame, 0, false}));
+                                           ProfileCase{BuildProfile::MiniGame, 0, false}),
+                         [](const ::testing::TestParamInfo<ProfileCase>& i) {
+                             return std::string(BuildProfileName(i.param.profile));
+                         });
 
 struct NotchCase {
     const char* text;
@@ -174,7 +177,8 @@ TEST_P(StartupNotchTest, AndroidNotchTextBecomesTheTopInsetOrZero) {
 
 INSTANTIATE_TEST_SUITE_P(Notch, StartupNotchTest,
                          ::testing::Values(NotchCase{"132", 132}, NotchCase{"88.5", 88.5f}, NotchCase{"abc", 0},
-                                           NotchCase{"-4", 0}, NotchCase{"12px", 0}));
+                                           NotchCase{"-4", 0}, NotchCase{"12px", 0}),
+                         [](const ::testing::TestParamInfo<NotchCase>& i) { return "case" + std::to_string(i.index); });
 
 TEST_F(StartupTest, DeveloperActionsReachASubscribedMenu) {
     std::vector<std::string> names;
