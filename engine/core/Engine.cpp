@@ -41,6 +41,8 @@ Engine::Engine(EngineConfig config)
       random_(config.seed),
       wallClock_(MakeWallClock(config_, &time_)),
       previous_(g_engine) {
+    static uint64_t runs = 0;
+    runId_ = ++runs;
     g_engine = this;
     config_.dataDir = DataDirFor(config_);
     device_ = std::make_unique<Device>(config_.dataDir);

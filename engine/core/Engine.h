@@ -54,6 +54,9 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     static Engine* Current();
+    // Unique per engine in this process: statics that belong to one run compare it to start
+    // over when a new engine (a restart, the next test) begins.
+    uint64_t RunId() const { return runId_; }
 
     // Running
     void Step();                                  // one frame
@@ -114,6 +117,7 @@ private:
     bool quitRequested_ = false;
     bool quitSent_ = false;
     double lastRealSeconds_ = -1;  // steady clock at the previous frame (real mode)
+    uint64_t runId_;
     Engine* previous_;
 };
 
