@@ -161,6 +161,8 @@ void Engine::Step() {
     input_->Process();
     RunHooks(FramePhase::Input);
     world_->RunStarts();
+    // Like a phone, the application gains focus once it has started.
+    if (time_.frameCount == 1) world_->SendFocus(true);
     RunFixedSteps(dt * time_.timeScale);
     world_->RunStarts();
     world_->RunUpdate();

@@ -10,6 +10,11 @@
 //   TaskCanceled. A stopped frame is destroyed without resuming; its awaiters resume in the next
 //   task phase and see TaskCanceled.
 // Nothing here uses threads.
+//
+// g++ 12 destroys twice a closure or aggregate temporary with non-trivial members that is built
+// inside a co_await expression (`co_await WaitUntil([ptr] {...})`, `co_await F(Args{s})`): name
+// such a lambda or struct in a local first, then co_await. Captures by reference and ordinary
+// constructor calls are not affected.
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -120,9 +125,11 @@ struct TaskState<void> : TaskStateBase {};
 
 // Marks the frame suspended before the inner awaiter's await_suspend runs, so an awaiter that
 // completes synchronously inside await_suspend can resume the frame at once.
+// Holds the awaitable by reference: a temporary awaitable lives until the end of its co_await
+// expression, so there is nothing to move.
 template <class A>
 struct MarkSuspend {
-    A inner;
+    A&& inner;
     FrameLife* life;
     bool await_ready() { return inner.await_ready(); }
     template <class P>
@@ -138,7 +145,7 @@ struct MarkSuspend {
             return inner.await_suspend(h);
         }
     }
-    decltype(auto) await_resume() { return inner.await_resume(); }
+    decltype(auto) await_resume() { return std::forward<A>(inner).await_resume(); }
 };
 
 struct PromiseBase {

@@ -53,7 +53,8 @@ Task<> RealNameClient::LoginAndOut_I(int no, std::string si, int bt, int ct, std
     }
     auto request = Engine::Current()->GetWeb().PostJson(host + "/api/rn/loginout/wmbt", body,
                                                         {"Content-Type: application/json"}, 3);
-    co_await WaitUntil([request] { return request->IsDone(); });
+    auto answered = [request] { return request->IsDone(); };  // named: see the note in Task.h
+    co_await WaitUntil(answered);
     if (!request->Succeeded())
         Log::Info(Str("上下线行为error:", request->Error()));
     else

@@ -282,3 +282,22 @@ TEST(TaskShutdownTest, PendingTasksDieWithTheEngine) {
 }
 
 }  // namespace
+
+namespace {
+// Guards the workaround noted in Task.h: a named predicate holding a shared value keeps its
+// count right across the wait.
+TEST_F(TaskTest, NamedPredicateWithSharedCaptureSurvivesTheWait) {
+    bool flag = false;
+    long countAfter = 0;
+    [](bool& flag, long& count) -> Task<> {
+        auto shared = std::make_shared<int>(5);
+        auto ready = [shared, &flag] { return flag; };
+        co_await WaitUntil(ready);
+        count = shared.use_count();
+    }(flag, countAfter).Forget();
+    E().RunFrames(2);
+    flag = true;
+    E().RunFrames(2);
+    EXPECT_GE(countAfter, 2) << "the local and the named predicate";
+}
+}  // namespace

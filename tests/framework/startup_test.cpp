@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "data/UserData.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Device.h"
+#include "engine/net/WebClient.h"
 #include "engine/settings/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -14,7 +18,9 @@
 #include "framework/fsm/FSM_System.h"
 #include "framework/states/State_Login.h"
 #include "platform/AndroidNativeStandIn.h"
+#include "framework/realname/RealNameClient.h"
 #include "tests/common/EngineFixture.h"
+#include "tests/common/TestHttpServer.h"
 
 using namespace engine;
 
@@ -195,6 +201,43 @@ TEST_F(StartupTest, DeveloperActionsReachASubscribedMenu) {
     actions["重置所有"]();
     EXPECT_FALSE(E().GetSettings().HasKey("something"));
     DebugAction::AddActionEvent().RemoveListener(id);
+}
+
+TEST_F(StartupTest, FocusChangesAreReportedWithTheStampOfTheLastGain) {
+    test::TestHttpServer server;
+    server.Post("/api/rn/loginout/wmbt", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(R"({"errcode":0})", "application/json");
+    });
+    RealNameClient::SetBaseAddress(server.BaseUrl());
+    Boot(BuildProfile::Android);
+    ASSERT_TRUE(RunToLogin());
+    E().RunFor(3);  // clock moves on: the next gain has a new stamp
+    E().SetFocus(false);
+    E().SetFocus(true);
+    // The service answers in real time while frames run back to back: wait on the wall.
+    auto answered = [&] { return E().GetWeb().PendingCount() == 0 && server.RequestCount() >= 3; };
+    for (int i = 0; i < 2000 && !answered(); ++i) {
+        E().Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    E().RunFrames(2);
+    ASSERT_TRUE(answered()) << log_.Dump();
+    auto requests = server.Requests();
+    std::string ai = GlobalData::AntiAddiction_AI;
+    ASSERT_EQ(ai.size(), 32u);
+    auto body = [&](int bt, const std::string& si) {
+        return R"({"list":[{"no":1,"si":")" + si + R"(","bt":)" + std::to_string(bt) +
+               R"(,"ct":2,"di":")" + ai + R"(","pi":""}]})";
+    };
+    std::string first = Json::parse(requests[0].body)["list"][0]["si"].get<std::string>();
+    std::string last = Json::parse(requests[2].body)["list"][0]["si"].get<std::string>();
+    EXPECT_EQ(requests[0].body, body(1, first)) << "the start counts as a focus gain";
+    EXPECT_EQ(requests[1].body, body(0, first)) << "a loss carries the stamp of the last gain";
+    EXPECT_EQ(requests[2].body, body(1, last));
+    EXPECT_NE(first, last);
+    EXPECT_EQ(requests[0].Header("Content-Type"), "application/json");
+    EXPECT_TRUE(log_.Contains("上线success:{\"errcode\":0}") || log_.Contains(R"(上线success:{"errcode":0})"));
+    EXPECT_TRUE(log_.Contains(R"(下线success:{"errcode":0})"));
 }
 
 TEST_F(StartupTest, TrackerOfAReplacedSceneIsNeverTouched) {

@@ -35,6 +35,11 @@ MiniAnim MiniAnim::SetUnscaledTime(bool unscaled) const {
     return *this;
 }
 
+MiniAnim MiniAnim::Complete() const {
+    if (auto* n = Node()) n->Complete();
+    return *this;
+}
+
 MiniAnim MiniAnim::Pause() const {
     if (auto* n = Node()) n->Pause();
     return *this;

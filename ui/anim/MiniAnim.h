@@ -32,6 +32,8 @@ public:
     MiniAnim SetUnscaledTime(bool unscaled = true) const;
 
     // Control
+    // Runs the completion callbacks now (the animation goes on).
+    MiniAnim Complete() const;
     MiniAnim Pause() const;
     MiniAnim Resume() const;
     // Task false at once, no completion callbacks; back to the pool at the next update.

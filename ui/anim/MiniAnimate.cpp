@@ -98,12 +98,17 @@ void MiniAnimate::Recycle(MiniAnimNode* node) {
 
 // --- sequences --------------------------------------------------------------------------------
 
-void MiniAnimate::AddInterval(IntervalNode* node) { Sys().intervals.push_back(node); }
+void MiniAnimate::AddInterval(IntervalNode* node) {
+    if (node->IsListed()) return;
+    node->SetListed(true);
+    Sys().intervals.push_back(node);
+}
 
 void MiniAnimate::RemoveInterval(IntervalNode* node) {
     auto& list = Sys().intervals;
     auto it = std::find(list.begin(), list.end(), node);
     if (it != list.end()) list.erase(it);
+    node->SetListed(false);
 }
 
 void MiniAnimate::AddRunning(MiniSequence* sequence) { Sys().running.push_back(sequence); }
@@ -115,9 +120,7 @@ void MiniAnimate::RemoveRunning(MiniSequence* sequence) {
 }
 
 void MiniAnimate::Release(std::shared_ptr<MiniSequence> sequence) {
-    System& s = Sys();
-    if (s.dropping) return;  // the caller's stack still holds it; it dies there
-    s.released.push_back(std::move(sequence));
+    Sys().released.push_back(std::move(sequence));
 }
 
 // --- driver -----------------------------------------------------------------------------------
@@ -126,7 +129,8 @@ void MiniAnimate::EnsureDriver() {
     System& s = Sys();
     if (s.driver) return;
     if (!engine::World::Current()) return;  // no engine: animations wait for none
-    // The previous driver went with its engine: what it ran belonged there.
+    // The previous driver went with its engine without its OnDestroy (made while the engine
+    // was being torn down): what it ran belonged there.
     if (s.hadDriver) DropAll();
     engine::GameObject* object = engine::GameObject::Create("MiniAnimate");
     engine::DontDestroyOnLoad(object);
@@ -143,6 +147,13 @@ void MiniAnimate::Update() {
 
 void MiniAnimate::Tick(float scaledDelta, float unscaledDelta) {
     System& s = Sys();
+    // Finished waits leave the list before released sequences (their owners) are destroyed.
+    if (!s.intervals.empty())
+        std::erase_if(s.intervals, [](IntervalNode* node) {
+            if (node->IsWaiting()) return false;
+            node->SetListed(false);
+            return true;
+        });
     s.released.clear();
 
     // Kills of the last frame: restore, then back to the pool. The restore runs first so a
@@ -178,12 +189,10 @@ void MiniAnimate::Tick(float scaledDelta, float unscaledDelta) {
     // Waits of sequences, by game time.
     if (!s.intervals.empty()) {
         const double now = engine::Time::TimeSinceStart();
+        // Nodes stay alive through the walk: their sequences are released, not destroyed.
         s.intervalsRunning.assign(s.intervals.begin(), s.intervals.end());
-        for (IntervalNode* node : s.intervalsRunning) {
-            // Still listed: an earlier finish may have killed it.
-            if (std::find(s.intervals.begin(), s.intervals.end(), node) == s.intervals.end()) continue;
+        for (IntervalNode* node : s.intervalsRunning)
             if (node->IsWaiting() && node->IsDue(now)) node->Finish();
-        }
         s.intervalsRunning.clear();
     }
 }
@@ -202,7 +211,10 @@ void MiniAnimate::DropAll() {
         if (node->IsUsed()) Recycle(node.get());
     s.active.clear();
     s.deferred.clear();
-    for (IntervalNode* node : s.intervals) node->Abandon();
+    for (IntervalNode* node : s.intervals) {
+        node->Abandon();
+        node->SetListed(false);
+    }
     s.intervals.clear();
     std::vector<std::shared_ptr<MiniSequence>> abandoned;
     for (MiniSequence* sequence : s.running) abandoned.push_back(sequence->Abandon());
@@ -226,6 +238,7 @@ void MiniAnimate::OnDestroy() {
     DropAll();
     s.driverObject = nullptr;
     s.driver.Reset();
+    s.hadDriver = false;  // nothing left for the next engine's driver to drop
 }
 
 }  // namespace MiniAnimation

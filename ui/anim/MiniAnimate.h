@@ -90,6 +90,9 @@ public:
     static void DestroyPool();
     // Called when everything is dropped with the driver (layers built on the engine reset too).
     static void AddDropListener(void (*listener)());
+    // Makes sure the driver of the current engine exists; layers call it before they create
+    // state of their own, since a driver left from an earlier engine drops everything.
+    static void EnsureDriver();
 
     // Driver
     void Update() override;
@@ -101,7 +104,6 @@ private:
     friend class IntervalNode;
     friend class MiniSequence;
 
-    static void EnsureDriver();
     static void Tick(float scaledDelta, float unscaledDelta);
     static void DropAll();
     static void Activate(MiniAnimNode* node);

@@ -102,10 +102,31 @@ void MiniSequence::ExcuteNext() {
     // Steps whose animation is already gone have nothing left to run.
     while (!nodesQueue_.isEmpty()) {
         NodeRef ref = nodesQueue_.Dequeue();
-        if (SequenceNode* node = ref.Get()) {
-            node->Excute(this);
-            return;
+        SequenceNode* head = ref.Get();
+        if (!head) continue;
+        // The joined nodes first, in the order joined, then the step's own node.
+        stepHead_ = ref;
+        stepPieces_.clear();
+        for (const NodeRef& child : head->Children())
+            if (child.Get()) stepPieces_.push_back(child);
+        const bool joined = !stepPieces_.empty();
+        stepJoined_ = joined;
+        stepPieces_.push_back(ref);
+        stepPending_ = static_cast<int>(stepPieces_.size());
+        stepWorst_ = NodeEnd::Done;
+        // The last Excute may end the step and start the next one: nothing of this step is
+        // touched after it.
+        const size_t count = stepPieces_.size();
+        for (size_t i = 0; i < count; ++i) {
+            SequenceNode* piece = stepPieces_[i].Get();
+            const bool isHead = i + 1 == count;
+            if (piece)
+                piece->Excute(this, !(isHead && joined));
+            else
+                OnNodeEnded(*head, NodeEnd::Done);
+            if (isKilled_ || finished_) return;
         }
+        return;
     }
     Finish(true);
 }
@@ -113,11 +134,20 @@ void MiniSequence::ExcuteNext() {
 void MiniSequence::OnNodeEnded(SequenceNode& node, NodeEnd how) {
     (void)node;
     if (isKilled_ || finished_) return;
-    if (how != NodeEnd::Done) {
+    if (how > stepWorst_) stepWorst_ = how;
+    if (--stepPending_ > 0) return;
+    StepEnded();
+}
+
+void MiniSequence::StepEnded() {
+    if (stepWorst_ != NodeEnd::Done) {
         // A failure was logged by its node; a step stopped from outside ends the run quietly.
         Finish(false);
         return;
     }
+    SequenceNode* head = stepHead_.Get();
+    if (head && stepJoined_) head->FinishRun();
+    if (isKilled_ || finished_) return;
     ExcuteNext();
 }
 

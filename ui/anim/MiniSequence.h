@@ -63,6 +63,7 @@ private:
     friend class MiniAnimate;
 
     void OnNodeEnded(SequenceNode& node, NodeEnd how) override;
+    void StepEnded();
     void AddStep(NodeRef node);
     template <class N>
     NodeRef Own(std::shared_ptr<N> node);
@@ -77,6 +78,13 @@ private:
     std::optional<engine::CompletionSource<bool>> tcs_;  // made on first Task()
     std::optional<bool> result_;
     std::shared_ptr<MiniSequence> keepAlive_;  // set while running
+    // The running step: its head and joined nodes end in any order, possibly after the head's
+    // animation has gone back to the pool.
+    NodeRef stepHead_;
+    std::vector<NodeRef> stepPieces_;
+    int stepPending_ = 0;
+    bool stepJoined_ = false;  // the head finishes its run only when the joined ones have ended
+    NodeEnd stepWorst_ = NodeEnd::Done;
     bool isKilled_ = false;
     bool started_ = false;
     bool finished_ = false;

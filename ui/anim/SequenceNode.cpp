@@ -35,41 +35,35 @@ void SequenceNode::Kill(bool complete) {
         if (SequenceNode* child = children_[i].Get()) child->Kill(complete);
 }
 
-void SequenceNode::Excute(NodeListener* listener) {
-    listener_ = listener;
+void SequenceNode::Excute(NodeListener* listener, bool finishOnEnd) {
     if (isKilled_) {
         Resolve(true);
-        listener_ = nullptr;
         if (listener) listener->OnNodeEnded(*this, NodeEnd::Done);
         return;
     }
     Resume();
+    listener_ = listener;
+    finishOnEnd_ = finishOnEnd;
     running_ = true;
-    ownWorkEnded_ = false;
-    worst_ = NodeEnd::Done;
-    pending_ = static_cast<int>(children_.size()) + 1;
-    const uint32_t use = generation_;
-    // A copy: a child that ends at once must not see the list change under it.
-    std::vector<NodeRef> kids = children_;
-    for (const NodeRef& ref : kids) {
-        if (SequenceNode* child = ref.Get())
-            child->Excute(this);
-        else
-            PieceEnded(NodeEnd::Done);  // recycled before its turn: nothing left to run
-        if (generation_ != use) return;
-    }
     OnExcute();
 }
 
-void SequenceNode::OnNodeEnded(SequenceNode& child, NodeEnd how) {
-    (void)child;
-    PieceEnded(how);
+void SequenceNode::WorkEnded(NodeEnd how) {
+    if (!running_) return;
+    running_ = false;
+    NodeListener* listener = listener_;
+    listener_ = nullptr;
+    if (how == NodeEnd::Done && finishOnEnd_) FinishRun();
+    if (listener) listener->OnNodeEnded(*this, how);
 }
 
-void SequenceNode::WorkEnded(NodeEnd how) {
-    if (!running_ || ownWorkEnded_) return;
-    ownWorkEnded_ = true;
-    PieceEnded(how);
+void SequenceNode::FinishRun() {
+    const uint32_t use = generation_;
+    for (size_t i = 0; i < onCompletedEvent_.size() && generation_ == use; ++i) {
+        auto fn = onCompletedEvent_[i];  // a subscriber may subscribe more
+        if (fn) fn();
+    }
+    if (generation_ == use) Resolve(true);
 }
 
 void SequenceNode::AwaitOwnResult() {
@@ -77,24 +71,6 @@ void SequenceNode::AwaitOwnResult() {
         WorkEnded(NodeEnd::Done);
     else
         waitingOwnResult_ = true;
-}
-
-void SequenceNode::PieceEnded(NodeEnd how) {
-    if (how > worst_) worst_ = how;
-    if (--pending_ > 0) return;
-    running_ = false;
-    NodeListener* listener = listener_;
-    listener_ = nullptr;
-    const NodeEnd end = worst_;
-    if (end == NodeEnd::Done) {
-        const uint32_t use = generation_;
-        for (size_t i = 0; i < onCompletedEvent_.size() && generation_ == use; ++i) {
-            auto fn = onCompletedEvent_[i];
-            if (fn) fn();
-        }
-        if (generation_ == use) Resolve(true);
-    }
-    if (listener) listener->OnNodeEnded(*this, end);
 }
 
 void SequenceNode::BeginNewUse() {
@@ -107,9 +83,8 @@ void SequenceNode::BeginNewUse() {
     isPause_ = false;
     isKilled_ = false;
     listener_ = nullptr;
-    pending_ = 0;
     running_ = false;
-    ownWorkEnded_ = false;
+    finishOnEnd_ = true;
     waitingOwnResult_ = false;
 }
 

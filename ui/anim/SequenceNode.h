@@ -1,8 +1,9 @@
 #pragma once
 // One step of the tween engine's sequence machinery: an animation or one of the small node
-// kinds of sequences. A node runs its own work together with the nodes joined to it and tells
-// its listener once all of them have ended; its task says whether it finished (true) or was
-// killed or failed (false).
+// kinds of sequences. A node runs its own work and tells its listener when it has ended; its
+// task says whether it finished (true) or was killed or failed (false). The nodes joined to a
+// step run in parallel with it; the sequence runs them and counts them, so a step outlives
+// the reuse of an animation that finished before its joined partners.
 //
 // Pooled nodes (animations) serve many uses. A NodeRef remembers the use it was taken from and
 // goes empty once the node serves another, so a late Kill or Pause can never reach a stranger.
@@ -46,7 +47,7 @@ private:
     uint32_t generation_ = 0;  // the use of the node this ref was taken from
 };
 
-class SequenceNode : private NodeListener {
+class SequenceNode {
 public:
     virtual ~SequenceNode() = default;
     SequenceNode(const SequenceNode&) = delete;
@@ -58,7 +59,8 @@ public:
     engine::Task<bool> Task();
     bool IsResolved() const { return result_ != Result::Pending; }
     bool ResolvedTrue() const { return result_ == Result::True; }
-    // Raised by Excute after the node's work has ended (not when it was stopped or failed).
+    // Raised after the node's run has ended (with its joined nodes), not when it was stopped
+    // or failed.
     void AddOnCompleted(std::function<void()> fn) { onCompletedEvent_.push_back(std::move(fn)); }
 
     // Control (this node only, not its children)
@@ -75,8 +77,12 @@ public:
     const std::vector<NodeRef>& Children() const { return children_; }
 
     // Running
-    // Starts each child, then this node's own work; `listener` hears once all have ended.
-    void Excute(NodeListener* listener);
+    // Resumes the node and starts its own work; `listener` hears when it has ended. With
+    // `finishOnEnd` the node raises OnCompleted and resolves its task itself; a step with
+    // joined nodes leaves that to FinishRun once all of them have ended.
+    void Excute(NodeListener* listener, bool finishOnEnd = true);
+    // OnCompleted, then the task true (no effect when already resolved).
+    void FinishRun();
     bool IsRunning() const { return running_; }
 
     uint32_t Generation() const { return generation_; }
@@ -99,9 +105,6 @@ protected:
 private:
     enum class Result : uint8_t { Pending, True, False };
 
-    void OnNodeEnded(SequenceNode& child, NodeEnd how) override;
-    void PieceEnded(NodeEnd how);
-
     std::optional<engine::CompletionSource<bool>> tcs_;  // made on first Task()
     Result result_ = Result::Pending;
     std::vector<std::function<void()>> onCompletedEvent_;
@@ -110,10 +113,8 @@ private:
     uint32_t generation_ = 1;
     // One run of Excute
     NodeListener* listener_ = nullptr;
-    int pending_ = 0;            // pieces (children and own work) still running
-    NodeEnd worst_ = NodeEnd::Done;
     bool running_ = false;
-    bool ownWorkEnded_ = false;
+    bool finishOnEnd_ = true;
     bool waitingOwnResult_ = false;
 };
 

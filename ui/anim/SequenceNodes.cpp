@@ -18,7 +18,7 @@ void ActionNode::OnExcute() {
 }
 
 IntervalNode::~IntervalNode() {
-    if (waiting_) MiniAnimate::RemoveInterval(this);
+    if (listed_) MiniAnimate::RemoveInterval(this);
 }
 
 void IntervalNode::OnExcute() {
@@ -31,7 +31,6 @@ void IntervalNode::OnExcute() {
 void IntervalNode::Finish() {
     if (!waiting_) return;
     waiting_ = false;
-    MiniAnimate::RemoveInterval(this);
     WorkEnded(NodeEnd::Done);
 }
 
@@ -39,7 +38,6 @@ void IntervalNode::Kill(bool complete) {
     SequenceNode::Kill(complete);
     if (!waiting_) return;
     waiting_ = false;
-    MiniAnimate::RemoveInterval(this);
     WorkEnded(NodeEnd::Canceled);
 }
 

@@ -35,6 +35,8 @@ public:
     bool IsDue(double now) const { return now + 1e-9 >= due_; }
     void Finish();
     void Abandon() { waiting_ = false; }
+    bool IsListed() const { return listed_; }
+    void SetListed(bool listed) { listed_ = listed; }
 
 protected:
     void OnExcute() override;
@@ -42,7 +44,8 @@ protected:
 private:
     float interval_;
     double due_ = 0;        // game time at which the wait ends
-    bool waiting_ = false;  // in the driver's list
+    bool waiting_ = false;  // the wait is running
+    bool listed_ = false;   // in the driver's list (dropped from it at the next update once done)
 };
 
 // Calls its function and waits for the returned task. A kill does not stop the function: the

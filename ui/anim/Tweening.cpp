@@ -108,6 +108,7 @@ public:
     }
 
     static TweenCore* Spawn(Kind kind) {
+        MiniAnimate::EnsureDriver();  // before any state of ours: a stale driver drops everything
         Registry& r = Reg();
         if (!r.listening) {
             r.listening = true;
@@ -758,9 +759,12 @@ Tween OnNode(engine::Transform& t, Read read, Write write, T end, float duration
 
 template <class T, class Obj, class Read, class Write>
 Tween OnObject(Obj& object, Read read, Write write, T end, float duration) {
+    engine::ObjectId target = object.Id();
+    // A UI rectangle is its node's transform: its tweens are on the node, as a node's are.
+    if constexpr (std::is_same_v<Obj, engine::RectTransform>) target = object.gameObject().Id();
     engine::Ref<Obj> ref(&object);
     return TweenCore::Make<T>([ref, read]() -> T { return read(Alive(ref)); },
-                              [ref, write](T v) { write(Alive(ref), v); }, end, duration, object.Id());
+                              [ref, write](T v) { write(Alive(ref), v); }, end, duration, target);
 }
 
 template <int Axis, class Read, class Write>
@@ -814,19 +818,19 @@ constexpr auto kScale = [](engine::Transform& n) { return n.LocalScale(); };
 constexpr auto kSetScale = [](engine::Transform& n, Vector3 v) { n.SetLocalScale(v); };
 }  // namespace
 
-Tween To(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration) {
+Tween detail::ToValue(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration) {
     return TweenCore::Make<float>(std::move(getter), std::move(setter), endValue, duration, {});
 }
-Tween To(std::function<double()> getter, std::function<void(double)> setter, double endValue, float duration) {
+Tween detail::ToValue(std::function<double()> getter, std::function<void(double)> setter, double endValue, float duration) {
     return TweenCore::Make<double>(std::move(getter), std::move(setter), endValue, duration, {});
 }
-Tween To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 endValue, float duration) {
+Tween detail::ToValue(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 endValue, float duration) {
     return TweenCore::Make<Vector2>(std::move(getter), std::move(setter), endValue, duration, {});
 }
-Tween To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 endValue, float duration) {
+Tween detail::ToValue(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 endValue, float duration) {
     return TweenCore::Make<Vector3>(std::move(getter), std::move(setter), endValue, duration, {});
 }
-Tween To(std::function<Color()> getter, std::function<void(Color)> setter, Color endValue, float duration) {
+Tween detail::ToValue(std::function<Color()> getter, std::function<void(Color)> setter, Color endValue, float duration) {
     return TweenCore::Make<Color>(std::move(getter), std::move(setter), endValue, duration, {});
 }
 
@@ -932,6 +936,7 @@ int Kill(engine::ObjectId target, bool complete) {
 }
 
 int DOKill(engine::Transform& transform, bool complete) { return Kill(transform.gameObject().Id(), complete); }
+int DOKill(engine::RectTransform& rect, bool complete) { return Kill(rect.gameObject().Id(), complete); }
 int DOKill(const engine::Object& target, bool complete) { return Kill(target.Id(), complete); }
 
 int ActiveCount() {

@@ -121,15 +121,23 @@ private:
 // An empty sequence; it plays at once (fill it in the same frame).
 Sequence NewSequence();
 
+namespace detail {
+Tween ToValue(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration);
+Tween ToValue(std::function<double()> getter, std::function<void(double)> setter, double endValue, float duration);
+Tween ToValue(std::function<engine::Vector2()> getter, std::function<void(engine::Vector2)> setter,
+              engine::Vector2 endValue, float duration);
+Tween ToValue(std::function<engine::Vector3()> getter, std::function<void(engine::Vector3)> setter,
+              engine::Vector3 endValue, float duration);
+Tween ToValue(std::function<engine::Color()> getter, std::function<void(engine::Color)> setter,
+              engine::Color endValue, float duration);
+}  // namespace detail
+
 // Generic values: the type comes from the getter (float, double, Vector2, Vector3, Color).
-Tween To(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration);
-Tween To(std::function<double()> getter, std::function<void(double)> setter, double endValue, float duration);
-Tween To(std::function<engine::Vector2()> getter, std::function<void(engine::Vector2)> setter,
-         engine::Vector2 endValue, float duration);
-Tween To(std::function<engine::Vector3()> getter, std::function<void(engine::Vector3)> setter,
-         engine::Vector3 endValue, float duration);
-Tween To(std::function<engine::Color()> getter, std::function<void(engine::Color)> setter, engine::Color endValue,
-         float duration);
+template <class G, class S, class T = std::decay_t<std::invoke_result_t<G&>>>
+Tween To(G&& getter, S&& setter, std::type_identity_t<T> endValue, float duration) {
+    return detail::ToValue(std::function<T()>(std::forward<G>(getter)),
+                           std::function<void(T)>(std::forward<S>(setter)), endValue, duration);
+}
 
 // Scene nodes
 Tween DOMove(engine::Transform& transform, engine::Vector3 endValue, float duration);
@@ -162,9 +170,11 @@ Tween DOFade(engine::CanvasGroup& group, float endAlpha, float duration);
 Tween DOFillAmount(engine::Image& image, float endValue, float duration);
 Tween DOVerticalNormalizedPos(engine::ScrollRect& scroll, float endValue, float duration);
 
-// Kill by target: every tween on the object (a node's tweens are on its GameObject), and every
-// sequence holding one. Returns how many were killed.
+// Kill by target: every tween on the object, and every sequence holding one. A node's tweens
+// (and its UI rectangle's) are on its GameObject; a graphic's or group's on that component.
+// Returns how many were killed.
 int DOKill(engine::Transform& transform, bool complete = false);
+int DOKill(engine::RectTransform& rect, bool complete = false);
 int DOKill(const engine::Object& target, bool complete = false);
 int Kill(engine::ObjectId target, bool complete = false);
 

@@ -1,0 +1,192 @@
+// Tween engine costs per frame: many concurrent float animations, many sequences, pooled
+// restarts, and the tweening-library layer. Each reports nanoseconds per tween step and heap
+// allocations per frame (counted by the replaced global operator new below); once the pool is
+// warm a frame must not allocate.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "ui/anim/MiniAnimate.h"
+#include "ui/anim/MiniSequence.h"
+#include "ui/anim/Tweening.h"
+
+namespace {
+unsigned long long g_allocations = 0;
+
+void* Allocate(std::size_t size) {
+    ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* AllocateAligned(std::size_t size, std::align_val_t align) {
+    ++g_allocations;
+    const std::size_t a = static_cast<std::size_t>(align);
+    const std::size_t rounded = (size + a - 1) / a * a;
+    if (void* p = std::aligned_alloc(a, rounded ? rounded : a)) return p;
+    throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++g_allocations;
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    ++g_allocations;
+    return std::malloc(size ? size : 1);
+}
+void* operator new(std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
+void* operator new[](std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace MiniAnimation;
+
+engine::EngineConfig BenchConfig() {
+    engine::EngineConfig c;
+    c.clock = engine::ClockMode::Simulated;
+    c.frameDelta = 1.0 / 60;
+    c.persistentSettings = false;
+    return c;
+}
+
+// Allocations of one engine frame with nothing to animate (the engine's own, not ours).
+double EngineFloor(engine::Engine& e) {
+    e.RunFrames(10);
+    const unsigned long long before = g_allocations;
+    e.RunFrames(100);
+    return static_cast<double>(g_allocations - before) / 100;
+}
+
+// Steps frames, timing them; reports the time per tween step, the allocations of a frame and
+// those beyond the engine's own floor (the tween engine's share, which must be 0).
+template <class Frame>
+void MeasureFrames(benchmark::State& state, int stepsPerFrame, double floorPerFrame, Frame frame) {
+    unsigned long long allocations = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        const unsigned long long before = g_allocations;
+        frame();
+        allocations += g_allocations - before;
+    }
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    const double frames = static_cast<double>(state.iterations());
+    const double ns = std::chrono::duration<double, std::nano>(elapsed).count();
+    state.counters["ns_per_tween_step"] = ns / (frames * stepsPerFrame);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+    state.counters["tween_allocs_per_frame"] = static_cast<double>(allocations) / frames - floorPerFrame;
+}
+
+// The engine's own frame with nothing to animate: the floor under the numbers below.
+void BM_EmptyFrame(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    engine::Engine e(BenchConfig());
+    const double floor = EngineFloor(e);
+    MeasureFrames(state, 1, floor, [&] { e.Step(); });
+}
+BENCHMARK(BM_EmptyFrame);
+
+void BM_ConcurrentFloatTweens(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    const int n = static_cast<int>(state.range(0));
+    engine::Engine e(BenchConfig());
+    const double floor = EngineFloor(e);
+    std::vector<float> values(n);
+    for (int i = 0; i < n; ++i) {
+        float* v = &values[i];
+        MiniAnimate::MiniTo([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 0.5f + (i % 7) * 0.1f,
+                            static_cast<MiniCurve>(i % 32))
+            .SetLoops(-1, LoopType::Yoyo);
+    }
+    e.RunFrames(120);  // every animation past its first turn
+    MeasureFrames(state, n, floor, [&] { e.Step(); });
+    benchmark::DoNotOptimize(values.data());
+}
+BENCHMARK(BM_ConcurrentFloatTweens)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Short animations that start their successor from the pool when they finish.
+struct Relay {
+    float value = 0;
+    void Start() {
+        Relay* self = this;
+        MiniAnimate::MiniTo([self] { return self->value; }, [self](float x) { self->value = x; },
+                            self->value > 0.5f ? 0.0f : 1.0f, 0.05f)
+            .RegisterCompleted([self] { self->Start(); });
+    }
+};
+
+void BM_PooledRestarts(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    const int n = static_cast<int>(state.range(0));
+    engine::Engine e(BenchConfig());
+    const double floor = EngineFloor(e);
+    std::vector<Relay> relays(n);
+    for (auto& r : relays) r.Start();
+    e.RunFrames(60);  // pool warm: a finished animation is handed straight to its successor
+    MeasureFrames(state, n, floor, [&] { e.Step(); });
+}
+BENCHMARK(BM_PooledRestarts)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_Sequences(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    const int n = static_cast<int>(state.range(0));
+    engine::Engine e(BenchConfig());
+    const double floor = EngineFloor(e);
+    std::vector<float> values(n * 3);
+    std::vector<std::shared_ptr<MiniSequence>> sequences;
+    auto to = [&](int slot, float target, float duration) {
+        float* v = &values[slot];
+        return MiniAnimate::MiniTo([v] { return *v; }, [v](float x) { *v = x; }, target, duration);
+    };
+    // Each: a step of two joined animations, a wait, and a third animation; long enough that
+    // the measured frames step the running steps of every sequence.
+    for (int i = 0; i < n; ++i) {
+        auto seq = MiniAnimate::Sequence();
+        seq->Append(to(3 * i, 1, 1000)).Join(to(3 * i + 1, 2, 900)).AppendInterval(1).Append(to(3 * i + 2, 3, 1));
+        seq->Excute();
+        sequences.push_back(seq);
+    }
+    e.RunFrames(10);
+    // Steps per frame: two running animations per sequence, the third waits paused.
+    MeasureFrames(state, 3 * n, floor, [&] { e.Step(); });
+    for (auto& s : sequences) s->Kill();
+    e.Step();
+}
+BENCHMARK(BM_Sequences)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_LibraryTweens(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    const int n = static_cast<int>(state.range(0));
+    engine::Engine e(BenchConfig());
+    const double floor = EngineFloor(e);
+    std::vector<float> values(n);
+    for (int i = 0; i < n; ++i) {
+        float* v = &values[i];
+        Tweening::To([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 0.5f)
+            .SetLoops(-1, Tweening::LoopType::Yoyo);
+    }
+    e.RunFrames(60);
+    MeasureFrames(state, n, floor, [&] { e.Step(); });
+    benchmark::DoNotOptimize(values.data());
+}
+BENCHMARK(BM_LibraryTweens)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
