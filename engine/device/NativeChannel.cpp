@@ -24,6 +24,7 @@ void NativeChannel::SendMessage(std::string objectName, std::string methodName, 
 }
 
 void NativeChannel::Drain(const Deliver& deliver) {
+    if (queue_.empty()) return;  // a deque allocates even when empty: keep idle frames free
     std::deque<NativeMessage> batch;
     batch.swap(queue_);
     for (const NativeMessage& message : batch) {
