@@ -28,7 +28,9 @@ void Behaviour::SetEnabled(bool enabled) {
 }
 
 RoutineHandle Behaviour::StartRoutine(std::function<Task<>()> routine) {
-    if (IsDestroyed() || !enabledState_) {
+    // Awake may start routines too: the object is active and the behaviour about to be enabled.
+    bool canRun = enabledState_ || (awoken_ && enabled_ && owner_ && owner_->ActiveInHierarchy());
+    if (IsDestroyed() || !canRun) {
         // A routine on an inactive behaviour would never be stopped by its owner.
         Log::Warning(Str("routine not started: behaviour on '", owner_ ? owner_->Name() : "?", "' is inactive"));
         return {};

@@ -301,3 +301,29 @@ TEST_F(TaskTest, NamedPredicateWithSharedCaptureSurvivesTheWait) {
     EXPECT_GE(countAfter, 2) << "the local and the named predicate";
 }
 }  // namespace
+
+namespace {
+class WakesWithARoutine : public Behaviour {
+public:
+    int ticks = 0;
+    void Awake() override {
+        StartRoutine([this]() -> Task<> {
+            for (;;) {
+                co_await NextFrame();
+                ++ticks;
+            }
+        });
+    }
+};
+
+TEST_F(TaskTest, RoutineStartedInAwakeRunsAndStopsWithItsObject) {
+    GameObject* go = GameObject::Create("w");
+    auto* w = go->AddComponent<WakesWithARoutine>();
+    E().RunFrames(3);
+    EXPECT_EQ(w->ticks, 3);
+    go->SetActive(false);
+    E().RunFrames(2);
+    EXPECT_EQ(w->ticks, 3);
+    EXPECT_EQ(log_.Count(LogLevel::Warning), 0) << log_.Dump();
+}
+}  // namespace
