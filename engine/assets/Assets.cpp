@@ -60,6 +60,25 @@ Assets::~Assets() {
 
 Assets* Assets::Current() { return g_assets; }
 
+Task<> AssetOperationBase::WaitFrames(std::shared_ptr<AssetOperationBase> op, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        op->progress_ = static_cast<float>(i) / static_cast<float>(frames);
+        co_await NextFrame();
+    }
+}
+
+void AssetOperationBase::Finish(bool ok, std::string error, const char* what) {
+    progress_ = 1;
+    if (ok) {
+        status_ = AssetStatus::Succeeded;
+    } else {
+        error_ = std::move(error);
+        status_ = AssetStatus::Failed;
+        Log::Error(Str(what, error_));
+    }
+    done_.TrySetResult(ok);
+}
+
 void Assets::AddAddress(const std::string& address, const Entry& entry, bool warnOnClash) {
     auto [it, inserted] = index_.emplace(address, entry);
     if (!inserted && warnOnClash && it->second.file != entry.file)
@@ -354,14 +373,9 @@ GameObject* Assets::Instantiate(const std::string& address, Transform* parent) {
 }
 
 InstantiateHandle Assets::InstantiateAsync(const std::string& address, Transform* parent) {
-    auto op = std::make_shared<InstantiateOperation>();
-    op->address_ = address;
-    op->status_ = AssetStatus::Loading;
+    auto op = std::make_shared<InstantiateOperation>(address);
     [](Assets* self, InstantiateHandle op, Ref<GameObject> parentRef, bool hadParent, int frames) -> Task<> {
-        for (int i = 0; i < frames; ++i) {
-            op->progress_ = static_cast<float>(i) / static_cast<float>(frames);
-            co_await NextFrame();
-        }
+        co_await AssetOperationBase::WaitFrames(op, frames);
         std::string error;
         auto tmpl = self->LoadNow<ObjectTemplate>(op->address_, error);
         GameObject* parentObj = parentRef.Get();
@@ -371,17 +385,8 @@ InstantiateHandle Assets::InstantiateAsync(const std::string& address, Transform
             g = self->Instantiate(*tmpl, parentObj ? &parentObj->GetTransform() : nullptr);
             if (!g) error = Str("template '", op->address_, "' could not be built");
         }
-        op->progress_ = 1;
-        if (g) {
-            op->result_ = Ref<GameObject>(g);
-            op->status_ = AssetStatus::Succeeded;
-            op->done_.TrySetResult(true);
-        } else {
-            op->error_ = error;
-            op->status_ = AssetStatus::Failed;
-            Log::Error(Str("instantiate failed: ", error));
-            op->done_.TrySetResult(false);
-        }
+        op->result_ = Ref<GameObject>(g);
+        op->Finish(g != nullptr, std::move(error), "instantiate failed: ");
     }(this, op, parent ? Ref<GameObject>(&parent->gameObject()) : Ref<GameObject>(), parent != nullptr, loadFrames_)
         .Forget();
     return op;

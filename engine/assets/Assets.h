@@ -50,9 +50,8 @@ struct AudioClipAsset {
     float length = 0;  // seconds
 };
 
-// One asynchronous load.
-template <class T>
-class AssetOperation {
+// What every asynchronous asset operation reports: status, progress, the address and the error.
+class AssetOperationBase {
 public:
     AssetStatus Status() const { return status_; }
     bool IsDone() const { return status_ == AssetStatus::Succeeded || status_ == AssetStatus::Failed; }
@@ -60,41 +59,46 @@ public:
     float Progress() const { return progress_; }
     const std::string& Address() const { return address_; }
     const std::string& Error() const { return error_; }
-    // The asset; null until the load succeeded.
-    const std::shared_ptr<const T>& Result() const { return result_; }
     // Completes with true on success, false on failure.
     Task<bool> GetTask() const { return done_.GetTask(); }
 
-private:
+protected:
     friend class Assets;
-    AssetStatus status_ = AssetStatus::None;
+    explicit AssetOperationBase(std::string address) : status_(AssetStatus::Loading), address_(std::move(address)) {}
+    // Loading for `frames` frames, with progress rising towards 1.
+    static Task<> WaitFrames(std::shared_ptr<AssetOperationBase> op, int frames);
+    // Succeeded, or Failed with the error logged after `what`; resolves the task either way.
+    void Finish(bool ok, std::string error, const char* what);
+
+    AssetStatus status_;
     float progress_ = 0;
     std::string address_;
     std::string error_;
-    std::shared_ptr<const T> result_;
     CompletionSource<bool> done_;
 };
 
-// An asynchronous instantiate: the result is the new root object.
-class InstantiateOperation {
+// One asynchronous load.
+template <class T>
+class AssetOperation : public AssetOperationBase {
 public:
-    AssetStatus Status() const { return status_; }
-    bool IsDone() const { return status_ == AssetStatus::Succeeded || status_ == AssetStatus::Failed; }
-    bool Succeeded() const { return status_ == AssetStatus::Succeeded; }
-    float Progress() const { return progress_; }
-    const std::string& Address() const { return address_; }
-    const std::string& Error() const { return error_; }
-    GameObject* Result() const { return result_.Get(); }
-    Task<bool> GetTask() const { return done_.GetTask(); }
+    explicit AssetOperation(std::string address) : AssetOperationBase(std::move(address)) {}
+    // The asset; null until the load succeeded.
+    const std::shared_ptr<const T>& Result() const { return result_; }
 
 private:
     friend class Assets;
-    AssetStatus status_ = AssetStatus::None;
-    float progress_ = 0;
-    std::string address_;
-    std::string error_;
+    std::shared_ptr<const T> result_;
+};
+
+// An asynchronous instantiate: the result is the new root object.
+class InstantiateOperation : public AssetOperationBase {
+public:
+    explicit InstantiateOperation(std::string address) : AssetOperationBase(std::move(address)) {}
+    GameObject* Result() const { return result_.Get(); }
+
+private:
+    friend class Assets;
     Ref<GameObject> result_;
-    CompletionSource<bool> done_;
 };
 
 template <class T>
@@ -176,26 +180,12 @@ std::shared_ptr<const AudioClipAsset> Assets::LoadNow<AudioClipAsset>(const std:
 
 template <class T>
 AssetHandle<T> Assets::LoadAsync(const std::string& address) {
-    auto op = std::make_shared<AssetOperation<T>>();
-    op->address_ = address;
-    op->status_ = AssetStatus::Loading;
+    auto op = std::make_shared<AssetOperation<T>>(address);
     [](Assets* self, AssetHandle<T> op, int frames) -> Task<> {
-        for (int i = 0; i < frames; ++i) {
-            op->progress_ = static_cast<float>(i) / static_cast<float>(frames);
-            co_await NextFrame();
-        }
+        co_await AssetOperationBase::WaitFrames(op, frames);
         std::string error;
         op->result_ = self->LoadNow<T>(op->address_, error);
-        op->progress_ = 1;
-        if (op->result_) {
-            op->status_ = AssetStatus::Succeeded;
-            op->done_.TrySetResult(true);
-        } else {
-            op->error_ = error;
-            op->status_ = AssetStatus::Failed;
-            Log::Error(Str("asset load failed: ", error));
-            op->done_.TrySetResult(false);
-        }
+        op->Finish(op->result_ != nullptr, std::move(error), "asset load failed: ");
     }(this, op, loadFrames_)
         .Forget();
     return op;
