@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/Options.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 namespace app {
 

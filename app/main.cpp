@@ -4,8 +4,8 @@
 
 #include "app/Driver.h"
 #include "app/Options.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
 #include "engine/device/Device.h"
 #include "platform/AndroidNativeStandIn.h"
 

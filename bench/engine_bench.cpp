@@ -1,8 +1,8 @@
 // Engine frame costs: a frame over many active behaviours, and many pending delays resumed.
 #include <benchmark/benchmark.h>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
 
 using namespace engine;
 

@@ -10,8 +10,8 @@
 #include <new>
 #include <vector>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
 #include "ui/anim/MiniAnimate.h"
 #include "ui/anim/MiniSequence.h"
 #include "ui/anim/Tweening.h"

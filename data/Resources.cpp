@@ -1,6 +1,6 @@
 #include "data/Resources.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 engine::Task<> Resources::RunLoadConfig(std::function<void(float)> 进度callback) {
     for (int step = 0; step < 7; ++step) {

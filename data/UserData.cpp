@@ -1,7 +1,7 @@
 #include "data/UserData.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
 #include "engine/settings/SettingsStore.h"
 #include "framework/GlobalData.h"
 

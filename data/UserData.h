@@ -3,9 +3,9 @@
 // the channel open id and the save guards; the typed properties grow with the save-data work.
 #include <string>
 
-#include "engine/core/Json.h"
+#include "engine/base/Json.h"
 #include "engine/tasks/Task.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/core/Event.h"
 #include "framework/singleton/Singleton.h"
 
 class UserData : public Common::Singleton::Singleton<UserData> {

@@ -1,6 +1,6 @@
 #include "fishing/Game.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "framework/DebugAction.h"
 
 Game::Game() {

@@ -2,8 +2,8 @@
 
 #include "data/UserData.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
 #include "platform/AnalyzeManager.h"
 
 ENGINE_REGISTER_COMPONENT(CheckExit);

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/ui/UiEvent.h"
+#include "engine/core/Event.h"
 
 class DebugAction {
 public:

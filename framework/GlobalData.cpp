@@ -7,7 +7,7 @@
 #include "data/Resources.h"
 #include "data/UserData.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/device/Device.h"
 #include "framework/SoundManager.h"
 #include "framework/assets/AA.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/tasks/Task.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/core/Event.h"
 #include "framework/DeviceInfo.h"
 #include "framework/singleton/MonoSingleton.h"
 

@@ -4,7 +4,7 @@
 
 #include "data/UserData.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/settings/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"

@@ -1,7 +1,7 @@
 #include "platform/AndroidNativeStandIn.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
 #include "engine/device/Device.h"
 
 using namespace engine;

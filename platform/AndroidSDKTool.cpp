@@ -2,8 +2,8 @@
 
 #include "data/UserData.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Json.h"
+#include "engine/Engine.h"
+#include "engine/base/Json.h"
 #include "engine/device/Device.h"
 #include "platform/PlatformUtility.h"
 

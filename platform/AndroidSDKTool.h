@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/tasks/Task.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/core/Event.h"
 #include "framework/singleton/MonoSingleton.h"
 
 class AndroidSDKTool : public Common::Singleton::MonoSingleton<AndroidSDKTool> {

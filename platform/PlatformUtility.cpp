@@ -1,6 +1,6 @@
 #include "platform/PlatformUtility.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/device/Device.h"
 
 namespace {

@@ -6,12 +6,12 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Layers.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
+#include "engine/core/Loop.h"
 #include "engine/core/World.h"
 
 namespace engine {
 namespace {
-Assets* g_assets = nullptr;
 constexpr int MaxTemplateDepth = 16;
 
 bool EndsWith(const std::string& s, const std::string& suffix) {
@@ -42,8 +42,7 @@ Vector3 ReadVec3(const Json& j, Vector3 fallback) {
 }
 }  // namespace
 
-Assets::Assets(std::filesystem::path root) : root_(std::move(root)), previous_(g_assets) {
-    g_assets = this;
+Assets::Assets(std::filesystem::path root) : root_(std::move(root)) {
     Index();
     if (World* w = World::Current())
         w->SetSceneSource([this](const std::string& name, std::string& error) { return BuildScene(name, error); },
@@ -55,10 +54,12 @@ Assets::Assets(std::filesystem::path root) : root_(std::move(root)), previous_(g
 
 Assets::~Assets() {
     if (World* w = World::Current()) w->SetSceneSource(nullptr, nullptr);
-    if (g_assets == this) g_assets = previous_;
 }
 
-Assets* Assets::Current() { return g_assets; }
+Assets* Assets::Current() {
+    Loop* loop = Loop::Current();
+    return loop ? loop->Services().Find<Assets>() : nullptr;
+}
 
 Task<> AssetOperationBase::WaitFrames(std::shared_ptr<AssetOperationBase> op, int frames) {
     for (int i = 0; i < frames; ++i) {

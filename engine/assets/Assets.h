@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Json.h"
-#include "engine/core/Log.h"
+#include "engine/base/Json.h"
+#include "engine/base/Log.h"
 #include "engine/tasks/Task.h"
 
 namespace engine {
@@ -141,6 +141,8 @@ public:
     int LoadFrames() const { return loadFrames_; }
     void FailAddress(const std::string& address, std::string error = "forced failure");
     void ClearFailures() { failures_.clear(); }
+    // Adds sprite metadata from memory (tests).
+    void AddSprite(const std::string& name, int width, int height) { sprites_[name] = SpriteAsset{name, width, height}; }
     // Adds a template from memory (tests).
     void AddTemplate(const std::string& address, Json data);
 
@@ -166,7 +168,6 @@ private:
     std::map<std::string, std::shared_ptr<const ObjectTemplate>> templates_;  // parsed, cached
     std::map<std::string, std::string> failures_;                              // forced failures
     int loadFrames_ = 1;
-    Assets* previous_;
 };
 
 template <>

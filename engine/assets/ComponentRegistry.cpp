@@ -1,6 +1,6 @@
 #include "engine/assets/ComponentRegistry.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Json.h"
+#include "engine/base/Json.h"
 
 namespace engine {
 

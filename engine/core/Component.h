@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Json.h"
+#include "engine/base/Json.h"
 #include "engine/core/Object.h"
 #include "engine/tasks/Task.h"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,5 @@
 #include "engine/core/Random.h"
 
-#include "engine/core/Engine.h"
 
 namespace engine {
 namespace {
@@ -48,10 +47,5 @@ float RandomSource::Value() {
     return static_cast<float>(v) / 16777216.0f;
 }
 
-RandomSource& Random::Source() {
-    static RandomSource fallback;
-    Engine* e = Engine::Current();
-    return e ? e->GetRandom() : fallback;
-}
 
 }  // namespace engine

@@ -2,15 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
+#include "engine/core/Loop.h"
 
 namespace engine {
-namespace {
-World* g_world = nullptr;
-}
-
-World::World() : previous_(g_world) {
-    g_world = this;
+World::World() {
     keepAlive_ = &NewScene("DontDestroyOnLoad");
     active_ = &NewScene("Untitled");
 }
@@ -22,10 +18,12 @@ World::~World() {
             if (!root->IsDestroyed()) QueueDestroy(*root);
     FlushDestroyed();
     scenes_.clear();
-    if (g_world == this) g_world = previous_;
 }
 
-World* World::Current() { return g_world; }
+World* World::Current() {
+    Loop* loop = Loop::Current();
+    return loop ? loop->WorldOrNull() : nullptr;
+}
 
 Scene& World::NewScene(const std::string& name) {
     scenes_.push_back(std::make_unique<Scene>(name, nextSceneHandle_++));

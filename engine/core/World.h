@@ -163,7 +163,6 @@ private:
     std::vector<Component*> destroyComponents_;  // marked, released in FlushDestroyed
     int batchDepth_ = 0;
     std::vector<Ref<GameObject>> batchRoots_;
-    World* previous_;
 };
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 #include <random>
 #include <sstream>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 extern char** environ;
 

@@ -4,8 +4,9 @@
 #include <exception>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Loop.h"
 #include "engine/core/World.h"
 #include "engine/input/UiRaycaster.h"
 #include "engine/ui/Canvas.h"
@@ -18,11 +19,6 @@
 namespace engine {
 
 namespace {
-
-UiInput*& CurrentSlot() {
-    static UiInput* current = nullptr;
-    return current;
-}
 
 // Components on `g` that want events of kind H: enabled behaviours, or plain components.
 template <class H>
@@ -77,13 +73,13 @@ std::string PathOf(const GameObject& g) {
 
 }  // namespace
 
-UiInput::UiInput() : previous_(CurrentSlot()) { CurrentSlot() = this; }
+UiInput::UiInput() = default;
+UiInput::~UiInput() = default;
 
-UiInput::~UiInput() {
-    if (CurrentSlot() == this) CurrentSlot() = previous_;
+UiInput* UiInput::Current() {
+    Loop* loop = Loop::Current();
+    return loop ? loop->Services().Find<UiInput>() : nullptr;
 }
-
-UiInput* UiInput::Current() { return CurrentSlot(); }
 
 // --- queueing -------------------------------------------------------------------------------
 

@@ -22,7 +22,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/PointerHandlers.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/core/Event.h"
 
 namespace engine {
 
@@ -42,7 +42,7 @@ public:
     static constexpr double kDoubleClickSeconds = 0.3;
     static constexpr int kScriptedPointerBase = 1000;      // ids of scripted pointers
 
-    // The newest input system becomes Current() until it is destroyed.
+    // The input service of the running engine.
     UiInput();
     ~UiInput();
     UiInput(const UiInput&) = delete;
@@ -146,7 +146,6 @@ private:
     float dragThreshold_ = kDefaultDragThreshold;
     float longPressSeconds_ = kDefaultLongPressSeconds;
     int nextScriptedPointer_ = kScriptedPointerBase;
-    UiInput* previous_ = nullptr;  // the input system that was current before this one
 };
 
 }  // namespace engine

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <limits>
 
-#include "engine/core/Json.h"
-#include "engine/core/Log.h"
+#include "engine/base/Json.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 

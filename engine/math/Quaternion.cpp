@@ -3,7 +3,7 @@
 #include <ostream>
 #include <sstream>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {

@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Json.h"
+#include "engine/base/Json.h"
 
 namespace engine {
 

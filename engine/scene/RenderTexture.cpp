@@ -1,6 +1,6 @@
 #include "engine/scene/RenderTexture.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/scene/SceneFields.h"
 
 #include "engine/core/Layers.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine::scenefields {
 namespace {

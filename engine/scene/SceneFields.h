@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Json.h"
+#include "engine/base/Json.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"

@@ -5,7 +5,7 @@
 #include <limits>
 #include <system_error>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 namespace fs = std::filesystem;

@@ -1,6 +1,6 @@
 #include "engine/tasks/Task.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/tasks/Scheduler.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/core/Event.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiScreen.h"
 

@@ -1,8 +1,9 @@
 #include "engine/ui/Image.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFields.h"
 
@@ -10,24 +11,15 @@ namespace engine {
 
 ENGINE_REGISTER_COMPONENT(Image);
 
-namespace {
-Image::SpriteSizeLookup& Lookup() {
-    static Image::SpriteSizeLookup lookup;
-    return lookup;
-}
-}  // namespace
-
-void Image::SetSpriteSizeLookup(SpriteSizeLookup lookup) { Lookup() = std::move(lookup); }
-
-const Image::SpriteSizeLookup& Image::GetSpriteSizeLookup() { return Lookup(); }
-
 std::optional<Vector2> Image::SpriteSize(const std::string& sprite) {
-    if (!Lookup() || sprite.empty()) return std::nullopt;
-    return Lookup()(sprite);
+    Assets* assets = Assets::Current();
+    auto s = assets && !sprite.empty() ? assets->GetSprite(sprite) : std::nullopt;
+    if (!s) return std::nullopt;
+    return Vector2{static_cast<float>(s->width), static_cast<float>(s->height)};
 }
 
 void Image::SetSprite(std::string name) {
-    if (!name.empty() && Lookup() && !Lookup()(name))
+    if (!name.empty() && Assets::Current() && !SpriteSize(name))
         Log::Warning(Str("Image on '", Name(), "': sprite '", name, "' is not in the sprite metadata"));
     sprite_ = std::move(name);
 }

@@ -15,14 +15,10 @@ enum class ImageType { Simple, Sliced, Tiled, Filled };
 
 class Image : public Graphic {
 public:
-    // Size in pixels of a sprite by name, or nullopt when the sprite is unknown.
-    using SpriteSizeLookup = std::function<std::optional<Vector2>(const std::string& sprite)>;
-
     Image() { SetTypeName("Image"); }
 
-    // The asset loader installs the lookup of sprite metadata; without one no size is known.
-    static void SetSpriteSizeLookup(SpriteSizeLookup lookup);
-    static const SpriteSizeLookup& GetSpriteSizeLookup();
+    // Size in pixels of a sprite by name from the asset service's sprite metadata; nullopt when
+    // the sprite is unknown or no asset service runs.
     static std::optional<Vector2> SpriteSize(const std::string& sprite);
 
     // Sprite

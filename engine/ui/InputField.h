@@ -9,7 +9,7 @@
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/core/Event.h"
 #include "engine/ui/UiRef.h"
 
 namespace engine {

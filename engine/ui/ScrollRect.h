@@ -9,7 +9,7 @@
 #include "engine/math/Vector.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/core/Event.h"
 #include "engine/ui/UiRef.h"
 
 namespace engine {

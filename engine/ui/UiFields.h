@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/core/Json.h"
+#include "engine/base/Json.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 

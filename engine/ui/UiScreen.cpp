@@ -1,13 +1,14 @@
 #include "engine/ui/UiScreen.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/Loop.h"
 #include "engine/device/Device.h"
 
 namespace engine {
 
 const ScreenProfile& UiScreen::Current() {
-    if (Engine* e = Engine::Current()) {
-        const ScreenProfile& s = e->GetDevice().Screen();
+    Loop* loop = Loop::Current();
+    if (const Device* d = loop ? loop->Services().Find<Device>() : nullptr) {
+        const ScreenProfile& s = d->Screen();
         if (s.width > 0 && s.height > 0) return s;
     }
     return ScreenPresets().front();

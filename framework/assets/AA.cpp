@@ -1,7 +1,7 @@
 #include "framework/assets/AA.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
 
 using namespace engine;
 

@@ -22,7 +22,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "framework/fsm/IState.h"
 #include "framework/util/TypeName.h"
 

@@ -9,7 +9,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "framework/pool/EntityManager.h"
 #include "framework/pool/IReuseableObject.h"
 #include "framework/util/TypeName.h"

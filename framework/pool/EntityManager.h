@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "framework/pool/AReuseableObjectManager.h"
 
 template <class T>

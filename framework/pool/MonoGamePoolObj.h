@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "framework/pool/PoolObject.h"
 #include "framework/util/TypeName.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "framework/pool/IObjectPool.h"
 #include "framework/pool/ObjectPoolBase.h"
 #include "framework/pool/PoolObject.h"

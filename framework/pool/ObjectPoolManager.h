@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "framework/pool/ObjectPool.h"
 #include "framework/pool/ObjectPoolBase.h"
 #include "framework/util/TypeName.h"

@@ -1,7 +1,7 @@
 #include "framework/pool/PoolTest.h"
 
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/input/UiInput.h"
 #include "framework/pool/GameObjPoolObj.h"
 #include "framework/pool/ObjectPoolCompoent.h"

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "framework/pool/EntityManager.h"
 #include "framework/singleton/EngineRun.h"
 #include "framework/util/TypeName.h"

@@ -1,8 +1,8 @@
 #include "framework/realname/RealNameClient.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/Json.h"
-#include "engine/core/Log.h"
+#include "engine/Engine.h"
+#include "engine/base/Json.h"
+#include "engine/base/Log.h"
 #include "engine/net/WebClient.h"
 #include "engine/settings/SettingsStore.h"
 #include "framework/GlobalData.h"

@@ -1,7 +1,7 @@
 #include "framework/singleton/EngineRun.h"
 
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 namespace Common::Singleton {
 

@@ -15,9 +15,9 @@
 #include <mutex>
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "framework/singleton/EngineRun.h"
 #include "framework/util/TypeName.h"

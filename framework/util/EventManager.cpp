@@ -1,6 +1,6 @@
 #include "framework/util/EventManager.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 int EventManager::AddListener(const std::string& eventName, Listener listener) {
     int id = nextId_++;

@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "engine/core/DateTime.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/RectTransform.h"
 

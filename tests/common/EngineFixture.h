@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
 
 namespace test {
 

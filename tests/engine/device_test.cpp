@@ -5,7 +5,7 @@
 #include <random>
 #include <sstream>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/device/Device.h"
 
 namespace engine {

@@ -9,8 +9,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/euler_angles.hpp>
 
-#include "engine/core/Json.h"
-#include "engine/core/Log.h"
+#include "engine/base/Json.h"
+#include "engine/base/Log.h"
 #include "engine/math/Math.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/net/WebClient.h"
 #include "tests/common/TestHttpServer.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Time.h"

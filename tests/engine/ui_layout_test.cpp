@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/Device.h"
@@ -20,7 +21,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/core/Event.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/UiScreen.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -141,11 +142,7 @@ TEST_F(UiLayoutTest, SetSizeWithCurrentAnchorsAndNativeSize) {
     EXPECT_EQ(bar.Size(), Vector2(250, 12));
     EXPECT_EQ(bar.SizeDelta(), Vector2(-150, 12));
 
-    Image::SpriteSizeLookup saved = Image::GetSpriteSizeLookup();
-    Image::SetSpriteSizeLookup([](const std::string& name) -> std::optional<Vector2> {
-        if (name == "icon_coin") return Vector2(64, 48);
-        return std::nullopt;
-    });
+    E().GetAssets().AddSprite("icon_coin", 64, 48);
     auto* image = Box("Icon", parent.gameObject(), {10, 10}).gameObject().AddComponent<Image>();
     image->SetSprite("icon_coin");
     image->SetNativeSize();
@@ -155,7 +152,6 @@ TEST_F(UiLayoutTest, SetSizeWithCurrentAnchorsAndNativeSize) {
     image->SetNativeSize();
     EXPECT_EQ(image->Rect().Size(), Vector2(64, 48)) << "unknown sprite keeps the size";
     EXPECT_TRUE(log_.Contains("no size known for sprite 'icon_missing'")) << log_.Dump();
-    Image::SetSpriteSizeLookup(saved);
 }
 
 // --- canvas scaler ----------------------------------------------------------------------------

@@ -269,8 +269,7 @@ TEST_F(ObjectPoolTest, RegistryKeysPoolsByTypeAndNameAndWarnsOnRepeats) {
 }
 
 TEST_F(ObjectPoolTest, DeveloperComponentSpawnsOnKeyOneAndGivesBackTheOldestOnKeyTwo) {
-    UiInput input;
-    E().AddHook(FramePhase::Input, [&input] { input.Process(); });
+    UiInput& input = E().GetInput();
     GameObject::Create("Pools")->AddComponent<ObjectPoolCompoent>();
     GameObject* target = GameObject::Create("Target");
     target->SetActive(false);

@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "data/UserData.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/device/Device.h"
 #include "engine/net/WebClient.h"
 #include "engine/settings/SettingsStore.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "tests/common/EngineFixture.h"
 #include "ui/anim/MiniAnimate.h"
 #include "ui/anim/MiniSequence.h"

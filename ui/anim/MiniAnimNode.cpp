@@ -1,6 +1,6 @@
 #include "ui/anim/MiniAnimNode.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "ui/anim/EaseCurve.h"
 #include "ui/anim/MiniAnimate.h"
 

@@ -1,6 +1,6 @@
 #include "ui/anim/MiniSequence.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "ui/anim/MiniAnimNode.h"
 #include "ui/anim/MiniAnimate.h"
 #include "ui/anim/SequenceNodes.h"

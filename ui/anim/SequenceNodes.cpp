@@ -1,6 +1,6 @@
 #include "ui/anim/SequenceNodes.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Time.h"
 #include "ui/anim/MiniAnimate.h"
 

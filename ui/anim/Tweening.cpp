@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/math/Mathf.h"
 #include "ui/anim/EaseCurve.h"
 #include "ui/anim/InlineBox.h"

@@ -1,64 +1,31 @@
-#include "engine/core/Engine.h"
+#include "engine/core/Loop.h"
 
 #include <chrono>
 #include <cmath>
 #include <thread>
 
-#include <unistd.h>
-
-#include "engine/assets/Assets.h"
-#include "engine/core/Log.h"
-#include "engine/device/Device.h"
-#include "engine/input/UiInput.h"
-#include "engine/ui/Image.h"
-#include "engine/net/WebClient.h"
-#include "engine/settings/SettingsStore.h"
 
 namespace engine {
 namespace {
-Engine* g_engine = nullptr;
+Loop* g_loop = nullptr;
 
 double SteadySeconds() {
     using namespace std::chrono;
     return duration_cast<duration<double>>(steady_clock::now().time_since_epoch()).count();
 }
 
-std::filesystem::path DataDirFor(const EngineConfig& config) {
-    if (!config.dataDir.empty()) return config.dataDir;
-    static int counter = 0;
-    return std::filesystem::temp_directory_path() /
-           Str("fishing-run-", ::getpid(), "-", ++counter);
-}
-
-WallClock MakeWallClock(const EngineConfig& config, TimeState* time) {
+WallClock MakeWallClock(const LoopConfig& config, TimeState* time) {
     if (!config.wallClockStart) return WallClock();
     return WallClock(*config.wallClockStart, config.utcOffsetMinutes, [time] { return time->realtime; });
 }
 }  // namespace
 
-Engine::Engine(EngineConfig config)
-    : config_(config),
-      random_(config.seed),
-      wallClock_(MakeWallClock(config_, &time_)),
-      previous_(g_engine) {
+Loop::Loop(LoopConfig config)
+    : config_(config), random_(config.seed), wallClock_(MakeWallClock(config_, &time_)), previous_(g_loop) {
     static uint64_t runs = 0;
     runId_ = ++runs;
-    g_engine = this;
-    config_.dataDir = DataDirFor(config_);
-    device_ = std::make_unique<Device>(config_.dataDir);
-    settings_ = config_.persistentSettings ? std::make_unique<SettingsStore>(config_.dataDir / "settings.db")
-                                           : std::make_unique<SettingsStore>(std::filesystem::path());
-    web_ = std::make_unique<WebClient>();
+    g_loop = this;
     world_ = std::make_unique<World>();
-    assets_ = std::make_unique<Assets>(config_.assetDir);
-    input_ = std::make_unique<UiInput>();
-    // Native sizes come from the sprite metadata of whichever asset loader is current.
-    Image::SetSpriteSizeLookup([](const std::string& name) -> std::optional<Vector2> {
-        Assets* a = Assets::Current();
-        auto s = a ? a->GetSprite(name) : std::nullopt;
-        if (!s) return std::nullopt;
-        return Vector2{static_cast<float>(s->width), static_cast<float>(s->height)};
-    });
     scheduler_.SetClock([this](DelayType type) {
         switch (type) {
             case DelayType::Scaled: return time_.time;
@@ -69,44 +36,53 @@ Engine::Engine(EngineConfig config)
     });
 }
 
-Engine::~Engine() {
+Loop::~Loop() {
+    Shutdown();
+    if (g_loop == this) g_loop = previous_;
+}
+
+void Loop::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
     if (!quitSent_) {
         quitSent_ = true;
         world_->SendQuit();
     }
+    // Objects first, while every service they may call in OnDisable/OnDestroy still exists.
     world_.reset();
-    // Last: tasks that OnDestroy callbacks started die with the engine too.
+    services_.Clear();
+    // Last: tasks that OnDestroy callbacks or service destructors started die with the run too.
     KillAllTasks();
-    if (g_engine == this) g_engine = previous_;
+    hooks_.clear();
 }
 
-Engine* Engine::Current() { return g_engine; }
+Loop* Loop::Current() { return g_loop; }
 
-int Engine::AddHook(FramePhase phase, std::function<void()> fn) {
+int Loop::AddHook(FramePhase phase, std::function<void()> fn) {
     int id = nextHook_++;
-    hooks_.push_back(Hook{id, phase, std::move(fn)});
+    hooks_.push_back(std::make_shared<Hook>(Hook{id, phase, std::move(fn)}));
     return id;
 }
 
-void Engine::RemoveHook(int id) {
-    std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
-}
-
-void Engine::RunHooks(FramePhase phase) {
-    // Hooks may add or remove hooks: walk by id over a snapshot.
-    std::vector<int> ids;
+void Loop::RemoveHook(int id) {
     for (auto& h : hooks_)
-        if (h.phase == phase) ids.push_back(h.id);
-    for (int id : ids)
-        for (auto& h : hooks_)
-            if (h.id == id) {
-                auto fn = h.fn;
-                fn();
-                break;
-            }
+        if (h->id == id) h->removed = true;
+    if (walkingHooks_ == 0) std::erase_if(hooks_, [](const std::shared_ptr<Hook>& h) { return h->removed; });
 }
 
-double Engine::MeasureRealDelta() {
+void Loop::RunHooks(FramePhase phase) {
+    // Hooks may add or remove hooks: ones added now wait for the next pass, removed ones are skipped.
+    ++walkingHooks_;
+    const size_t n = hooks_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (hooks_[i]->phase != phase || hooks_[i]->removed) continue;
+        std::shared_ptr<Hook> keep = hooks_[i];
+        keep->fn();
+    }
+    if (--walkingHooks_ == 0) std::erase_if(hooks_, [](const std::shared_ptr<Hook>& h) { return h->removed; });
+}
+
+double Loop::MeasureRealDelta() {
     double now = SteadySeconds();
     if (lastRealSeconds_ < 0) lastRealSeconds_ = now - 1.0 / 60.0;
     double dt = now - lastRealSeconds_;
@@ -115,14 +91,14 @@ double Engine::MeasureRealDelta() {
     return std::min(dt, 1.0 / 3.0);
 }
 
-void Engine::Pace() {
+void Loop::Pace() {
     int fps = time_.targetFrameRate > 0 ? time_.targetFrameRate : 60;
     double frame = 1.0 / fps;
     double elapsed = SteadySeconds() - lastRealSeconds_;
     if (elapsed < frame) std::this_thread::sleep_for(std::chrono::duration<double>(frame - elapsed));
 }
 
-void Engine::RunFixedSteps(double scaledDelta) {
+void Loop::RunFixedSteps(double scaledDelta) {
     const double fixed = time_.fixedDeltaTime;
     if (fixed <= 0) {
         // A zero step (the game's pause) never spins the loop.
@@ -147,7 +123,7 @@ void Engine::RunFixedSteps(double scaledDelta) {
     if (time_.fixedAccumulator >= fixed) time_.fixedAccumulator = std::fmod(time_.fixedAccumulator, fixed);
 }
 
-void Engine::Step() {
+void Loop::Step() {
     double dt = config_.clock == ClockMode::Simulated ? config_.frameDelta : MeasureRealDelta();
     time_.unscaledDeltaTime = static_cast<float>(dt);
     time_.deltaTime = static_cast<float>(dt * time_.timeScale);
@@ -156,9 +132,6 @@ void Engine::Step() {
     time_.time += dt * time_.timeScale;
     ++time_.frameCount;
 
-    DeliverNativeMessages();
-    web_->Poll();
-    input_->Process();
     RunHooks(FramePhase::Input);
     world_->RunStarts();
     // Like a phone, the application gains focus once it has started.
@@ -166,27 +139,27 @@ void Engine::Step() {
     RunFixedSteps(dt * time_.timeScale);
     world_->RunStarts();
     world_->RunUpdate();
+    RunHooks(FramePhase::Tween);
     scheduler_.RunTaskPhase();
     world_->RunStarts();
     world_->RunLateUpdate();
     RunHooks(FramePhase::EndOfFrame);
     world_->FlushDestroyed();
-    // The game asks the device to quit (the application's quit call): end the run here.
-    if (device_->QuitRequested() && !quitRequested_) Quit();
+    RunHooks(FramePhase::FrameEnd);
 
     if (config_.clock == ClockMode::Real) Pace();
 }
 
-void Engine::RunFrames(int frames) {
+void Loop::RunFrames(int frames) {
     for (int i = 0; i < frames && !quitRequested_; ++i) Step();
 }
 
-void Engine::RunFor(double seconds) {
+void Loop::RunFor(double seconds) {
     double end = time_.realtime + seconds - 1e-9;
     while (time_.realtime < end && !quitRequested_) Step();
 }
 
-bool Engine::RunUntil(const std::function<bool()>& pred, double maxSeconds) {
+bool Loop::RunUntil(const std::function<bool()>& pred, double maxSeconds) {
     double end = time_.realtime + maxSeconds;
     while (!pred()) {
         if (time_.realtime >= end || quitRequested_) return pred();
@@ -195,7 +168,7 @@ bool Engine::RunUntil(const std::function<bool()>& pred, double maxSeconds) {
     return true;
 }
 
-void Engine::Run(double maxSeconds) {
+void Loop::Run(double maxSeconds) {
     double end = maxSeconds > 0 ? time_.realtime + maxSeconds - 1e-9 : 0;
     while (!quitRequested_) {
         if (maxSeconds > 0 && time_.realtime >= end) break;
@@ -203,44 +176,32 @@ void Engine::Run(double maxSeconds) {
     }
 }
 
-void Engine::Quit() {
+void Loop::Quit() {
     if (quitRequested_) return;
-    device_->Quit();
+    if (onQuit_) onQuit_();
     quitRequested_ = true;
     quitSent_ = true;
     world_->SendQuit();
 }
 
-void Engine::DeliverNativeMessages() {
-    device_->Native().Drain([this](const NativeMessage& m) {
-        GameObject* target = GameObject::FindByName(m.objectName);
-        if (!target) {
-            Log::Warning(Str("native message '", m.methodName, "' for missing object '", m.objectName, "' dropped"));
-            return;
-        }
-        bool handled = false;
-        // Copy: a handler may add or remove components.
-        std::vector<Ref<Component>> comps;
-        for (auto& c : target->Components()) comps.emplace_back(c.get());
-        for (auto& r : comps)
-            if (Component* c = r.Get()) handled = c->ReceiveMessage(m.methodName, m.text) || handled;
-        if (!handled)
-            Log::Warning(Str("native message '", m.methodName, "' not handled by '", m.objectName, "'"));
-    });
-}
-
-void Engine::SetFocus(bool hasFocus) { world_->SendFocus(hasFocus); }
-void Engine::SetPaused(bool paused) { world_->SendPause(paused); }
+void Loop::SetFocus(bool hasFocus) { world_->SendFocus(hasFocus); }
+void Loop::SetPaused(bool paused) { world_->SendPause(paused); }
 
 TimeState& Time::State() {
     static TimeState fallback;
-    Engine* e = Engine::Current();
-    return e ? e->GetTime() : fallback;
+    Loop* l = Loop::Current();
+    return l ? l->GetTime() : fallback;
 }
 
 float Time::DeltaTime() {
     const TimeState& t = State();
     return t.inFixedStep ? t.fixedDeltaTime : t.deltaTime;
+}
+
+RandomSource& Random::Source() {
+    static RandomSource fallback;
+    Loop* l = Loop::Current();
+    return l ? l->GetRandom() : fallback;
 }
 
 }  // namespace engine

@@ -1,10 +1,11 @@
 #pragma once
 // Engine log: info, warning and error lines to standard output, plus capture sinks for tests.
 #include <functional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/base/Str.h"
 
 namespace engine {
 
@@ -30,14 +31,6 @@ public:
     static int AddSink(Sink sink);  // returns an id for RemoveSink
     static void RemoveSink(int id);
 };
-
-// Concatenates anything streamable: Str("touristId:", id).
-template <class... Args>
-std::string Str(const Args&... args) {
-    std::ostringstream out;
-    (out << ... << args);
-    return out.str();
-}
 
 // Collects every line written while it lives. Tests assert on exact lines.
 class LogCapture {

@@ -1,9 +1,21 @@
 #pragma once
-// The engine: owns the world, the clocks, the random source and the task scheduler, and runs
-// the frame in one order: input, fixed steps, update, task resumptions, late update,
-// end-of-frame destruction.
+// The main loop of one engine run: the world, the clocks, the random source, the task
+// scheduler, the run's services and the frame hooks. The frame runs in one order:
+//
+//   1. Input       hooks of the input phase, in the order they were added (the composition
+//                  root adds native messages, web completions, then queued pointer input)
+//   2. Starts      of behaviours enabled since the last pass (again after every phase below)
+//   3. Fixed steps from the accumulator, at most maxFixedStepsPerFrame; a step of 0 never
+//                  spins. Each step: FixedStep hooks (physics), then FixedUpdate.
+//   4. Update
+//   5. Tweens      hooks of the tween phase: every tween advances here, after Update, so
+//                  when a value is written never depends on which behaviour was made first
+//   6. Tasks       posted callbacks, next-frame waits, due delays, wait-until predicates
+//   7. LateUpdate
+//   8. EndOfFrame  hooks
+//   9. Destruction of everything destroyed during the frame
+//  10. FrameEnd    hooks (the device's quit request is read here)
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,6 +23,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Random.h"
+#include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/core/World.h"
@@ -23,16 +36,7 @@ enum class ClockMode {
     Real,       // frames paced to the target frame rate
 };
 
-class Assets;
-class Device;
-class UiInput;
-class SettingsStore;
-class WebClient;
-
-struct EngineConfig {
-    std::filesystem::path dataDir;   // player data (settings store, device id); empty: a temp folder
-    std::filesystem::path assetDir;  // shipped data; empty: no assets
-    bool persistentSettings = true;  // false: the settings store lives in memory only
+struct LoopConfig {
     ClockMode clock = ClockMode::Simulated;
     double frameDelta = 1.0 / 60.0;          // simulated frame length in seconds
     uint64_t seed = 1;
@@ -43,82 +47,85 @@ struct EngineConfig {
 enum class FramePhase {
     Input,       // before anything else: queued input, native messages, web completions
     FixedStep,   // before each fixed update: physics
+    Tween,       // after Update: tweens
     EndOfFrame,  // after late update, before destruction
+    FrameEnd,    // after destruction: the last thing in the frame
 };
 
-class Engine {
+class Loop {
 public:
-    explicit Engine(EngineConfig config = {});
-    ~Engine();
-    Engine(const Engine&) = delete;
-    Engine& operator=(const Engine&) = delete;
+    explicit Loop(LoopConfig config = {});
+    ~Loop();
+    Loop(const Loop&) = delete;
+    Loop& operator=(const Loop&) = delete;
 
-    static Engine* Current();
-    // Unique per engine in this process: statics that belong to one run compare it to start
-    // over when a new engine (a restart, the next test) begins.
+    static Loop* Current();
+    // Unique per run in this process.
     uint64_t RunId() const { return runId_; }
 
     // Running
-    void Step();                                  // one frame
+    void Step();  // one frame
     void RunFrames(int frames);
-    void RunFor(double seconds);                  // of the run's clock (unscaled)
+    void RunFor(double seconds);  // of the run's clock (unscaled)
     // Steps until pred() or maxSeconds of the run's clock; true when pred held.
     bool RunUntil(const std::function<bool()>& pred, double maxSeconds = 60);
     // Runs until Quit() (or maxSeconds when > 0).
     void Run(double maxSeconds = 0);
     void Quit();
     bool QuitRequested() const { return quitRequested_; }
+    // Called once by Quit(), before the behaviours hear OnApplicationQuit.
+    void SetQuitHandler(std::function<void()> fn) { onQuit_ = std::move(fn); }
 
     // Application events, delivered to every active behaviour.
     void SetFocus(bool hasFocus);
     void SetPaused(bool paused);
 
-    // Frame hooks for engine services (input, physics, web). Returns an id for RemoveHook.
+    // Frame hooks for engine services (input, physics, web, tweens). Returns an id for RemoveHook.
     int AddHook(FramePhase phase, std::function<void()> fn);
     void RemoveHook(int id);
 
+    // Ends the run: quit callbacks, the world's objects, the services newest first, then every
+    // task still alive. Idempotent; the destructor calls it.
+    void Shutdown();
+
     World& GetWorld() { return *world_; }
-    Assets& GetAssets() { return *assets_; }
-    Device& GetDevice() { return *device_; }
-    SettingsStore& GetSettings() { return *settings_; }
-    WebClient& GetWeb() { return *web_; }
-    UiInput& GetInput() { return *input_; }
+    World* WorldOrNull() { return world_.get(); }  // null once Shutdown has destroyed the objects
+    ServiceRegistry& Services() { return services_; }
     Scheduler& GetScheduler() { return scheduler_; }
     TimeState& GetTime() { return time_; }
     RandomSource& GetRandom() { return random_; }
     WallClock& GetWallClock() { return wallClock_; }
-    const EngineConfig& Config() const { return config_; }
+    const LoopConfig& Config() const { return config_; }
 
 private:
     void RunHooks(FramePhase phase);
-    void DeliverNativeMessages();
     void RunFixedSteps(double scaledDelta);
     double MeasureRealDelta();
     void Pace();
 
-    EngineConfig config_;
+    LoopConfig config_;
     TimeState time_;
     RandomSource random_;
     WallClock wallClock_;
     Scheduler scheduler_;
-    std::unique_ptr<Device> device_;
-    std::unique_ptr<SettingsStore> settings_;
-    std::unique_ptr<WebClient> web_;
+    ServiceRegistry services_;
     std::unique_ptr<World> world_;
-    std::unique_ptr<Assets> assets_;
-    std::unique_ptr<UiInput> input_;
     struct Hook {
         int id;
         FramePhase phase;
         std::function<void()> fn;
+        bool removed = false;
     };
-    std::vector<Hook> hooks_;
+    std::vector<std::shared_ptr<Hook>> hooks_;
+    int walkingHooks_ = 0;  // >0 while hooks run: removals only mark
     int nextHook_ = 1;
+    std::function<void()> onQuit_;
     bool quitRequested_ = false;
     bool quitSent_ = false;
+    bool shutDown_ = false;
     double lastRealSeconds_ = -1;  // steady clock at the previous frame (real mode)
     uint64_t runId_;
-    Engine* previous_;
+    Loop* previous_;
 };
 
 }  // namespace engine
