@@ -2,6 +2,7 @@
 // Common base of the states of one machine type F: keeps the owning machine in `FSM` before the
 // state's own entry runs. AMainState and ASystemState are this for FSM_Main and FSM_System.
 #include "framework/fsm/IState.h"
+#include "framework/util/CheckedRef.h"
 
 template <class F>
 class AState : public IState<F> {
@@ -9,10 +10,10 @@ public:
     using IState<F>::EnterState;
 
     void EnterState(IState<F>* lastState, F* fsm) override {
-        FSM = fsm;
+        FSM = CheckedRef<F>(fsm, this->MachineLife());
         EnterState(lastState);
     }
 
 protected:
-    F* FSM = nullptr;  // the machine that entered this state; machines live for the whole run
+    CheckedRef<F> FSM;  // the machine that entered this state; empty once that machine is gone
 };

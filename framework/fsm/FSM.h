@@ -10,6 +10,10 @@
 // Each name is registered once; a run whose arguments do not fit the stored callable throws
 // std::invalid_argument to the caller of RunFSMAction.
 //
+// Each visit of a state has a task scope of its own (IState::Tasks): it is cancelled when the
+// state is left through a change, Stop() or Close(), and when the machine is destroyed.
+// States reach their machine through a checked reference that goes empty with it.
+//
 // Errors thrown by a state's entry, exit or update are not caught here; the steps of a change
 // done before the throw stay done.
 #include <any>
@@ -24,16 +28,21 @@
 
 #include "engine/base/Log.h"
 #include "framework/fsm/IState.h"
+#include "framework/util/CheckedRef.h"
 #include "framework/util/TypeName.h"
 
 template <class F>
-class FSM {
+class FSM : public CheckedTarget {
 public:
     using State = IState<F>;
     using StatePtr = std::shared_ptr<State>;
 
     FSM() = default;
-    virtual ~FSM() = default;
+    virtual ~FSM() {
+        EndLife();
+        // The current visit ends with the machine; parked states ended theirs when they left.
+        if (currentState_) currentState_->EndVisit();
+    }
     FSM(const FSM&) = delete;
     FSM& operator=(const FSM&) = delete;
 
@@ -52,6 +61,7 @@ public:
         StatePtr previous = currentState_;
         if (previous) {
             previous->ExitState();
+            previous->EndVisit();
             Add(previous);
         }
         lastState_ = previous;
@@ -61,6 +71,7 @@ public:
                                       NameOf(currentState_.get())));
         // Held here as well: an entry that stops or closes the machine must not free its own state.
         StatePtr entering = currentState_;
+        entering->BeginVisit(Life());
         entering->EnterState(lastState_.get(), GetFSM());
     }
 
@@ -69,12 +80,16 @@ public:
         StatePtr stopping = currentState_;
         if (!stopping) return;
         stopping->ExitState();
+        stopping->EndVisit();
         lastState_.reset();
         currentState_.reset();
     }
 
     // Drop the current state without exiting it; the last state stays.
-    virtual void Close() { currentState_.reset(); }
+    virtual void Close() {
+        if (currentState_) currentState_->EndVisit();
+        currentState_.reset();
+    }
 
     void Update(float deltaTime) {
         // Held for the call: an update that stops the machine keeps its object until it returns.

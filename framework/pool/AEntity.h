@@ -5,6 +5,8 @@
 // as a reference and "index"); copies made by a manager point back at it through SetManager.
 // Entities are engine components: a subclass's Clone() copies its own fields and calls
 // CopyEntityFieldsTo so the copies keep the template's trash parent and variant.
+// An entity holds its manager through a checked reference: once the manager is gone, giving
+// the entity back only warns.
 #include <memory>
 
 #include "engine/assets/ComponentRegistry.h"
@@ -12,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "framework/pool/EntityManager.h"
 #include "framework/pool/IReuseableObject.h"
+#include "framework/util/CheckedRef.h"
 #include "framework/util/TypeName.h"
 
 template <class T>
@@ -20,12 +23,14 @@ public:
     // Giving back
 
     void DestroyObject() override {
-        if (!entityManager_) {
+        AReuseableObjectManager<T>* manager = entityManager_.Get();
+        if (!manager) {
             engine::Log::Warning(engine::Str(FullTypeName<T>(), " '", gameObject().Name(),
-                                             "' was not made by a manager; nothing takes it back"));
+                                             hadManager_ ? "': its manager is gone; nothing takes it back"
+                                                         : "' was not made by a manager; nothing takes it back"));
             return;
         }
-        entityManager_->Destory(GetObject());
+        manager->Destory(GetObject());
     }
 
     // Subclasses that extend these call the base.
@@ -34,8 +39,23 @@ public:
 
     // Manager and variant
 
-    void SetManager(AReuseableObjectManager<T>* manager) final { entityManager_ = manager; }
-    AReuseableObjectManager<T>* GetManager() const final { return entityManager_; }
+    // The manager must derive from CheckedTarget (EntityManager does), so the entity can tell
+    // when it is gone; another one is refused with an error.
+    void SetManager(AReuseableObjectManager<T>* manager) final {
+        entityManager_.Reset();
+        hadManager_ = false;
+        if (!manager) return;
+        const auto* checked = dynamic_cast<const CheckedTarget*>(manager);
+        if (!checked) {
+            engine::Log::Error(engine::Str(FullTypeName<T>(), " '", gameObject().Name(),
+                                           "': its manager cannot be checked (not a CheckedTarget); not kept"));
+            return;
+        }
+        entityManager_ = CheckedRef<AReuseableObjectManager<T>>(manager, checked->Life());
+        hadManager_ = true;
+    }
+    // nullptr when none was set or it is gone.
+    AReuseableObjectManager<T>* GetManager() const final { return entityManager_.Get(); }
     int GetIndex() const final { return index_; }
     std::unique_ptr<AReuseableObjectManager<T>> GetDefaultManager(T* templateEntity) override {
         return std::make_unique<EntityManager<T>>(templateEntity, trashParent_.Get());
@@ -61,5 +81,6 @@ protected:
 private:
     engine::Ref<engine::GameObject> trashParent_;           // the default manager's trash can; may be empty
     int index_ = 0;                                         // variant of the template
-    AReuseableObjectManager<T>* entityManager_ = nullptr;  // the manager that made this entity
+    CheckedRef<AReuseableObjectManager<T>> entityManager_;  // the manager that made this entity
+    bool hadManager_ = false;                               // a manager was set (it may be gone)
 };

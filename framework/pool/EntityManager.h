@@ -1,15 +1,17 @@
 #pragma once
 // Makes copies of one template entity and parks returned ones, inactive, under a hidden trash
-// can object for reuse. Copies are named "0", "1", ... in creation order. A manager must outlive
-// the entities it made (they point back at it); the registries keep theirs for the whole run.
+// can object for reuse. Copies are named "0", "1", ... in creation order. The entities it made
+// point back at it through a checked reference, so a manager that goes first leaves them
+// harmless; the registries keep theirs for the whole run.
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
 #include "framework/pool/AReuseableObjectManager.h"
+#include "framework/util/CheckedRef.h"
 
 template <class T>
-class EntityManager : public AReuseableObjectManager<T> {
+class EntityManager : public AReuseableObjectManager<T>, public CheckedTarget {
 public:
     // Without a trash parent a new root object is made for it. The trash can is named after the
     // template's object and kept across scene loads when it is a root object (a trash parent

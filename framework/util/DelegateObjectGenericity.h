@@ -1,29 +1,31 @@
 #pragma once
-// DelegateObjectVoid that also hands a stored value to a second callback.
+// DelegateObjectVoid that also hands a stored value to a second callback. Both callbacks run
+// only while their owners live and their connections are kept.
 #include <functional>
 
+#include "engine/core/Connection.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
 template <class T>
 class DelegateObjectGenericity : public engine::Behaviour {
 public:
-    void SetUp(std::function<void()> pCallBack, float delay) {
-        action_noValue = std::move(pCallBack);
+    [[nodiscard]] engine::Connection SetUp(engine::Owner owner, std::function<void()> pCallBack, float delay) {
         time = delay;
+        return action_noValue.Connect(std::move(owner), std::move(pCallBack));
     }
-    void SetUp(T v, std::function<void(T)> pCallBack, float delay) {
+    [[nodiscard]] engine::Connection SetUp(engine::Owner owner, T v, std::function<void(T)> pCallBack, float delay) {
         value = std::move(v);
-        action_Value = std::move(pCallBack);
         time = delay;
+        return action_Value.Connect(std::move(owner), std::move(pCallBack));
     }
     void OnEnd() { mFlag_End = true; }
 
     void Start() override { mEndTime = engine::Time::TimeSinceStart() + time; }
     void Update() override {
         if (mFlag_End) {
-            if (action_noValue) action_noValue();
-            if (action_Value) action_Value(value);
+            action_noValue.Call();
+            action_Value.Call(value);
             engine::Destroy(&gameObject());
             return;
         }
@@ -35,6 +37,6 @@ protected:
     float time = 1;      // the delay in seconds
     bool mFlag_End = false;
     T value{};
-    std::function<void()> action_noValue;
-    std::function<void(T)> action_Value;
+    engine::OwnedCallback<void()> action_noValue;
+    engine::OwnedCallback<void(T)> action_Value;
 };

@@ -3,16 +3,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
-void DelegateObjectVoid::SetUp(std::function<void()> pCallBack, float delay) {
-    action_noValue = std::move(pCallBack);
+engine::Connection DelegateObjectVoid::SetUp(engine::Owner owner, std::function<void()> pCallBack, float delay) {
     time = delay;
+    return action_noValue.Connect(std::move(owner), std::move(pCallBack));
 }
 
 void DelegateObjectVoid::Start() { mEndTime = engine::Time::TimeSinceStart() + time; }
 
 void DelegateObjectVoid::Update() {
     if (mFlag_End) {
-        if (action_noValue) action_noValue();
+        action_noValue.Call();
         engine::Destroy(&gameObject());
         return;
     }

@@ -2,24 +2,19 @@
 
 #include "engine/base/Log.h"
 
-int EventManager::AddListener(const std::string& eventName, Listener listener) {
-    int id = nextId_++;
-    eventDictionary_[eventName].push_back(Entry{id, std::move(listener)});
-    return id;
+engine::Connection EventManager::AddListener(const std::string& eventName, const engine::Object& owner,
+                                             Listener listener) {
+    return eventDictionary_[eventName].AddListener(owner, std::move(listener));
 }
 
-void EventManager::RemoveListener(const std::string& eventName, int listenerId) {
-    auto it = eventDictionary_.find(eventName);
-    if (it == eventDictionary_.end()) return;
-    std::erase_if(it->second, [listenerId](const Entry& e) { return e.id == listenerId; });
+engine::Connection EventManager::AddListener(const std::string& eventName, engine::TaskScope& owner,
+                                             Listener listener) {
+    return eventDictionary_[eventName].AddListener(owner, std::move(listener));
 }
 
 void EventManager::InvokeEvent(const std::string& eventName) {
     auto it = eventDictionary_.find(eventName);
     if (it == eventDictionary_.end()) return;
-    // A copy: listeners may add or remove listeners while the event runs.
-    std::vector<Entry> listeners = it->second;
-    for (const Entry& e : listeners)
-        if (e.listener) e.listener();
+    it->second.Invoke();
     engine::Log::Info("event");
 }

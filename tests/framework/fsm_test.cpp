@@ -9,6 +9,8 @@
 #include "framework/fsm/AMainState.h"
 #include "framework/fsm/ASystemState.h"
 #include "framework/fsm/FSM.h"
+#include "engine/core/Event.h"
+#include "engine/tasks/Task.h"
 #include "tests/common/EngineFixture.h"
 
 using engine::Log;
@@ -37,7 +39,7 @@ public:
     void EnterState(TestState* lastState) override {
         ++visits;
         entered = lastState;
-        machine = FSM;
+        machine = FSM.Get();
         Log::Info(Str(Me(), ".enter last=", NameOrNone(lastState),
                       lastState ? Str(" lastParked=", Parked(*FSM, lastState)) : std::string()));
         if (onEnter) onEnter();
@@ -56,6 +58,7 @@ public:
     float updated = 0;
     TestState* entered = nullptr;
     TestFsm* machine = nullptr;
+    CheckedRef<TestFsm> Machine() const { return FSM; }
     std::function<void()> onEnter;
     std::function<void()> onUpdate;
 
@@ -269,6 +272,78 @@ TEST_F(FsmTest, NamedActionsRegisterOnceAndRunOnlyWithTheirOwnShape) {
     EXPECT_EQ(withArgument, 0);
     fsm.RunFSMAction<int>("one", 7);
     EXPECT_EQ(withArgument, 7);
+}
+
+// A state whose entry starts a task and a listener of its visit; both write the state's own
+// fields, so running them after the state was freed would show under the sanitizer.
+class Waiting : public Recording {
+public:
+    void EnterState(TestState* lastState) override {
+        Recording::EnterState(lastState);
+        Tasks().Run([this]() -> engine::Task<> {
+            co_await engine::Delay(100);
+            ++woke;
+        }).Forget();
+        heard = ping.AddListener(Tasks(), [this] { ++pinged; });
+    }
+    static inline engine::Event<> ping;
+    int woke = 0;
+    int pinged = 0;
+    engine::Connection heard;
+};
+
+TEST_F(FsmTest, AStatesTasksAndListenersEndWithItsVisit) {
+    struct Case {
+        const char* leave;
+        std::function<void(std::unique_ptr<TestFsm>&)> run;
+    };
+    const Case cases[] = {
+        {"change", [](auto& m) { m->template Change<StateB>(); }},
+        {"stop", [](auto& m) { m->Stop(); }},
+        {"close", [](auto& m) { m->Close(); }},
+        {"machine destroyed", [](auto& m) { m.reset(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.leave);
+        const int tasksBefore = engine::LiveTaskCount();
+        auto machine = std::make_unique<TestFsm>();
+        machine->Start<Waiting>();
+        auto* w = dynamic_cast<Waiting*>(machine->CurrentState());
+        ASSERT_NE(w, nullptr);
+        E().RunFrames(2);
+        Waiting::ping.Invoke();
+        EXPECT_EQ(w->pinged, 1) << "the listener runs during the visit";
+        c.run(machine);
+        EXPECT_EQ(engine::LiveTaskCount(), tasksBefore) << "the visit's task is gone at once";
+        E().RunFrames(20);
+        Waiting::ping.Invoke();  // a stopped, closed or destroyed state is freed: a call would show
+        if (machine && machine->LastState() == w) {
+            EXPECT_EQ(w->woke, 0) << "the task of the left visit never resumes";
+            EXPECT_EQ(w->pinged, 1);
+        }
+    }
+    // A state changed back to gets a fresh scope: its new task runs.
+    TestFsm m;
+    m.Start<Waiting>();
+    m.Change<StateB>();
+    m.Change<Waiting>();
+    auto* w = dynamic_cast<Waiting*>(m.CurrentState());
+    E().RunFrames(10);
+    EXPECT_EQ(w->woke, 1);
+}
+
+TEST_F(FsmTest, AStateKeptPastItsMachineFindsItGone) {
+    auto machine = std::make_unique<TestFsm>();
+    machine->Start<StateA>();
+    machine->Change<StateB>();
+    std::shared_ptr<TestState> parked = machine->StatesList().front();
+    auto* a = dynamic_cast<StateA*>(parked.get());
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->Machine().Get(), machine.get());
+    machine.reset();
+    EXPECT_EQ(a->Machine().Get(), nullptr) << "the checked reference goes empty with the machine";
+    EXPECT_THROW(a->Machine()->Stop(), std::logic_error) << "never a call into freed memory";
+    EXPECT_TRUE(log_.Contains("the target is gone")) << log_.Dump();
 }
 
 }  // namespace fsm_test

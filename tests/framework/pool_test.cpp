@@ -401,6 +401,18 @@ TEST_F(EntityTest, GivingBackTwiceParksOnce) {
     EXPECT_TRUE(log_.Contains("was not made by a manager")) << log_.Dump();
 }
 
+TEST_F(EntityTest, AnEntityOutlivingItsManagerOnlyWarnsWhenGivenBack) {
+    auto manager = std::make_unique<EntityManager<Cell>>(cellTemplate, nullptr);
+    Cell* cell = manager->Creat(&content->GetTransform(), -1);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->GetManager(), manager.get());
+    manager.reset();
+    EXPECT_EQ(cell->GetManager(), nullptr) << "the checked reference went empty with the manager";
+    cell->DestroyObject();  // would call into the freed manager
+    EXPECT_TRUE(log_.Contains("its manager is gone")) << log_.Dump();
+    EXPECT_TRUE(cell->gameObject().ActiveSelf()) << "nothing took it back";
+}
+
 TEST_F(EntityTest, EntitiesLostWithTheirScreenDropOutAndParkedOnesSurviveSceneLoads) {
     std::vector<Cell*> rows = Fill(3);
     EntityManager<Cell>* manager = ManagerOf(rows[0]);

@@ -182,47 +182,64 @@ TEST_F(UtilTest, LayersGoDownTheWholeHierarchyAndChildrenAreDestroyed) {
 
 TEST_F(UtilTest, EventHubRunsListenersThenLogsAndIgnoresUnknownNames) {
     EventManager& hub = EventManager::GetInstance();
+    TaskScope owner;
     std::vector<std::string> heard;
     hub.InvokeEvent("never");
     EXPECT_TRUE(log_.Lines().empty()) << "an unknown event does nothing and logs nothing";
 
-    int first = hub.AddListener("caught", [&] {
+    Connection first = hub.AddListener("caught", owner, [&] {
         heard.push_back("first");
         Log::Info("listener");
     });
-    int second = hub.AddListener("caught", [&] { heard.push_back("second"); });
+    Connection second = hub.AddListener("caught", owner, [&] { heard.push_back("second"); });
     hub.InvokeEvent("caught");
     EXPECT_EQ(heard, (std::vector<std::string>{"first", "second"}));
     EXPECT_LT(log_.IndexOf("listener"), log_.IndexOf("event")) << "the log line follows the listeners";
 
-    hub.RemoveListener("caught", first);
-    hub.RemoveListener("absent", second);
+    first.Disconnect();
     heard.clear();
     hub.InvokeEvent("caught");
     EXPECT_EQ(heard, (std::vector<std::string>{"second"}));
 
-    // A listener that removes itself while the event runs.
-    int self = 0;
-    self = hub.AddListener("once", [&] {
+    // A listener that disconnects itself while the event runs.
+    Connection self;
+    self = hub.AddListener("once", owner, [&] {
         heard.push_back("once");
-        hub.RemoveListener("once", self);
+        self.Disconnect();
     });
     hub.InvokeEvent("once");
     hub.InvokeEvent("once");
     EXPECT_EQ(std::count(heard.begin(), heard.end(), "once"), 1);
 }
 
+TEST_F(UtilTest, EventHubListenerOfADestroyedOwnerNeverRuns) {
+    struct Counter : Behaviour {
+        int heard = 0;
+        Connection connection;
+    };
+    EventManager& hub = EventManager::GetInstance();
+    GameObject* g = GameObject::Create("listener");
+    Counter* counter = g->AddComponent<Counter>();
+    counter->connection = hub.AddListener("caught", *counter, [counter] { ++counter->heard; });
+    hub.InvokeEvent("caught");
+    ASSERT_EQ(counter->heard, 1);
+    Destroy(g);
+    E().Step();  // memory released: a call now would write freed memory
+    hub.InvokeEvent("caught");
+    EXPECT_TRUE(log_.Has("event"));
+}
+
 TEST_F(UtilTest, DelayedCallbackRunsOnceOnTheFrameAfterTheDelayEnded) {
+    TaskScope owner;
     int calls = 0;
     int calledInFrame = 0;
     int frame = 0;
     Ref<GameObject> holder = GameObject::Create("delay");
-    holder->AddComponent<DelegateObjectVoid>()->SetUp(
-        [&] {
-            ++calls;
-            calledInFrame = frame;
-        },
-        0.f);
+    auto count = [&] {
+        ++calls;
+        calledInFrame = frame;
+    };
+    Connection first = holder->AddComponent<DelegateObjectVoid>()->SetUp(owner, count, 0.f);
 
     // Frame 1 starts it, frame 2 sees game time past the end, frame 3 runs it and removes it.
     for (frame = 1; frame <= 5; ++frame) E().Step();
@@ -234,7 +251,7 @@ TEST_F(UtilTest, DelayedCallbackRunsOnceOnTheFrameAfterTheDelayEnded) {
     std::vector<int> values;
     Ref<GameObject> slow = GameObject::Create("slow");
     auto* generic = slow->AddComponent<DelegateObjectGenericity<int>>();
-    generic->SetUp(42, [&](int v) { values.push_back(v); }, 10.f);
+    Connection valued = generic->SetUp(owner, 42, [&](int v) { values.push_back(v); }, 10.f);
     E().RunFrames(3);
     EXPECT_TRUE(values.empty());
     generic->OnEnd();
@@ -243,11 +260,40 @@ TEST_F(UtilTest, DelayedCallbackRunsOnceOnTheFrameAfterTheDelayEnded) {
     EXPECT_FALSE(slow);
 
     Ref<GameObject> timed = GameObject::Create("timed");
-    timed->AddComponent<DelegateObjectVoid>()->SetUp([&] { ++calls; }, 0.5f);
+    Connection third = timed->AddComponent<DelegateObjectVoid>()->SetUp(owner, [&] { ++calls; }, 0.5f);
     E().RunFor(0.45);
     EXPECT_EQ(calls, 1);
     E().RunFor(0.2);
     EXPECT_EQ(calls, 2);
+}
+
+TEST_F(UtilTest, TimerWhoseOwnerIsDestroyedFirstNeverCalls) {
+    // The owner reads its own fields in the callback: a call after it was freed would show.
+    struct Waiter : Behaviour {
+        int woken = 0;
+        Connection timer;
+    };
+    GameObject* g = GameObject::Create("waiter");
+    Waiter* waiter = g->AddComponent<Waiter>();
+    Ref<GameObject> timerObject = GameObject::Create("timer");
+    auto* timer = timerObject->AddComponent<DelegateObjectVoid>();
+    waiter->timer = timer->SetUp(*waiter, [waiter] { ++waiter->woken; }, 0.1f);
+    E().RunFrames(2);
+    Destroy(g);
+    E().RunFrames(20);
+    EXPECT_FALSE(timerObject) << "the timer still ends and removes its object";
+
+    // Dropping the connection cancels the call too, with the owner alive.
+    TaskScope owner;
+    int calls = 0;
+    Ref<GameObject> dropped = GameObject::Create("dropped");
+    { Connection gone = dropped->AddComponent<DelegateObjectVoid>()->SetUp(owner, [&] { ++calls; }, 0.f); }
+    auto* generic = GameObject::Create("generic")->AddComponent<DelegateObjectGenericity<int>>();
+    Connection kept = generic->SetUp(owner, 7, [&](int v) { calls += v; }, 0.f);
+    owner.CancelAll();
+    E().RunFrames(5);
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(dropped);
 }
 
 TEST_F(UtilTest, PointsConvertBetweenWorldScreenAndUiPlanes) {
