@@ -1,5 +1,6 @@
 // Tween engine costs per frame: many concurrent float animations, many sequences, pooled
-// restarts, and the tweening-library layer. Each reports nanoseconds per tween step and heap
+// restarts, and the tweening-library layer. Every tween and callback is owned by a scene
+// object, as a screen's are. Each reports nanoseconds per tween step and heap
 // allocations per frame (counted by the replaced global operator new below); once the pool is
 // warm a frame must not allocate.
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
 #include "ui/anim/MiniAnimate.h"
 #include "ui/anim/MiniSequence.h"
@@ -108,9 +110,10 @@ void BM_ConcurrentFloatTweens(benchmark::State& state) {
     engine::Engine e(BenchConfig());
     const double floor = EngineFloor(e);
     std::vector<float> values(n);
+    engine::GameObject& owner = *engine::GameObject::Create("screen");
     for (int i = 0; i < n; ++i) {
         float* v = &values[i];
-        MiniAnimate::MiniTo([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 0.5f + (i % 7) * 0.1f,
+        MiniAnimate::MiniTo(owner, [v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 0.5f + (i % 7) * 0.1f,
                             static_cast<MiniCurve>(i % 32))
             .SetLoops(-1, LoopType::Yoyo);
     }
@@ -123,11 +126,13 @@ BENCHMARK(BM_ConcurrentFloatTweens)->Arg(10000)->Unit(benchmark::kMicrosecond);
 // Short animations that start their successor from the pool when they finish.
 struct Relay {
     float value = 0;
+    engine::GameObject* owner = nullptr;
+    engine::Connection next;
     void Start() {
         Relay* self = this;
-        MiniAnimate::MiniTo([self] { return self->value; }, [self](float x) { self->value = x; },
-                            self->value > 0.5f ? 0.0f : 1.0f, 0.05f)
-            .RegisterCompleted([self] { self->Start(); });
+        next = MiniAnimate::MiniTo(*owner, [self] { return self->value; }, [self](float x) { self->value = x; },
+                                   self->value > 0.5f ? 0.0f : 1.0f, 0.05f)
+                   .RegisterCompleted(*owner, [self] { self->Start(); });
     }
 };
 
@@ -137,7 +142,11 @@ void BM_PooledRestarts(benchmark::State& state) {
     engine::Engine e(BenchConfig());
     const double floor = EngineFloor(e);
     std::vector<Relay> relays(n);
-    for (auto& r : relays) r.Start();
+    engine::GameObject* owner = engine::GameObject::Create("screen");
+    for (auto& r : relays) {
+        r.owner = owner;
+        r.Start();
+    }
     e.RunFrames(60);  // pool warm: a finished animation is handed straight to its successor
     MeasureFrames(state, n, floor, [&] { e.Step(); });
 }
@@ -150,14 +159,15 @@ void BM_Sequences(benchmark::State& state) {
     const double floor = EngineFloor(e);
     std::vector<float> values(n * 3);
     std::vector<std::shared_ptr<MiniSequence>> sequences;
+    engine::GameObject& owner = *engine::GameObject::Create("screen");
     auto to = [&](int slot, float target, float duration) {
         float* v = &values[slot];
-        return MiniAnimate::MiniTo([v] { return *v; }, [v](float x) { *v = x; }, target, duration);
+        return MiniAnimate::MiniTo(owner, [v] { return *v; }, [v](float x) { *v = x; }, target, duration);
     };
     // Each: a step of two joined animations, a wait, and a third animation; long enough that
     // the measured frames step the running steps of every sequence.
     for (int i = 0; i < n; ++i) {
-        auto seq = MiniAnimate::Sequence();
+        auto seq = MiniAnimate::Sequence(owner);
         seq->Append(to(3 * i, 1, 1000)).Join(to(3 * i + 1, 2, 900)).AppendInterval(1).Append(to(3 * i + 2, 3, 1));
         seq->Excute();
         sequences.push_back(seq);
@@ -176,9 +186,10 @@ void BM_LibraryTweens(benchmark::State& state) {
     engine::Engine e(BenchConfig());
     const double floor = EngineFloor(e);
     std::vector<float> values(n);
+    engine::GameObject& owner = *engine::GameObject::Create("screen");
     for (int i = 0; i < n; ++i) {
         float* v = &values[i];
-        Tweening::To([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 0.5f)
+        Tweening::To(owner, [v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 0.5f)
             .SetLoops(-1, Tweening::LoopType::Yoyo);
     }
     e.RunFrames(60);

@@ -8,6 +8,7 @@
 // Everything here runs on the main thread.
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/Object.h"
@@ -39,15 +40,51 @@ private:
 };
 
 namespace detail {
-// The state a host and a Connection share for one callback.
+// The state a host and a Connection share for one callback. Counted without atomics: hosts,
+// callbacks and connections all live on the main thread.
 struct Link {
-    Owner owner;
-    bool connected = true;
+    virtual ~Link() = default;
     bool IsLive() const { return connected && owner.IsAlive(); }
+
+    bool connected = true;
+    int refs = 0;  // LinkPtrs that hold it
+    Owner owner;
 };
 template <class Fn>
 struct CallbackLink : Link {
     Fn fn;
+};
+
+// A counted reference to a Link (or a type derived from it).
+template <class T>
+class LinkPtr {
+public:
+    LinkPtr() = default;
+    explicit LinkPtr(T* link) : p_(link) {
+        if (p_) ++p_->refs;
+    }
+    LinkPtr(const LinkPtr& other) : LinkPtr(other.p_) {}
+    LinkPtr(LinkPtr&& other) noexcept : p_(std::exchange(other.p_, nullptr)) {}
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    LinkPtr(const LinkPtr<U>& other) : LinkPtr(other.Get()) {}
+    LinkPtr& operator=(LinkPtr other) noexcept {
+        std::swap(p_, other.p_);
+        return *this;
+    }
+    ~LinkPtr() { Reset(); }
+
+    static LinkPtr Make() { return LinkPtr(new T()); }
+    void Reset() {
+        T* p = std::exchange(p_, nullptr);
+        if (p && --p->refs == 0) delete p;
+    }
+    T* Get() const { return p_; }
+    T* operator->() const { return p_; }
+    explicit operator bool() const { return p_ != nullptr; }
+    int Count() const { return p_ ? p_->refs : 0; }
+
+private:
+    T* p_ = nullptr;
 };
 }  // namespace detail
 
@@ -55,7 +92,7 @@ struct CallbackLink : Link {
 class [[nodiscard]] Connection {
 public:
     Connection() = default;
-    explicit Connection(std::shared_ptr<detail::Link> link) : link_(std::move(link)) {}
+    explicit Connection(detail::LinkPtr<detail::Link> link) : link_(std::move(link)) {}
     ~Connection() { Disconnect(); }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -72,7 +109,7 @@ public:
     void Disconnect() {
         if (link_) {
             link_->connected = false;
-            link_.reset();
+            link_.Reset();
         }
     }
     // True while the callback may still be called: not disconnected, its host still holds it
@@ -80,7 +117,7 @@ public:
     bool Connected() const { return link_ && link_->IsLive(); }
 
 private:
-    std::shared_ptr<detail::Link> link_;
+    detail::LinkPtr<detail::Link> link_;
 };
 
 // One owned callback slot of a host (a timer, a tween). The host calls it; the caller keeps
@@ -94,14 +131,16 @@ class OwnedCallback<R(Args...)> {
 public:
     using Fn = std::function<R(Args...)>;
 
-    Connection Connect(Owner owner, Fn fn) {
-        if (!link_ || link_.use_count() > 1) {
+    // `fn` is anything a Fn can be made from; it is stored in place.
+    template <class F>
+    Connection Connect(const Owner& owner, F&& fn) {
+        if (!link_ || link_.Count() > 1) {
             if (link_) link_->connected = false;
-            link_ = std::make_shared<detail::CallbackLink<Fn>>();
+            link_ = Ptr::Make();
         }
-        link_->owner = std::move(owner);
+        link_->owner = owner;
         link_->connected = true;
-        link_->fn = std::move(fn);
+        link_->fn = std::forward<F>(fn);
         return Connection(link_);
     }
     bool IsLive() const { return link_ && link_->IsLive(); }
@@ -110,7 +149,7 @@ public:
     // disconnect itself or reset this slot while it runs.
     bool Call(Args... args) {
         if (!IsLive()) return false;
-        std::shared_ptr<detail::CallbackLink<Fn>> running = link_;  // keeps the closure alive
+        Ptr running = link_;  // keeps the closure alive
         running->fn(std::forward<Args>(args)...);
         return true;
     }
@@ -120,14 +159,15 @@ public:
     void Reset() {
         if (!link_) return;
         link_->connected = false;
-        if (link_.use_count() == 1)
+        if (link_.Count() == 1)
             link_->fn = nullptr;
         else
-            link_.reset();
+            link_.Reset();
     }
 
 private:
-    std::shared_ptr<detail::CallbackLink<Fn>> link_;
+    using Ptr = detail::LinkPtr<detail::CallbackLink<Fn>>;
+    Ptr link_;
 };
 
 }  // namespace engine

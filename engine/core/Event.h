@@ -84,7 +84,7 @@ public:
         for (size_t i = 0; i < count; ++i) {
             // Slots are only erased after the outermost walk, so the pointer stays valid even
             // when a listener adds slots and the vector moves.
-            Slot* s = st.slots[i].get();
+            Slot* s = st.slots[i].Get();
             if (!s->IsLive()) {
                 st.dirty = true;
                 continue;
@@ -99,23 +99,23 @@ private:
         Listener fn;
     };
     struct State {
-        std::vector<std::shared_ptr<Slot>> slots;
+        std::vector<detail::LinkPtr<Slot>> slots;
         int walking = 0;     // >0 while Invoke runs: removal only marks
         bool dirty = false;  // some slot is dead and waits for removal
     };
 
-    Connection Add(Owner owner, Listener listener) {
+    Connection Add(const Owner& owner, Listener listener) {
         if (!state_) state_ = std::make_shared<State>();
         if (state_->walking == 0) Compact(*state_);
-        auto slot = std::make_shared<Slot>();
-        slot->owner = std::move(owner);
+        auto slot = detail::LinkPtr<Slot>::Make();
+        slot->owner = owner;
         slot->fn = std::move(listener);
         state_->slots.push_back(slot);
-        return Connection(std::move(slot));
+        return Connection(slot);
     }
     static void Compact(State& st) {
         st.dirty = false;
-        std::erase_if(st.slots, [](const std::shared_ptr<Slot>& s) {
+        std::erase_if(st.slots, [](const detail::LinkPtr<Slot>& s) {
             if (s->IsLive()) return false;
             s->connected = false;  // a dead owner's connection reads as disconnected from now on
             return true;

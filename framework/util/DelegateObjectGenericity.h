@@ -10,14 +10,14 @@
 template <class T>
 class DelegateObjectGenericity : public engine::Behaviour {
 public:
-    [[nodiscard]] engine::Connection SetUp(engine::Owner owner, std::function<void()> pCallBack, float delay) {
+    [[nodiscard]] engine::Connection SetUp(const engine::Owner& owner, std::function<void()> pCallBack, float delay) {
         time = delay;
-        return action_noValue.Connect(std::move(owner), std::move(pCallBack));
+        return action_noValue.Connect(owner, std::move(pCallBack));
     }
-    [[nodiscard]] engine::Connection SetUp(engine::Owner owner, T v, std::function<void(T)> pCallBack, float delay) {
+    [[nodiscard]] engine::Connection SetUp(const engine::Owner& owner, T v, std::function<void(T)> pCallBack, float delay) {
         value = std::move(v);
         time = delay;
-        return action_Value.Connect(std::move(owner), std::move(pCallBack));
+        return action_Value.Connect(owner, std::move(pCallBack));
     }
     void OnEnd() { mFlag_End = true; }
 

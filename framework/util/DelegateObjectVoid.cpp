@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
-engine::Connection DelegateObjectVoid::SetUp(engine::Owner owner, std::function<void()> pCallBack, float delay) {
+engine::Connection DelegateObjectVoid::SetUp(const engine::Owner& owner, std::function<void()> pCallBack, float delay) {
     time = delay;
-    return action_noValue.Connect(std::move(owner), std::move(pCallBack));
+    return action_noValue.Connect(owner, std::move(pCallBack));
 }
 
 void DelegateObjectVoid::Start() { mEndTime = engine::Time::TimeSinceStart() + time; }

@@ -10,7 +10,7 @@
 
 class DelegateObjectVoid : public engine::Behaviour {
 public:
-    [[nodiscard]] engine::Connection SetUp(engine::Owner owner, std::function<void()> pCallBack, float time);
+    [[nodiscard]] engine::Connection SetUp(const engine::Owner& owner, std::function<void()> pCallBack, float time);
     // Ends the delay now; the callback still waits for the next frame.
     void OnEnd() { mFlag_End = true; }
 

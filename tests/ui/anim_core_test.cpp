@@ -24,8 +24,9 @@ protected:
     struct Traced {
         float value = 0;
         std::vector<float> writes;
+        engine::TaskScope owner;  // the animations and callbacks of this value
         MiniAnim To(float target, float duration, MiniCurve curve = MiniCurve::None) {
-            return MiniAnimate::MiniTo([this] { return value; },
+            return MiniAnimate::MiniTo(owner, [this] { return value; },
                                        [this](float v) {
                                            value = v;
                                            writes.push_back(v);
@@ -77,7 +78,8 @@ TEST_F(AnimCore, LaterSetCurveWinsOverTheCurveOfMiniTo) {
 TEST_F(AnimCore, ZeroDurationJumpsToTheTargetAtTheFirstUpdate) {
     Traced x;
     int completed = 0;
-    MiniAnim anim = x.To(4, 0).RegisterCompleted([&] { ++completed; });
+    MiniAnim anim = x.To(4, 0);
+    engine::Connection done = anim.RegisterCompleted(x.owner, [&] { ++completed; });
     engine::Task<bool> task = anim.Task();
     E().Step();
     EXPECT_EQ(x.writes, std::vector<float>{4}) << "no step in between";
@@ -91,7 +93,7 @@ TEST_F(AnimCore, CompletionOrderIsTargetTaskCallbacksPool) {
     std::vector<std::string> events;
     MiniAnim anim = x.To(10, 0.1f);
     AwaitInto(anim.Task(), &events, &x.value).Forget();
-    anim.RegisterCompleted([&] {
+    engine::Connection done = anim.RegisterCompleted(x.owner, [&] {
         events.push_back(Str("callback in use ", MiniAnimate::InUseCount() - baseInUse_));
     });
     E().RunFrames(10);
@@ -104,7 +106,8 @@ TEST_F(AnimCore, CompletionOrderIsTargetTaskCallbacksPool) {
 TEST_F(AnimCore, ResetStartLoopsJumpBackAndCompleteOnce) {
     Traced x;
     int completed = 0;
-    x.To(10, 0.1f).SetLoops(2, LoopType::ResetStart).RegisterCompleted([&] { ++completed; });
+    engine::Connection done =
+        x.To(10, 0.1f).SetLoops(2, LoopType::ResetStart).RegisterCompleted(x.owner, [&] { ++completed; });
     E().RunFrames(40);
     int jumpsBack = 0;
     for (size_t i = 1; i < x.writes.size(); ++i)
@@ -179,7 +182,8 @@ TEST_F(AnimCore, KillWithAndWithoutCompleteResolvesFalseAndRestores) {
         Traced x;
         x.value = 1;
         int completed = 0;
-        MiniAnim anim = x.To(10, 0.5f).RegisterCompleted([&] { ++completed; });
+        MiniAnim anim = x.To(10, 0.5f);
+        engine::Connection done = anim.RegisterCompleted(x.owner, [&] { ++completed; });
         engine::Task<bool> task = anim.Task();
         E().RunFrames(10);
         const float stood = x.value;
@@ -209,17 +213,18 @@ TEST_F(AnimCore, EveryValueTypeReachesItsTarget) {
     struct Pair {
         float a, b;
     } p{0, 0};
+    engine::TaskScope owner;
     std::vector<MiniAnim> anims = {
-        MiniAnimate::MiniTo([&] { return i; }, [&](int v) { i = v; }, 7, 0.2f, MiniCurve::OutBounce),
-        MiniAnimate::MiniTo([&] { return d; }, [&](double v) { d = v; }, 2.5, 0.2f, MiniCurve::InOutSine),
-        MiniAnimate::MiniTo([&] { return v2; }, [&](engine::Vector2 v) { v2 = v; }, {1, 2}, 0.2f),
-        MiniAnimate::MiniTo([&] { return v3; }, [&](engine::Vector3 v) { v3 = v; }, {1, 2, 3}, 0.2f),
-        MiniAnimate::MiniTo([&] { return v4; }, [&](engine::Vector4 v) { v4 = v; }, {1, 2, 3, 4}, 0.2f),
-        MiniAnimate::MiniTo([&] { return c; }, [&](engine::Color v) { c = v; }, engine::Color::red(), 0.2f,
+        MiniAnimate::MiniTo(owner, [&] { return i; }, [&](int v) { i = v; }, 7, 0.2f, MiniCurve::OutBounce),
+        MiniAnimate::MiniTo(owner, [&] { return d; }, [&](double v) { d = v; }, 2.5, 0.2f, MiniCurve::InOutSine),
+        MiniAnimate::MiniTo(owner, [&] { return v2; }, [&](engine::Vector2 v) { v2 = v; }, {1, 2}, 0.2f),
+        MiniAnimate::MiniTo(owner, [&] { return v3; }, [&](engine::Vector3 v) { v3 = v; }, {1, 2, 3}, 0.2f),
+        MiniAnimate::MiniTo(owner, [&] { return v4; }, [&](engine::Vector4 v) { v4 = v; }, {1, 2, 3, 4}, 0.2f),
+        MiniAnimate::MiniTo(owner, [&] { return c; }, [&](engine::Color v) { c = v; }, engine::Color::red(), 0.2f,
                             MiniCurve::OutElastic),
-        MiniAnimate::MiniTo([&] { return q; }, [&](engine::Quaternion v) { q = v; },
+        MiniAnimate::MiniTo(owner, [&] { return q; }, [&](engine::Quaternion v) { q = v; },
                             engine::Quaternion::Euler(0, 0, 90), 0.2f, MiniCurve::InBack),
-        MiniAnimate::MiniToWith<Pair>([&] { return p; }, [&](Pair v) { p = v; },
+        MiniAnimate::MiniToWith<Pair>(owner, [&] { return p; }, [&](Pair v) { p = v; },
                                       [](Pair s, Pair e, float t) { return Pair{s.a + (e.a - s.a) * t, s.b}; },
                                       Pair{3, 9}, 0.2f),
     };

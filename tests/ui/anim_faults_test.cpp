@@ -21,9 +21,10 @@ protected:
         baseInUse_ = MiniAnimate::InUseCount();
     }
     MiniAnim FloatTo(float& x, float target, float duration) {
-        return MiniAnimate::MiniTo([&x] { return x; }, [&x](float v) { x = v; }, target, duration);
+        return MiniAnimate::MiniTo(owner_, [&x] { return x; }, [&x](float v) { x = v; }, target, duration);
     }
     int baseInUse_ = 0;
+    engine::TaskScope owner_;
 };
 
 engine::Task<> AwaitResult(engine::Task<bool> task, int* out) { *out = (co_await task) ? 1 : 0; }
@@ -33,7 +34,7 @@ engine::Task<> AwaitResult(engine::Task<bool> task, int* out) { *out = (co_await
 TEST_F(AnimFaults, KilledSequenceResolvesItsTaskWithFalse) {
     float x = 0;
     int result = -1;
-    auto seq = MiniAnimate::Sequence();
+    auto seq = MiniAnimate::Sequence(owner_);
     seq->Append(FloatTo(x, 1, 1));
     seq->Excute();
     AwaitResult(seq->Task(), &result).Forget();
@@ -46,7 +47,7 @@ TEST_F(AnimFaults, KillDuringAnIntervalEndsQuietly) {
     float x = 0;
     int result = -1;
     bool after = false;
-    auto seq = MiniAnimate::Sequence();
+    auto seq = MiniAnimate::Sequence(owner_);
     seq->AppendInterval(1).AppendAction([&] { after = true; }).Append(FloatTo(x, 1, 0.1f));
     seq->Excute();
     AwaitResult(seq->Task(), &result).Forget();
@@ -135,7 +136,7 @@ TEST_F(AnimFaults, RecycledNodesForgetTheirJoinedChildren) {
     float x = 0, y = 0, p = 0, q = 0;
     MiniAnim a = FloatTo(x, 1, 0.1f);
     MiniAnim c = FloatTo(y, 1, 0.1f);
-    auto seq = MiniAnimate::Sequence();
+    auto seq = MiniAnimate::Sequence(owner_);
     seq->Append(a).Join(c);
     seq->Excute();
     E().RunFrames(20);

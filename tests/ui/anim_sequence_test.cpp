@@ -20,14 +20,17 @@ struct Probe {
     float value = 0;
     int firstWrite = -1;
     int completed = -1;
+    engine::TaskScope owner;
+    engine::Connection done;
     MiniAnim Make(float target, float duration) {
-        return MiniAnimate::MiniTo([this] { return value; },
-                                   [this](float v) {
-                                       value = v;
-                                       if (firstWrite < 0) firstWrite = engine::Time::FrameCount();
-                                   },
-                                   target, duration)
-            .RegisterCompleted([this] { completed = engine::Time::FrameCount(); });
+        MiniAnim anim = MiniAnimate::MiniTo(owner, [this] { return value; },
+                                            [this](float v) {
+                                                value = v;
+                                                if (firstWrite < 0) firstWrite = engine::Time::FrameCount();
+                                            },
+                                            target, duration);
+        done = anim.RegisterCompleted(owner, [this] { completed = engine::Time::FrameCount(); });
+        return anim;
     }
 };
 
@@ -38,6 +41,7 @@ protected:
         baseInUse_ = MiniAnimate::InUseCount();
     }
     int baseInUse_ = 0;
+    engine::TaskScope owner_;
 };
 
 }  // namespace
@@ -46,15 +50,15 @@ TEST_F(AnimSequence, StepsRunInOrderWithIntervalsAndJoins) {
     Probe a, b, c, d;
     int actionFrame = -1;
     int sequenceDone = -1;
-    auto seq = MiniAnimate::Sequence();
+    auto seq = MiniAnimate::Sequence(owner_);
     // Join first: a step of its own. Then b with c, then the action with d.
     seq->Join(a.Make(1, 0.1f))
         .AppendInterval(0.25f)
         .Append(b.Make(1, 0.2f))
         .Join(c.Make(1, 0.1f))
         .AppendAction([&] { actionFrame = engine::Time::FrameCount(); })
-        .Join(d.Make(1, 0.15f))
-        .OnCompleted([&] { sequenceDone = engine::Time::FrameCount(); });
+        .Join(d.Make(1, 0.15f));
+    engine::Connection done = seq->OnCompleted(owner_, [&] { sequenceDone = engine::Time::FrameCount(); });
     EXPECT_EQ(seq->PendingSteps(), 4);
     seq->Excute();
     engine::Task<bool> task = seq->Task();
@@ -79,14 +83,14 @@ TEST_F(AnimSequence, EachStepStartsWhereThePreviousLeftTheValue) {
     float x = 0;
     std::vector<float> writes;
     auto make = [&](float target) {
-        return MiniAnimate::MiniTo([&] { return x; },
+        return MiniAnimate::MiniTo(owner_, [&] { return x; },
                                    [&](float v) {
                                        x = v;
                                        writes.push_back(v);
                                    },
                                    target, 0.1f);
     };
-    auto seq = MiniAnimate::Sequence();
+    auto seq = MiniAnimate::Sequence(owner_);
     seq->Append(make(5)).Append(make(8));
     seq->Excute();
     E().RunFrames(30);
@@ -100,10 +104,9 @@ TEST_F(AnimSequence, KillStopsTheRunningStepAndTheRest) {
     Probe a, b, c;
     a.value = 2;
     bool completed = false;
-    auto seq = MiniAnimate::Sequence();
-    seq->Append(a.Make(10, 0.5f)).Append(b.Make(10, 0.1f)).Append(c.Make(10, 0.1f)).OnCompleted([&] {
-        completed = true;
-    });
+    auto seq = MiniAnimate::Sequence(owner_);
+    seq->Append(a.Make(10, 0.5f)).Append(b.Make(10, 0.1f)).Append(c.Make(10, 0.1f));
+    engine::Connection done = seq->OnCompleted(owner_, [&] { completed = true; });
     seq->Excute();
     E().RunFrames(5);
     seq->Kill();
@@ -118,8 +121,8 @@ TEST_F(AnimSequence, KillStopsTheRunningStepAndTheRest) {
 
 TEST_F(AnimSequence, EmptySequenceCompletesInsideExcute) {
     bool completed = false;
-    auto seq = MiniAnimate::Sequence();
-    seq->OnCompleted([&] { completed = true; });
+    auto seq = MiniAnimate::Sequence(owner_);
+    engine::Connection done = seq->OnCompleted(owner_, [&] { completed = true; });
     seq->Excute();
     EXPECT_TRUE(completed);
     EXPECT_TRUE(seq->Task().Result());
@@ -127,7 +130,7 @@ TEST_F(AnimSequence, EmptySequenceCompletesInsideExcute) {
 
 TEST_F(AnimSequence, AwaitedFunctionsAndActions) {
     std::vector<std::string> order;
-    auto seq = MiniAnimate::Sequence();
+    auto seq = MiniAnimate::Sequence(owner_);
     seq->AppendAction([&] { order.push_back("action"); })
         .AppendTaskFunc([&]() -> engine::Task<> {
             order.push_back("func start");
@@ -143,7 +146,7 @@ TEST_F(AnimSequence, AwaitedFunctionsAndActions) {
 
 TEST_F(AnimSequence, FailingStepIsLoggedAndEndsTheRunWithFalse) {
     bool later = false;
-    auto seq = MiniAnimate::Sequence();
+    auto seq = MiniAnimate::Sequence(owner_);
     seq->AppendAction([] { throw std::runtime_error("boom"); }).AppendAction([&] { later = true; });
     seq->Excute();
     EXPECT_TRUE(log_.Has("MiniSequence: step failed: boom")) << log_.Dump();
@@ -155,9 +158,11 @@ TEST_F(AnimSequence, FailingStepIsLoggedAndEndsTheRunWithFalse) {
 TEST_F(AnimSequence, RunningSequenceOutlivesItsCaller) {
     Probe a;
     bool completed = false;
+    engine::Connection done;
     {
-        auto seq = MiniAnimate::Sequence();
-        seq->Append(a.Make(1, 0.1f)).OnCompleted([&] { completed = true; });
+        auto seq = MiniAnimate::Sequence(owner_);
+        seq->Append(a.Make(1, 0.1f));
+        done = seq->OnCompleted(owner_, [&] { completed = true; });
         seq->Excute();
     }
     E().RunFrames(20);
@@ -168,7 +173,7 @@ TEST_F(AnimSequence, RunningSequenceOutlivesItsCaller) {
 TEST_F(AnimSequence, SequenceDroppedBeforeItRanReleasesItsAnimations) {
     Probe a, b;
     {
-        auto seq = MiniAnimate::Sequence();
+        auto seq = MiniAnimate::Sequence(owner_);
         seq->Append(a.Make(1, 0.1f)).Join(b.Make(1, 0.1f));
     }
     E().RunFrames(20);

@@ -26,6 +26,7 @@ class AnimTweening : public test::EngineTest {
 protected:
     engine::Transform& NewNode(const char* name = "node") { return GameObject::Create(name)->GetTransform(); }
     double Now() const { return engine::Time::TimeSinceStart(); }
+    engine::TaskScope owner_;  // the test's sequences and callbacks
 };
 
 }  // namespace
@@ -33,7 +34,8 @@ protected:
 TEST_F(AnimTweening, TweenPlaysAtOnceEasesAndCompletes) {
     auto& t = NewNode();
     int completed = 0;
-    tw::Tween tween = tw::DOLocalMoveX(t, 10, 0.5f).OnComplete([&] { ++completed; });
+    tw::Tween tween = tw::DOLocalMoveX(t, 10, 0.5f);
+    engine::Connection done = tween.OnComplete(owner_, [&] { ++completed; });
     engine::Task<bool> task = tween.Task();
     E().RunFrames(16);  // the position reached 0.25 s: OutQuad of one half
     EXPECT_NEAR(t.LocalPosition().x, 7.5f, 0.01f);
@@ -45,6 +47,7 @@ TEST_F(AnimTweening, TweenPlaysAtOnceEasesAndCompletes) {
     EXPECT_EQ(completed, 1);
     EXPECT_TRUE(task.Result());
     EXPECT_FALSE(tween.IsActive()) << "killed on completion by default";
+    EXPECT_TRUE(tween.Task().Result()) << "the handle still tells how its tween ended";
 }
 
 TEST_F(AnimTweening, YoyoLoopsAndUnscaledTimeWhilePaused) {
@@ -107,21 +110,25 @@ TEST_F(AnimTweening, SequenceAppendsJoinsIntervalsAndCallbacks) {
     auto& d = NewNode("d");
     double bStarted = -1, cStarted = -1, callbackAt = -1, completedAt = -1;
     int callbacks = 0;
-    tw::Sequence seq = tw::NewSequence()
+    tw::Tween moveB = tw::DOLocalMoveX(b, 1, 0.2f);
+    engine::Connection updatedB = moveB.OnUpdate(owner_, [&] {
+        if (bStarted < 0 && b.LocalPosition().x > 0) bStarted = Now();
+    });
+    tw::Tween moveC = tw::DOLocalMoveX(c, 1, 0.1f);
+    engine::Connection updatedC = moveC.OnUpdate(owner_, [&] {
+        if (cStarted < 0 && c.LocalPosition().x > 0) cStarted = Now();
+    });
+    tw::Sequence seq = tw::NewSequence(owner_)
                            .Append(tw::DOLocalMoveX(a, 1, 0.2f))
                            .AppendInterval(0.1f)
-                           .Append(tw::DOLocalMoveX(b, 1, 0.2f).OnUpdate([&] {
-                               if (bStarted < 0 && b.LocalPosition().x > 0) bStarted = Now();
-                           }))
-                           .Join(tw::DOLocalMoveX(c, 1, 0.1f).OnUpdate([&] {
-                               if (cStarted < 0 && c.LocalPosition().x > 0) cStarted = Now();
-                           }))
+                           .Append(moveB)
+                           .Join(moveC)
                            .AppendCallback([&] {
                                ++callbacks;
                                callbackAt = Now();
                            })
-                           .Insert(0, tw::DOScale(d, 2.0f, 0.05f))
-                           .OnComplete([&] { completedAt = Now(); });
+                           .Insert(0, tw::DOScale(d, 2.0f, 0.05f));
+    engine::Connection done = seq.OnComplete(owner_, [&] { completedAt = Now(); });
     EXPECT_FLOAT_EQ(seq.Duration(), 0.5f);
     E().RunFrames(40);
     const double frame = 1.0 / 60;
@@ -141,7 +148,7 @@ TEST_F(AnimTweening, SequenceAppendsJoinsIntervalsAndCallbacks) {
 TEST_F(AnimTweening, EndlessYoyoSequenceOfRelativeSteps) {
     // A button wobble: grow, then turn +15, −30, +15 degrees, back and forth without end.
     auto& button = NewNode("button");
-    tw::Sequence wobble = tw::NewSequence()
+    tw::Sequence wobble = tw::NewSequence(owner_)
                               .Append(tw::DOScale(button, 1.2f, 0.5f))
                               .Append(tw::DOLocalRotate(button, {0, 0, 15}, 0.1f).SetRelative())
                               .Append(tw::DOLocalRotate(button, {0, 0, -30}, 0.2f).SetRelative())
@@ -161,7 +168,7 @@ TEST_F(AnimTweening, EndlessYoyoSequenceOfRelativeSteps) {
 
 TEST_F(AnimTweening, RestartLoopsFireStartCallbacksEachTime) {
     int starts = 0;
-    tw::Sequence seq = tw::NewSequence().AppendCallback([&] { ++starts; }).AppendInterval(0.1f).SetLoops(3);
+    tw::Sequence seq = tw::NewSequence(owner_).AppendCallback([&] { ++starts; }).AppendInterval(0.1f).SetLoops(3);
     E().RunFrames(30);
     EXPECT_EQ(starts, 3);
     EXPECT_FALSE(seq.IsActive());
@@ -171,7 +178,7 @@ TEST_F(AnimTweening, KillByTargetReachesSequences) {
     auto& t = NewNode("t");
     auto& other = NewNode("other");
     tw::Tween alone = tw::DOLocalMoveX(t, 10, 1);
-    tw::Sequence seq = tw::NewSequence().Append(tw::DOLocalMoveY(other, 1, 1)).Append(tw::DOScale(t, 2.0f, 1));
+    tw::Sequence seq = tw::NewSequence(owner_).Append(tw::DOLocalMoveY(other, 1, 1)).Append(tw::DOScale(t, 2.0f, 1));
     tw::Tween untouched = tw::DOLocalMoveZ(other, 1, 0.5f);
     E().RunFrames(10);
     const float stood = t.LocalPosition().x;
@@ -200,7 +207,8 @@ TEST_F(AnimTweening, KillByTargetReachesSequences) {
 TEST_F(AnimTweening, KillWithCompleteJumpsToTheEnd) {
     auto& t = NewNode();
     int completed = 0;
-    tw::Tween tween = tw::DOLocalMoveX(t, 10, 1).OnComplete([&] { ++completed; });
+    tw::Tween tween = tw::DOLocalMoveX(t, 10, 1);
+    engine::Connection done = tween.OnComplete(owner_, [&] { ++completed; });
     engine::Task<bool> task = tween.Task();
     E().RunFrames(5);
     tween.Kill(true);
@@ -257,9 +265,10 @@ TEST_F(AnimTweening, DestroyedTargetKillsTheTweenWithOneWarning) {
 TEST_F(AnimTweening, GenericValuesWithUpdates) {
     float shown = 0;
     std::vector<int> texts;
-    tw::To([&] { return shown; }, [&](float v) { shown = v; }, 500, 0.5f).OnUpdate([&] {
-        texts.push_back(static_cast<int>(shown));
-    });
+    engine::Connection updated =
+        tw::To(owner_, [&] { return shown; }, [&](float v) { shown = v; }, 500, 0.5f).OnUpdate(owner_, [&] {
+            texts.push_back(static_cast<int>(shown));
+        });
     E().RunFrames(35);
     EXPECT_EQ(shown, 500);
     ASSERT_FALSE(texts.empty());
@@ -267,7 +276,7 @@ TEST_F(AnimTweening, GenericValuesWithUpdates) {
     EXPECT_TRUE(std::is_sorted(texts.begin(), texts.end()));
 
     double big = 1e9;
-    tw::To([&] { return big; }, [&](double v) { big = v; }, 1e9 + 1, 1).SetEase(tw::Ease::Linear);
+    tw::To(owner_, [&] { return big; }, [&](double v) { big = v; }, 1e9 + 1, 1).SetEase(tw::Ease::Linear);
     E().RunFrames(31);
     EXPECT_GT(big, 1e9 + 0.3);
     EXPECT_LT(big, 1e9 + 0.7);
@@ -286,13 +295,14 @@ TEST_F(AnimTweening, PauseAndPlay) {
     EXPECT_EQ(t.LocalPosition().x, 1);
 }
 
-TEST_F(AnimTweening, EveryPlayingTweenIsOneEngineAnimation) {
+TEST_F(AnimTweening, EveryTweenIsOneEngineAnimation) {
     const int before = MiniAnimation::MiniAnimate::InUseCount();
     auto& t = NewNode();
     tw::Tween a = tw::DOLocalMoveX(t, 1, 1);
-    tw::Sequence s = tw::NewSequence().Append(tw::DOLocalMoveY(t, 1, 1)).Join(tw::DOScale(t, 2.0f, 1));
+    tw::Sequence s = tw::NewSequence(owner_).Append(tw::DOLocalMoveY(t, 1, 1)).Join(tw::DOScale(t, 2.0f, 1));
     E().Step();
-    EXPECT_EQ(MiniAnimation::MiniAnimate::InUseCount() - before, 2) << "one clock each; nested tweens have none";
+    EXPECT_EQ(MiniAnimation::MiniAnimate::InUseCount() - before, 4) << "the tween, the sequence and its two tweens";
+    EXPECT_EQ(MiniAnimation::MiniAnimate::RunningCount(), 2) << "nested tweens are moved by their sequence";
     a.Kill();
     s.Kill();
     E().Step();

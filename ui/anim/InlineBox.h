@@ -48,9 +48,9 @@ public:
     explicit operator bool() const { return ptr_ != nullptr; }
 
 private:
+    Base* ptr_ = nullptr;  // first: read before the object, which starts the storage
+    bool heap_ = false;    // too big for the storage: allocated instead
     alignas(std::max_align_t) unsigned char storage_[Size];
-    Base* ptr_ = nullptr;
-    bool heap_ = false;  // too big for the storage: allocated instead
 };
 
 }  // namespace MiniAnimation

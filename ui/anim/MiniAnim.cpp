@@ -1,11 +1,16 @@
 #include "ui/anim/MiniAnim.h"
 
+#include "ui/anim/AnimSystem.h"
 #include "ui/anim/MiniAnimNode.h"
 
 namespace MiniAnimation {
 
+MiniAnim::MiniAnim(MiniAnimNode* node) : key_(node ? node->Key() : -1), use_(node ? node->Use() : 0) {}
+
 MiniAnimNode* MiniAnim::Node() const {
-    return node_ && node_->IsUsed() && node_->Generation() == generation_ ? node_ : nullptr;
+    if (key_ < 0) return nullptr;
+    AnimSystem* system = AnimSystem::Find();
+    return system ? system->Resolve(key_, use_) : nullptr;
 }
 
 NodeRef MiniAnim::AsNodeRef() const { return NodeRef(Node()); }
@@ -22,11 +27,6 @@ MiniAnim MiniAnim::SetCurve(const engine::AnimationCurve& curve) const {
 
 MiniAnim MiniAnim::SetLoops(int loopTime, LoopType loopType) const {
     if (auto* n = Node()) n->SetLoops(loopTime, loopType);
-    return *this;
-}
-
-MiniAnim MiniAnim::RegisterCompleted(std::function<void()> action) const {
-    if (auto* n = Node()) n->RegisterCompleted(std::move(action));
     return *this;
 }
 
@@ -64,11 +64,12 @@ bool MiniAnim::KillWithComplete() const {
     return n && n->KillWithComplete();
 }
 
-int MiniAnim::Key() const { return node_ ? node_->Key() : -1; }
-
 engine::Task<bool> MiniAnim::Task() const {
     if (auto* n = Node()) return n->Task();
-    return engine::Task<bool>::FromResult(node_ && node_->LastUseFinished(generation_));
+    AnimSystem* system = key_ >= 0 ? AnimSystem::Find() : nullptr;
+    const bool finished = system && static_cast<size_t>(key_) < system->Nodes().size() &&
+                          system->Nodes()[static_cast<size_t>(key_)]->LastUseFinished(use_);
+    return engine::Task<bool>::FromResult(finished);
 }
 
 }  // namespace MiniAnimation

@@ -1,10 +1,11 @@
 #pragma once
 // Handle to one use of a pooled animation. Cheap to copy; every call on it does nothing once
-// the animation has finished, been killed or failed and gone back to the pool, so a handle
-// kept too long can never reach another caller's animation.
+// the animation has finished, been killed or failed and gone back to the pool (or its engine
+// run has ended), so a handle kept too long can never reach another caller's animation.
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/Connection.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/tasks/Task.h"
 #include "ui/anim/MiniCurve.h"
@@ -27,20 +28,23 @@ public:
     MiniAnim SetCurve(const engine::AnimationCurve& curve) const;
     // loopTime: extra passes after the first; -1 loops forever.
     MiniAnim SetLoops(int loopTime, LoopType loopType = LoopType::ResetStart) const;
-    MiniAnim RegisterCompleted(std::function<void()> action) const;
     // Steps in frame time without the time scale (moves while the game is paused).
     MiniAnim SetUnscaledTime(bool unscaled = true) const;
+    // Runs `action` when the animation completes, while `owner` lives and the connection is
+    // kept. Empty for a handle whose use has ended.
+    template <class F>
+    [[nodiscard]] engine::Connection RegisterCompleted(const engine::Owner& owner, F&& action) const;
 
     // Control
     // Runs the completion callbacks now (the animation goes on).
     MiniAnim Complete() const;
     MiniAnim Pause() const;
     MiniAnim Resume() const;
-    // Task false at once, no completion callbacks; back to the pool at the next update.
+    // Task false at once, no completion callbacks; back to the pool at the next tween phase.
     void Kill(bool complete = false) const;
     bool IsPaused() const;
     bool KillWithComplete() const;
-    int Key() const;  // id of the pool object, -1 for an empty handle
+    int Key() const { return key_; }  // id of the pool object, -1 for an empty handle
 
     // true when the animation finished, false when it was killed or failed. A handle that
     // outlived its use answers a finished task: true when that use finished, else false.
@@ -54,10 +58,18 @@ public:
 
 private:
     friend class MiniAnimate;
-    MiniAnim(MiniAnimNode* node, uint32_t generation) : node_(node), generation_(generation) {}
+    explicit MiniAnim(MiniAnimNode* node);
 
-    MiniAnimNode* node_ = nullptr;
-    uint32_t generation_ = 0;  // the use this handle belongs to
+    int key_ = -1;
+    uint64_t use_ = 0;  // the use this handle belongs to
 };
 
 }  // namespace MiniAnimation
+
+#include "ui/anim/MiniAnimNode.h"
+
+template <class F>
+engine::Connection MiniAnimation::MiniAnim::RegisterCompleted(const engine::Owner& owner, F&& action) const {
+    if (MiniAnimNode* n = Node()) return n->RegisterCompleted(owner, std::forward<F>(action));
+    return {};
+}

@@ -1,23 +1,28 @@
 #pragma once
-// Facade of the own tween engine and its frame driver.
+// Facade of the own tween engine.
 //
 // MiniTo animates any value from its current value to a target: the value type comes from the
 // getter (float, double, int, Vector2/3/4, Color, Quaternion have built-in lerps; MiniToWith
-// takes any other type with its lerp). Animations come from one pool that lives for the run.
+// takes any other type with its lerp). Every animation has an owner, the object whose value
+// it moves or a task scope: the getter and setter are never called once the owner is gone
+// (the animation ends, its task says false). The shortcuts (TransformMiniExtension and the
+// others) make their target the owner.
 //
-// Stepping: a MiniAnimate behaviour on a kept-alive object named "MiniAnimate" (made on first
-// use in each engine) steps every running animation once per frame in its Update, in scaled
-// frame time unless an animation asks for unscaled time; the same update runs the deferred
-// returns of killed animations and the waits of sequences. On quit every animation is killed;
-// when the driver goes with its engine, whatever still runs is dropped without callbacks.
+// Animations come from the run's pool and are stepped once per frame in the tween phase, in
+// scaled frame time unless an animation asks for unscaled time (see AnimSystem). On quit
+// every animation and sequence is killed; when the run ends, whatever still runs is dropped
+// without callbacks. The quit is heard by a MiniAnimate behaviour on a kept-alive object
+// named "MiniAnimate", made with the pool.
 #include <functional>
 #include <memory>
 #include <type_traits>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
+#include "ui/anim/AnimSystem.h"
 #include "ui/anim/Lerp.h"
 #include "ui/anim/MiniAnim.h"
 #include "ui/anim/MiniAnimNode.h"
@@ -25,7 +30,6 @@
 namespace MiniAnimation {
 
 class MiniSequence;
-class IntervalNode;
 
 namespace detail {
 template <class>
@@ -60,61 +64,52 @@ using ValueOf = std::decay_t<std::invoke_result_t<G&>>;
 class MiniAnimate final : public engine::Behaviour {
 public:
     // Animations
-    // Starts animating the value from its current value (read at the first update) to
+    // Starts animating the value from its current value (read at the first step) to
     // targetValue over `duration` seconds of game time, and returns the running animation.
     template <class G, class S, class T = detail::ValueOf<G>>
-    static MiniAnim MiniTo(G&& getter, S&& setter, std::type_identity_t<T> targetValue, float duration,
-                           MiniCurve curve = MiniCurve::None) {
-        return MiniToWith<T>(Getter<T>(std::forward<G>(getter)), Setter<T>(std::forward<S>(setter)),
-                             detail::DefaultLerp<T>(), std::move(targetValue), duration, curve);
+    static MiniAnim MiniTo(const engine::Owner& owner, G&& getter, S&& setter, std::type_identity_t<T> targetValue,
+                           float duration, MiniCurve curve = MiniCurve::None) {
+        return Start<T>(owner, std::forward<G>(getter), std::forward<S>(setter), detail::DefaultLerp<T>(),
+                        std::move(targetValue), duration, curve);
     }
     template <class T>
-    static MiniAnim MiniToWith(Getter<T> getter, Setter<T> setter, LerpFn<T> lerp, T targetValue, float duration,
-                               MiniCurve curve = MiniCurve::None) {
-        MiniAnim anim = GetMiniAnim();
-        MiniAnimNode* node = anim.Node();
-        node->SetCurve(curve);
-        node->DoMiniTo<T>(std::move(getter), std::move(setter), lerp, std::move(targetValue), duration);
-        return anim;
+    static MiniAnim MiniToWith(const engine::Owner& owner, Getter<T> getter, Setter<T> setter, LerpFn<T> lerp,
+                               T targetValue, float duration, MiniCurve curve = MiniCurve::None) {
+        return Start<T>(owner, std::move(getter), std::move(setter), lerp, std::move(targetValue), duration, curve);
     }
-    // A fresh animation from the pool, not yet started.
-    static MiniAnim GetMiniAnim();
-    // A new empty sequence; fill it, then Excute it.
-    static std::shared_ptr<MiniSequence> Sequence();
+    // A fresh animation from the pool, not yet started; empty without a running engine.
+    static MiniAnim GetMiniAnim(const engine::Owner& owner);
+    // A new empty sequence, killed once `owner` is gone; fill it, then Excute it.
+    static std::shared_ptr<MiniSequence> Sequence(const engine::Owner& owner);
 
-    // Pool and driver figures (tests, benchmarks)
+    // Pool and driver figures of the current run (tests, benchmarks)
     static int CreatedCount();  // animation objects the pool has made
     static int InUseCount();    // handed out and not yet back
-    static int RunningCount();  // in the driver's list
-    // Every animation killed (task false) and the pool emptied: the quit handling.
+    static int RunningCount();  // stepped by the driver
+    // Every animation and sequence killed (tasks false) and the pool emptied: the quit handling.
     static void DestroyPool();
-    // Called when everything is dropped with the driver (layers built on the engine reset too).
-    static void AddDropListener(void (*listener)());
-    // Makes sure the driver of the current engine exists; layers call it before they create
-    // state of their own, since a driver left from an earlier engine drops everything.
-    static void EnsureDriver();
 
-    // Driver
-    void Update() override;
+    // The pooled node for a new use, owned by `owner`; nullptr without a running engine.
+    static MiniAnimNode* Take(const engine::Owner& owner) {
+        AnimSystem* system = AnimSystem::Get();
+        if (!system) return nullptr;
+        MiniAnimNode* node = system->Take();
+        node->SetOwner(owner);
+        return node;
+    }
+
     void OnApplicationQuit() override;
-    void OnDestroy() override;
 
 private:
-    friend class MiniAnimNode;
-    friend class IntervalNode;
-    friend class MiniSequence;
-
-    static void Tick(float scaledDelta, float unscaledDelta);
-    static void DropAll();
-    static void Activate(MiniAnimNode* node);
-    static void DeferRecycle(MiniAnimNode* node);
-    static void Recycle(MiniAnimNode* node);
-    static void AddInterval(IntervalNode* node);
-    static void RemoveInterval(IntervalNode* node);
-    static void AddRunning(MiniSequence* sequence);
-    static void RemoveRunning(MiniSequence* sequence);
-    // Keeps a finished sequence alive until the next update, so nothing dies under its callers.
-    static void Release(std::shared_ptr<MiniSequence> sequence);
+    template <class T, class G, class S>
+    static MiniAnim Start(const engine::Owner& owner, G&& getter, S&& setter, LerpFn<T> lerp, T targetValue,
+                          float duration, MiniCurve curve) {
+        MiniAnimNode* node = Take(owner);
+        if (!node) return {};
+        node->SetCurve(curve);
+        node->DoMiniTo<T>(std::forward<G>(getter), std::forward<S>(setter), lerp, std::move(targetValue), duration);
+        return MiniAnim(node);
+    }
 };
 
 }  // namespace MiniAnimation

@@ -1,13 +1,20 @@
 #include "ui/anim/MiniSequence.h"
 
 #include "engine/base/Log.h"
+#include "ui/anim/AnimSystem.h"
 #include "ui/anim/MiniAnimNode.h"
-#include "ui/anim/MiniAnimate.h"
 #include "ui/anim/SequenceNodes.h"
 
 namespace MiniAnimation {
 
+MiniSequence::MiniSequence(PassKey, AnimSystem* system, const engine::Owner& owner)
+    : system_(system), owner_(owner) {
+    if (system_) system_->Track(this);
+}
+
 MiniSequence::~MiniSequence() {
+    if (!system_) return;  // abandoned with its run: its nodes are gone
+    system_->Untrack(this);
     if (started_ || isKilled_) return;
     // Never ran: its animations wait paused and would never return to the pool.
     for (const NodeRef& ref : allNodes_)
@@ -68,15 +75,14 @@ MiniSequence& MiniSequence::AppendTaskFunc(TaskFunc func) {
 }
 
 MiniSequence& MiniSequence::AppendInterval(float interval) {
-    auto node = std::make_shared<IntervalNode>(interval);
+    auto node = std::make_shared<IntervalNode>(system_, interval);
     node->Pause();
     AddStep(Own(std::move(node)));
     return *this;
 }
 
-MiniSequence& MiniSequence::OnCompleted(std::function<void()> fn) {
-    onCompleted_.push_back(std::move(fn));
-    return *this;
+engine::Connection MiniSequence::OnCompleted(const engine::Owner& owner, std::function<void()> fn) {
+    return onCompleted_.Connect(owner, std::move(fn));
 }
 
 engine::Task<bool> MiniSequence::Task() {
@@ -94,10 +100,18 @@ void MiniSequence::Excute() {
 
 void MiniSequence::ExcuteNext() {
     if (isKilled_ || finished_) return;
+    if (!owner_.IsAlive()) {
+        // Nothing of a dead owner's runs: its actions and functions may reach it.
+        Kill();
+        return;
+    }
     if (!started_) {
         started_ = true;
-        keepAlive_ = shared_from_this();
-        MiniAnimate::AddRunning(this);
+        // Without a run nothing would ever release it: only its steps that end at once run.
+        if (system_) {
+            keepAlive_ = shared_from_this();
+            system_->AddRunning(this);
+        }
     }
     // Steps whose animation is already gone have nothing left to run.
     while (!nodesQueue_.isEmpty()) {
@@ -166,15 +180,12 @@ void MiniSequence::Kill() {
 void MiniSequence::Finish(bool result) {
     if (finished_) return;
     finished_ = true;
-    if (result)
-        for (size_t i = 0; i < onCompleted_.size(); ++i) {
-            auto fn = onCompleted_[i];
-            if (fn) fn();
-        }
+    if (result) onCompleted_.CallAll([] { return true; });
     result_ = result;
     if (tcs_) tcs_->TrySetResult(result);
-    if (started_) MiniAnimate::RemoveRunning(this);
-    if (keepAlive_) MiniAnimate::Release(std::move(keepAlive_));
+    if (started_ && system_) system_->RemoveRunning(this);
+    // Released, not dropped: the callers of Finish may still be on the stack.
+    if (keepAlive_ && system_) system_->Release(std::move(keepAlive_));
 }
 
 std::shared_ptr<MiniSequence> MiniSequence::Abandon() {
@@ -182,6 +193,13 @@ std::shared_ptr<MiniSequence> MiniSequence::Abandon() {
     isKilled_ = true;
     for (auto& node : owned_)
         if (auto* interval = dynamic_cast<IntervalNode*>(node.get())) interval->Abandon();
+    // The pooled nodes go with the run: forget every reference to them.
+    while (!nodesQueue_.isEmpty()) nodesQueue_.Dequeue();
+    allNodes_.clear();
+    stepPieces_.clear();
+    stepHead_ = {};
+    onCompleted_.Reset();
+    system_ = nullptr;
     return std::move(keepAlive_);
 }
 

@@ -8,18 +8,23 @@
 // (the failure is logged), so an awaiter never hangs.
 //
 // A running sequence keeps itself alive until it ends; one dropped before it ran releases its
-// animations to the pool.
+// animations to the pool. A sequence has an owner: once the owner is gone the sequence is
+// killed before its next step (its actions and functions never run for a dead owner).
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "engine/core/Connection.h"
 #include "engine/tasks/Task.h"
+#include "ui/anim/CallbackList.h"
 #include "ui/anim/LoopingQueue.h"
 #include "ui/anim/MiniAnim.h"
 #include "ui/anim/SequenceNode.h"
 
 namespace MiniAnimation {
+
+class AnimSystem;
 
 class MiniSequence final : private NodeListener, public std::enable_shared_from_this<MiniSequence> {
     struct PassKey {};
@@ -27,7 +32,7 @@ class MiniSequence final : private NodeListener, public std::enable_shared_from_
 public:
     using TaskFunc = std::function<engine::Task<>()>;
 
-    explicit MiniSequence(PassKey) {}
+    MiniSequence(PassKey, AnimSystem* system, const engine::Owner& owner);
     ~MiniSequence();
     MiniSequence(const MiniSequence&) = delete;
     MiniSequence& operator=(const MiniSequence&) = delete;
@@ -41,8 +46,9 @@ public:
     MiniSequence& AppendUnitaskFunc(TaskFunc func) { return AppendTaskFunc(std::move(func)); }
     // Seconds of game time, counted in whole milliseconds.
     MiniSequence& AppendInterval(float interval);
-    // Raised when the last step has finished (not after a kill).
-    MiniSequence& OnCompleted(std::function<void()> fn);
+    // Raised when the last step has finished (not after a kill), while `owner` lives and the
+    // connection is kept.
+    [[nodiscard]] engine::Connection OnCompleted(const engine::Owner& owner, std::function<void()> fn);
 
     // Running
     // Starts the run; steps that end at once (actions) run inside the call.
@@ -61,6 +67,7 @@ public:
 
 private:
     friend class MiniAnimate;
+    friend class AnimSystem;
 
     void OnNodeEnded(SequenceNode& node, NodeEnd how) override;
     void StepEnded();
@@ -68,13 +75,15 @@ private:
     template <class N>
     NodeRef Own(std::shared_ptr<N> node);
     void Finish(bool result);
-    // Engine teardown: forget the run without callbacks; returns the self-reference.
+    // The run's end: forget it without callbacks; returns the self-reference.
     std::shared_ptr<MiniSequence> Abandon();
 
+    AnimSystem* system_;  // the run's; null once abandoned
+    engine::Owner owner_;
     LoopingQueue<NodeRef> nodesQueue_;               // steps not yet started
     std::vector<NodeRef> allNodes_;                  // every top-level step, in order of adding
     std::vector<std::shared_ptr<SequenceNode>> owned_;  // the non-animation nodes
-    std::vector<std::function<void()>> onCompleted_;
+    CallbackList onCompleted_;
     std::optional<engine::CompletionSource<bool>> tcs_;  // made on first Task()
     std::optional<bool> result_;
     std::shared_ptr<MiniSequence> keepAlive_;  // set while running

@@ -2,26 +2,26 @@
 
 namespace MiniAnimation {
 
-NodeRef::NodeRef(SequenceNode* node) : node_(node), generation_(node ? node->Generation() : 0) {}
+NodeRef::NodeRef(SequenceNode* node) : node_(node), use_(node ? node->Use() : 0) {}
 
-SequenceNode* NodeRef::Get() const {
-    return node_ && node_->Generation() == generation_ ? node_ : nullptr;
-}
+SequenceNode* NodeRef::Get() const { return node_ && node_->Use() == use_ ? node_ : nullptr; }
+
 
 engine::Task<bool> SequenceNode::Task() {
-    if (!tcs_) {
-        tcs_.emplace();
-        if (result_ != Result::Pending) tcs_->TrySetResult(result_ == Result::True);
+    auto& tcs = Touch().tcs;
+    if (!tcs) {
+        tcs.emplace();
+        if (result_ != Result::Pending) tcs->TrySetResult(result_ == Result::True);
     }
-    return tcs_->GetTask();
+    return tcs->GetTask();
 }
 
 void SequenceNode::Resolve(bool result) {
     if (result_ != Result::Pending) return;
     result_ = result ? Result::True : Result::False;
-    const uint32_t use = generation_;
-    if (tcs_) tcs_->TrySetResult(result);
-    if (generation_ != use) return;
+    const uint64_t use = use_;
+    if (coldUsed_ && cold_->tcs) cold_->tcs->TrySetResult(result);
+    if (use_ != use) return;
     if (waitingOwnResult_) {
         waitingOwnResult_ = false;
         WorkEnded(NodeEnd::Done);
@@ -31,8 +31,10 @@ void SequenceNode::Resolve(bool result) {
 void SequenceNode::Kill(bool complete) {
     isKilled_ = true;
     Resolve(complete);
-    for (size_t i = 0; i < children_.size(); ++i)
-        if (SequenceNode* child = children_[i].Get()) child->Kill(complete);
+    if (!coldUsed_) return;
+    const auto& children = cold_->children;
+    for (size_t i = 0; i < children.size(); ++i)
+        if (SequenceNode* child = children[i].Get()) child->Kill(complete);
 }
 
 void SequenceNode::Excute(NodeListener* listener, bool finishOnEnd) {
@@ -42,7 +44,7 @@ void SequenceNode::Excute(NodeListener* listener, bool finishOnEnd) {
         return;
     }
     Resume();
-    listener_ = listener;
+    Touch().listener = listener;
     finishOnEnd_ = finishOnEnd;
     running_ = true;
     OnExcute();
@@ -51,19 +53,16 @@ void SequenceNode::Excute(NodeListener* listener, bool finishOnEnd) {
 void SequenceNode::WorkEnded(NodeEnd how) {
     if (!running_) return;
     running_ = false;
-    NodeListener* listener = listener_;
-    listener_ = nullptr;
+    NodeListener* listener = cold_->listener;
+    cold_->listener = nullptr;
     if (how == NodeEnd::Done && finishOnEnd_) FinishRun();
     if (listener) listener->OnNodeEnded(*this, how);
 }
 
 void SequenceNode::FinishRun() {
-    const uint32_t use = generation_;
-    for (size_t i = 0; i < onCompletedEvent_.size() && generation_ == use; ++i) {
-        auto fn = onCompletedEvent_[i];  // a subscriber may subscribe more
-        if (fn) fn();
-    }
-    if (generation_ == use) Resolve(true);
+    const uint64_t use = use_;
+    if (coldUsed_) cold_->onCompleted.CallAll([&] { return use_ == use; });
+    if (use_ == use) Resolve(true);
 }
 
 void SequenceNode::AwaitOwnResult() {
@@ -74,15 +73,17 @@ void SequenceNode::AwaitOwnResult() {
 }
 
 void SequenceNode::BeginNewUse() {
-    ++generation_;
-    if (generation_ == 0) generation_ = 1;
-    tcs_.reset();
+    use_ = NewUse();
+    if (coldUsed_) {
+        coldUsed_ = false;
+        cold_->tcs.reset();
+        cold_->children.clear();
+        cold_->onCompleted.Reset();
+        cold_->listener = nullptr;
+    }
     result_ = Result::Pending;
-    children_.clear();
-    onCompletedEvent_.clear();
     isPause_ = false;
     isKilled_ = false;
-    listener_ = nullptr;
     running_ = false;
     finishOnEnd_ = true;
     waitingOwnResult_ = false;

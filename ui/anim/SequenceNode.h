@@ -7,12 +7,16 @@
 //
 // Pooled nodes (animations) serve many uses. A NodeRef remembers the use it was taken from and
 // goes empty once the node serves another, so a late Kill or Pause can never reach a stranger.
+// Every use has a number that is never given again in the process.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "engine/core/Connection.h"
 #include "engine/tasks/Task.h"
+#include "ui/anim/CallbackList.h"
 
 namespace MiniAnimation {
 
@@ -44,7 +48,7 @@ public:
 
 private:
     SequenceNode* node_ = nullptr;
-    uint32_t generation_ = 0;  // the use of the node this ref was taken from
+    uint64_t use_ = 0;  // the use of the node this ref was taken from
 };
 
 class SequenceNode {
@@ -60,8 +64,10 @@ public:
     bool IsResolved() const { return result_ != Result::Pending; }
     bool ResolvedTrue() const { return result_ == Result::True; }
     // Raised after the node's run has ended (with its joined nodes), not when it was stopped
-    // or failed.
-    void AddOnCompleted(std::function<void()> fn) { onCompletedEvent_.push_back(std::move(fn)); }
+    // or failed; only while `owner` lives and the connection is kept.
+    [[nodiscard]] engine::Connection AddOnCompleted(const engine::Owner& owner, std::function<void()> fn) {
+        return Touch().onCompleted.Connect(owner, std::move(fn));
+    }
 
     // Control (this node only, not its children)
     virtual void Pause() { isPause_ = true; }
@@ -72,9 +78,11 @@ public:
     bool IsKilled() const { return isKilled_; }
 
     // Joined nodes run in parallel with this one.
-    void AddSubChildren(NodeRef child) { children_.push_back(child); }
-    void ClearSubChildren() { children_.clear(); }
-    const std::vector<NodeRef>& Children() const { return children_; }
+    void AddSubChildren(NodeRef child) { Touch().children.push_back(child); }
+    void ClearSubChildren() {
+        if (coldUsed_) cold_->children.clear();
+    }
+    const std::vector<NodeRef>& Children() const { return cold_->children; }
 
     // Running
     // Resumes the node and starts its own work; `listener` hears when it has ended. With
@@ -85,7 +93,8 @@ public:
     void FinishRun();
     bool IsRunning() const { return running_; }
 
-    uint32_t Generation() const { return generation_; }
+    // The number of the node's current use.
+    uint64_t Use() const { return use_; }
 
 protected:
     SequenceNode() = default;
@@ -100,22 +109,36 @@ protected:
     // A pooled node starts a new use: old refs and tasks stay with the previous one.
     void BeginNewUse();
 
-    std::vector<NodeRef> children_;
-
 private:
     enum class Result : uint8_t { Pending, True, False };
+    // Uses are numbered across runs, so a number never comes back.
+    static inline uint64_t lastUseNumber_ = 0;
+    static uint64_t NewUse() { return ++lastUseNumber_; }
 
-    std::optional<engine::CompletionSource<bool>> tcs_;  // made on first Task()
-    Result result_ = Result::Pending;
-    std::vector<std::function<void()>> onCompletedEvent_;
+    // What the driver does not read at each step lives apart, so the fields it does read (here
+    // and in the derived animation) share the node's first cache lines.
+    struct Cold {
+        NodeListener* listener = nullptr;                    // of the running Excute
+        std::optional<engine::CompletionSource<bool>> tcs;  // made on first Task()
+        CallbackList onCompleted;
+        std::vector<NodeRef> children;
+    };
+
+    uint64_t use_ = NewUse();
     bool isPause_ = false;
     bool isKilled_ = false;
-    uint32_t generation_ = 1;
+    Result result_ = Result::Pending;
     // One run of Excute
-    NodeListener* listener_ = nullptr;
     bool running_ = false;
     bool finishOnEnd_ = true;
     bool waitingOwnResult_ = false;
+    bool coldUsed_ = false;  // this use wrote to cold_: a new use must clear it
+    std::unique_ptr<Cold> cold_ = std::make_unique<Cold>();
+
+    Cold& Touch() {
+        coldUsed_ = true;
+        return *cold_;
+    }
 };
 
 }  // namespace MiniAnimation

@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
-#include "ui/anim/MiniAnimate.h"
+#include "ui/anim/AnimSystem.h"
 
 namespace MiniAnimation {
 
@@ -18,14 +18,14 @@ void ActionNode::OnExcute() {
 }
 
 IntervalNode::~IntervalNode() {
-    if (listed_) MiniAnimate::RemoveInterval(this);
+    if (listed_ && system_) system_->RemoveInterval(this);
 }
 
 void IntervalNode::OnExcute() {
     const int ms = static_cast<int>(interval_ * 1000);
     due_ = engine::Time::TimeSinceStart() + ms / 1000.0;
     waiting_ = true;
-    MiniAnimate::AddInterval(this);
+    if (system_) system_->AddInterval(this);
 }
 
 void IntervalNode::Finish() {

@@ -8,6 +8,8 @@
 
 namespace MiniAnimation {
 
+class AnimSystem;
+
 // Runs its action and ends at once.
 class ActionNode final : public SequenceNode {
 public:
@@ -24,7 +26,8 @@ private:
 // and checked at each update; a kill stops the wait quietly.
 class IntervalNode final : public SequenceNode {
 public:
-    explicit IntervalNode(float interval) : interval_(interval) {}
+    // Without a system (no engine runs) the wait never ends.
+    IntervalNode(AnimSystem* system, float interval) : system_(system), interval_(interval) {}
     ~IntervalNode() override;
 
     float Interval() const { return interval_; }
@@ -34,7 +37,10 @@ public:
     bool IsWaiting() const { return waiting_; }
     bool IsDue(double now) const { return now + 1e-9 >= due_; }
     void Finish();
-    void Abandon() { waiting_ = false; }
+    void Abandon() {
+        waiting_ = false;
+        system_ = nullptr;
+    }
     bool IsListed() const { return listed_; }
     void SetListed(bool listed) { listed_ = listed; }
 
@@ -42,6 +48,7 @@ protected:
     void OnExcute() override;
 
 private:
+    AnimSystem* system_;
     float interval_;
     double due_ = 0;        // game time at which the wait ends
     bool waiting_ = false;  // the wait is running

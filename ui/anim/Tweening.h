@@ -1,25 +1,27 @@
 #pragma once
 // The general-purpose tweening library other screens call (moves, scales, fades, colours,
 // sequences with append/join/insert/interval/callback, eases, loops and yoyo, playing forwards
-// and backwards, complete, kill by target), as a thin layer over the own tween engine.
+// and backwards, complete, kill by target), as a thin facade over the own tween engine.
 //
-// Each playing tween or sequence is driven by one MiniAnim of the engine used as its clock: a
-// linear animation of a double that reads the seconds since the clock started, stepped by
-// MiniAnimate's update in scaled or unscaled time. The layer keeps a position on the tween's
-// timeline and evaluates it with the engine's easing (MiniCurve) and lerps; nested tweens of a
-// sequence have no clock of their own. Values therefore move one frame after the tween starts,
-// and a tween completes in the update in which its position reaches its duration.
+// Every tween and sequence is one pooled animation of the engine (MiniAnimNode) played as a
+// timeline (Timeline.h): the engine's pool, tween phase, easing (MiniCurve), lerps, property
+// table (Properties.h), owners, callbacks and tasks serve both layers. Values move one frame
+// after the tween starts, and a tween completes in the tween phase in which its position
+// reaches its duration.
 //
 // Differences from the engine's own animations: loops count every play (1 plays once, -1
 // forever); the default ease is OutQuad for tweens and Linear for sequences; a tween plays at
-// once and is killed when it completes unless SetAutoKill(false); targets are held by Ref, and
-// a tween whose target is destroyed is killed with one warning.
+// once and is killed when it completes unless SetAutoKill(false); a killed tween stops where
+// it stands. A tween's owner is its target (the object of a DO* shortcut, the owner given to
+// To or NewSequence): once it is destroyed the tween is killed, with one warning for an object.
+// Callbacks name their own owners and hand back connections.
 //
 // Handles go inert when their tween is killed or recycled, like MiniAnim handles.
 #include <cstdint>
 #include <functional>
 #include <type_traits>
 
+#include "engine/core/Connection.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/math/Color.h"
@@ -32,12 +34,20 @@
 #include "engine/ui/Text.h"
 #include "ui/anim/MiniCurve.h"
 
+namespace MiniAnimation {
+class MiniAnimNode;
+class Timeline;
+}  // namespace MiniAnimation
+
 namespace Tweening {
+
+class Tween;
+namespace detail {
+Tween Wrap(MiniAnimation::MiniAnimNode* node);
+}
 
 using Ease = MiniAnimation::MiniCurve;
 enum class LoopType { Restart, Yoyo };
-
-class TweenCore;
 
 class Tween {
 public:
@@ -63,8 +73,11 @@ public:
     Tween SetRelative(bool relative = true) const;
     // Plays from the given value to the current one; the value jumps to the start at once.
     Tween From(bool relative = false) const;
-    Tween OnComplete(std::function<void()> action) const;
-    Tween OnUpdate(std::function<void()> action) const;
+    // Called when the tween completes / after each update, while `owner` lives and the
+    // connection is kept. Empty for an inert handle.
+    [[nodiscard]] engine::Connection OnComplete(const engine::Owner& owner, std::function<void()> action) const;
+    // One per tween: a new one replaces the last.
+    [[nodiscard]] engine::Connection OnUpdate(const engine::Owner& owner, std::function<void()> action) const;
 
     // Control (no effect on tweens nested in a sequence: control the sequence)
     Tween Play() const;
@@ -78,19 +91,23 @@ public:
     // Stops where it is (after jumping to the end and completing when `complete`).
     void Kill(bool complete = false) const;
 
-    // true when the tween completed, false when it was killed first.
+    // true when the tween completed, false when it was killed first (also for a handle that
+    // outlived its tween).
     engine::Task<bool> Task() const;
 
     bool operator==(const Tween&) const = default;
 
-protected:
-    friend class TweenCore;
-    friend class Sequence;
-    Tween(TweenCore* core, uint32_t generation) : core_(core), generation_(generation) {}
-    TweenCore* Core() const;
+    // The engine animation of this tween while it lives (killed: nullptr).
+    MiniAnimation::MiniAnimNode* Node() const;
 
-    TweenCore* core_ = nullptr;
-    uint32_t generation_ = 0;
+protected:
+    friend Tween detail::Wrap(MiniAnimation::MiniAnimNode* node);
+    friend class Sequence;
+    explicit Tween(MiniAnimation::MiniAnimNode* node);
+    MiniAnimation::Timeline* Core() const;
+
+    int key_ = -1;
+    uint64_t use_ = 0;  // the use of the animation this handle belongs to
 };
 
 class Sequence : public Tween {
@@ -110,32 +127,36 @@ public:
     Sequence SetLoops(int loops, LoopType loopType = LoopType::Restart) const;
     Sequence SetAutoKill(bool autoKill) const;
     Sequence SetUpdate(bool ignoreTimeScale) const;
-    Sequence OnComplete(std::function<void()> action) const;
+    [[nodiscard]] engine::Connection OnComplete(const engine::Owner& owner, std::function<void()> action) const;
     Sequence Pause() const;
 
 private:
-    friend class TweenCore;
-    Sequence(TweenCore* core, uint32_t generation) : Tween(core, generation) {}
+    friend Sequence NewSequence(const engine::Owner& owner);
+    explicit Sequence(MiniAnimation::MiniAnimNode* node) : Tween(node) {}
 };
 
-// An empty sequence; it plays at once (fill it in the same frame).
-Sequence NewSequence();
+// An empty sequence; it plays at once (fill it in the same frame). Killed, with its callbacks,
+// once `owner` is gone.
+Sequence NewSequence(const engine::Owner& owner);
 
 namespace detail {
-Tween ToValue(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration);
-Tween ToValue(std::function<double()> getter, std::function<void(double)> setter, double endValue, float duration);
-Tween ToValue(std::function<engine::Vector2()> getter, std::function<void(engine::Vector2)> setter,
+Tween ToValue(const engine::Owner& owner, std::function<float()> getter, std::function<void(float)> setter, float endValue,
+              float duration);
+Tween ToValue(const engine::Owner& owner, std::function<double()> getter, std::function<void(double)> setter,
+              double endValue, float duration);
+Tween ToValue(const engine::Owner& owner, std::function<engine::Vector2()> getter, std::function<void(engine::Vector2)> setter,
               engine::Vector2 endValue, float duration);
-Tween ToValue(std::function<engine::Vector3()> getter, std::function<void(engine::Vector3)> setter,
+Tween ToValue(const engine::Owner& owner, std::function<engine::Vector3()> getter, std::function<void(engine::Vector3)> setter,
               engine::Vector3 endValue, float duration);
-Tween ToValue(std::function<engine::Color()> getter, std::function<void(engine::Color)> setter,
+Tween ToValue(const engine::Owner& owner, std::function<engine::Color()> getter, std::function<void(engine::Color)> setter,
               engine::Color endValue, float duration);
 }  // namespace detail
 
 // Generic values: the type comes from the getter (float, double, Vector2, Vector3, Color).
+// The getter and setter are called only while `owner` lives: the tween dies with it.
 template <class G, class S, class T = std::decay_t<std::invoke_result_t<G&>>>
-Tween To(G&& getter, S&& setter, std::type_identity_t<T> endValue, float duration) {
-    return detail::ToValue(std::function<T()>(std::forward<G>(getter)),
+Tween To(const engine::Owner& owner, G&& getter, S&& setter, std::type_identity_t<T> endValue, float duration) {
+    return detail::ToValue(owner, std::function<T()>(std::forward<G>(getter)),
                            std::function<void(T)>(std::forward<S>(setter)), endValue, duration);
 }
 
@@ -178,7 +199,7 @@ int DOKill(engine::RectTransform& rect, bool complete = false);
 int DOKill(const engine::Object& target, bool complete = false);
 int Kill(engine::ObjectId target, bool complete = false);
 
-// Tweens alive (tests).
+// Tweens alive, nested ones included (tests).
 int ActiveCount();
 
 }  // namespace Tweening

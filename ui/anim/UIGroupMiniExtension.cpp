@@ -1,14 +1,12 @@
 #include "ui/anim/UIGroupMiniExtension.h"
 
-#include "ui/anim/ShortcutTarget.h"
+#include "ui/anim/Shortcuts.h"
 
 namespace MiniAnimation {
 
 MiniAnim UIGroupMiniExtension::MiniFade(engine::CanvasGroup& group, float targetAlpha, float duration,
                                         MiniCurve curve) {
-    return detail::MiniOn<float>(
-        group, [](engine::CanvasGroup& g) { return g.Alpha(); },
-        [](engine::CanvasGroup& g, float a) { g.SetAlpha(a); }, targetAlpha, duration, curve);
+    return detail::MiniOn<props::GroupAlpha>(group, targetAlpha, duration, curve);
 }
 
 }  // namespace MiniAnimation

@@ -1,0 +1,155 @@
+// Lifetimes around the tween engine, under the sanitizer: callbacks never outlive their owners,
+// tweens die with their targets, the pool goes with its run, and tweens step in their own
+// phase of the frame whatever the order the behaviours were made in.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "tests/common/EngineFixture.h"
+#include "ui/anim/MiniAnimate.h"
+#include "ui/anim/MiniSequence.h"
+#include "ui/anim/TransformMiniExtension.h"
+#include "ui/anim/Tweening.h"
+
+using namespace MiniAnimation;
+using engine::GameObject;
+namespace tw = Tweening;
+
+namespace {
+
+// Its callbacks read and write its own fields: running one after the object was freed is a
+// use after free.
+class Watcher : public engine::Behaviour {
+public:
+    float value = 0;
+    int completions = 0;
+    int updates = 0;
+    int steps = 0;
+    std::vector<engine::Connection> connections;
+};
+
+class AnimLifetime : public test::EngineTest {
+protected:
+    Watcher* NewWatcher(const char* name = "watcher") { return GameObject::Create(name)->AddComponent<Watcher>(); }
+    engine::TaskScope owner_;
+};
+
+}  // namespace
+
+TEST_F(AnimLifetime, CompletionOfADestroyedOwnerNeverRuns) {
+    engine::GameObject* node = GameObject::Create("mover");
+    Watcher* w = NewWatcher();
+    // The tween outlives the watcher; only the callbacks belong to it.
+    MiniAnim anim = TransformMiniExtension::MiniLocalMoveX(node->GetTransform(), 1, 0.2f);
+    w->connections.push_back(anim.RegisterCompleted(*w, [w] { ++w->completions; }));
+    tw::Tween tween = tw::DOLocalMoveY(node->GetTransform(), 1, 0.2f);
+    w->connections.push_back(tween.OnComplete(*w, [w] { ++w->completions; }));
+    w->connections.push_back(tween.OnUpdate(*w, [w] { ++w->updates; }));
+    E().RunFrames(3);
+    ASSERT_GT(w->updates, 0);
+    engine::Destroy(&w->gameObject());
+    E().RunFrames(30);  // the watcher is freed at the end of the first of these frames
+    EXPECT_TRUE(anim.Task().Result()) << "the tween itself ran on";
+    EXPECT_TRUE(tween.Task().Result());
+    EXPECT_EQ(node->GetTransform().LocalPosition().x, 1);
+}
+
+TEST_F(AnimLifetime, DestroyingAnOwnerKillsItsTweensBeforeTheyTouchIt) {
+    // Getters and setters capture the watcher itself; its destruction must end them.
+    Watcher* w = NewWatcher();
+    MiniAnim anim = MiniAnimate::MiniTo(*w, [w] { return w->value; }, [w](float v) { w->value = v; }, 1.0f, 1);
+    tw::Tween tween = tw::To(*w, [w] { return w->value; }, [w](float v) { w->value = v; }, 2.0f, 1);
+    engine::Task<bool> animTask = anim.Task();
+    engine::Task<bool> tweenTask = tween.Task();
+    E().RunFrames(5);
+    engine::Destroy(&w->gameObject());
+    E().RunFrames(5);
+    ASSERT_TRUE(animTask.IsDone());
+    EXPECT_FALSE(animTask.Result());
+    ASSERT_TRUE(tweenTask.IsDone());
+    EXPECT_FALSE(tweenTask.Result());
+    EXPECT_FALSE(tween.IsActive());
+    EXPECT_EQ(MiniAnimate::InUseCount(), 0) << "both went back to the pool";
+    EXPECT_EQ(log_.Count(engine::LogLevel::Warning), 2) << "one warning each\n" << log_.Dump();
+
+    // A scope that is cancelled ends its tweens quietly.
+    float x = 0;
+    {
+        engine::TaskScope state;
+        MiniAnimate::MiniTo(state, [&] { return x; }, [&](float v) { x = v; }, 1.0f, 1);
+        E().RunFrames(3);
+    }
+    const float stood = x;
+    E().RunFrames(10);
+    EXPECT_EQ(x, stood);
+    EXPECT_EQ(log_.Count(engine::LogLevel::Warning), 2);
+}
+
+TEST_F(AnimLifetime, SequenceOfADestroyedOwnerStopsBeforeItsNextStep) {
+    Watcher* w = NewWatcher();
+    float x = 0;
+    auto seq = MiniAnimate::Sequence(*w);
+    seq->Append(MiniAnimate::MiniTo(owner_, [&] { return x; }, [&](float v) { x = v; }, 1.0f, 0.2f))
+        .AppendAction([w] { ++w->steps; });
+    seq->Excute();
+    tw::Sequence library = tw::NewSequence(*w).AppendInterval(0.2f).AppendCallback([w] { ++w->steps; });
+    E().RunFrames(3);
+    engine::Destroy(&w->gameObject());
+    E().RunFrames(30);
+    EXPECT_TRUE(seq->IsKilled());
+    EXPECT_FALSE(seq->Task().Result());
+    EXPECT_FALSE(library.IsActive());
+    EXPECT_EQ(MiniAnimate::InUseCount(), 0);
+}
+
+TEST_F(AnimLifetime, ThePoolGoesWithItsRun) {
+    float x = 0;
+    MiniAnim old = MiniAnimate::MiniTo(owner_, [&] { return x; }, [&](float v) { x = v; }, 1.0f, 5);
+    tw::Tween oldTween = tw::To(owner_, [&] { return x; }, [&](float v) { x = v; }, 1.0f, 5);
+    std::shared_ptr<MiniSequence> kept = MiniAnimate::Sequence(owner_);
+    kept->Append(MiniAnimate::MiniTo(owner_, [&] { return x; }, [&](float v) { x = v; }, 1.0f, 5));
+    E().RunFrames(2);
+    ASSERT_GT(MiniAnimate::CreatedCount(), 0);
+
+    engine_.reset();  // the run ends: its pool and driver with it
+    SetUp();
+    EXPECT_EQ(MiniAnimate::CreatedCount(), 0) << "a new run starts with an empty pool";
+    EXPECT_FALSE(old.IsAlive());
+    EXPECT_FALSE(oldTween.IsActive());
+    old.Kill();  // both must do nothing, not reach freed memory
+    oldTween.Kill();
+    kept->Kill();
+    kept.reset();
+
+    MiniAnim fresh = MiniAnimate::MiniTo(owner_, [&] { return x; }, [&](float v) { x = v; }, 3.0f, 0.1f);
+    EXPECT_NE(fresh, old) << "even on the same pool slot";
+    E().RunFrames(10);
+    EXPECT_EQ(x, 3);
+}
+
+TEST_F(AnimLifetime, TweensStepAfterEveryUpdateWhateverTheCreationOrder) {
+    // Records in Update and LateUpdate the value a tween writes.
+    struct Reader : engine::Behaviour {
+        const float* value = nullptr;
+        std::vector<float> inUpdate, inLate;
+        void Update() override { inUpdate.push_back(*value); }
+        void LateUpdate() override { inLate.push_back(*value); }
+    };
+    float x = 0;
+    Reader* before = GameObject::Create("before")->AddComponent<Reader>();
+    before->value = &x;
+    MiniAnimate::MiniTo(owner_, [&] { return x; }, [&](float v) { x = v; }, 10.0f, 1, MiniCurve::Linear);
+    Reader* after = GameObject::Create("after")->AddComponent<Reader>();
+    after->value = &x;
+    E().RunFrames(4);
+    for (Reader* r : {before, after}) {
+        ASSERT_EQ(r->inUpdate.size(), 4u);
+        for (size_t i = 1; i < 4; ++i) {
+            EXPECT_EQ(r->inUpdate[i], r->inLate[i - 1]) << "Update sees the last frame's tween step";
+            EXPECT_GT(r->inLate[i], r->inUpdate[i]) << "the step lands between Update and LateUpdate";
+        }
+    }
+}

@@ -1,0 +1,236 @@
+#include "ui/anim/AnimSystem.h"
+
+#include <algorithm>
+#include <new>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "ui/anim/MiniAnimNode.h"
+#include "ui/anim/MiniAnimate.h"
+#include "ui/anim/MiniSequence.h"
+#include "ui/anim/SequenceNodes.h"
+
+namespace MiniAnimation {
+
+struct AnimSystem::NodeBlock {
+    static constexpr int kSize = 64;
+    NodeBlock() = default;
+    NodeBlock(const NodeBlock&) = delete;
+    NodeBlock& operator=(const NodeBlock&) = delete;
+    ~NodeBlock() {
+        for (int i = made; i-- > 0;) At(i)->~MiniAnimNode();
+    }
+    MiniAnimNode* At(int i) { return std::launder(reinterpret_cast<MiniAnimNode*>(storage)) + i; }
+    bool Full() const { return made == kSize; }
+
+    alignas(MiniAnimNode) unsigned char storage[kSize * sizeof(MiniAnimNode)];
+    int made = 0;
+};
+
+AnimSystem::AnimSystem(engine::Loop& loop) : loop_(loop) {
+    hook_ = loop_.AddHook(engine::FramePhase::Tween,
+                          [this] { Tick(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime()); });
+}
+
+AnimSystem::~AnimSystem() {
+    DropAll(true);
+    loop_.RemoveHook(hook_);
+    if (cache_ == this) {
+        cache_ = nullptr;
+        cacheLoop_ = nullptr;
+        cacheRun_ = 0;
+    }
+}
+
+AnimSystem* AnimSystem::FindIn(engine::Loop* loop) {
+    if (!loop) return nullptr;
+    AnimSystem* found = loop->Services().Find<AnimSystem>();
+    if (found) {
+        cacheLoop_ = loop;
+        cacheRun_ = loop->RunId();
+        cache_ = found;
+    }
+    return found;
+}
+
+AnimSystem* AnimSystem::Make() {
+    engine::Loop* loop = engine::Loop::Current();
+    if (!loop) return nullptr;
+    AnimSystem& made = loop->Services().GetOrCreate<AnimSystem>([loop] { return std::make_unique<AnimSystem>(*loop); });
+    made.EnsureQuitListener();
+    return &made;
+}
+
+// --- pool -------------------------------------------------------------------------------------
+
+MiniAnimNode* AnimSystem::Take() {
+    MiniAnimNode* node;
+    if (!free_.empty()) {
+        node = free_.back();
+        free_.pop_back();
+    } else {
+        if (blocks_.empty() || blocks_.back()->Full()) blocks_.push_back(std::make_unique<NodeBlock>());
+        NodeBlock& block = *blocks_.back();
+        node = new (block.At(block.made)) MiniAnimNode(*this, static_cast<int>(nodes_.size()));
+        ++block.made;
+        nodes_.push_back(node);
+    }
+    node->MarkUsed();
+    ++inUse_;
+    return node;
+}
+
+void AnimSystem::Recycle(MiniAnimNode* node) {
+    if (!node->IsUsed()) return;
+    node->MarkUnused();
+    node->Reset();
+    --inUse_;
+    free_.push_back(node);
+}
+
+MiniAnimNode* AnimSystem::Resolve(int key, uint64_t use) const {
+    if (key < 0 || static_cast<size_t>(key) >= nodes_.size()) return nullptr;
+    MiniAnimNode* node = nodes_[static_cast<size_t>(key)];
+    return node->IsUsed() && node->Use() == use ? node : nullptr;
+}
+
+// --- driver -----------------------------------------------------------------------------------
+
+void AnimSystem::Activate(MiniAnimNode* node) {
+    if (node->IsListed()) return;
+    node->SetListed(true);
+    active_.push_back(Entry{node, node->Use()});
+}
+
+void AnimSystem::DeferRecycle(MiniAnimNode* node) {
+    if (dropping_) return;
+    deferred_.push_back(Entry{node, node->Use()});
+}
+
+void AnimSystem::AddInterval(IntervalNode* node) {
+    if (node->IsListed()) return;
+    node->SetListed(true);
+    intervals_.push_back(node);
+}
+
+void AnimSystem::RemoveInterval(IntervalNode* node) {
+    auto it = std::find(intervals_.begin(), intervals_.end(), node);
+    if (it != intervals_.end()) intervals_.erase(it);
+    node->SetListed(false);
+}
+
+void AnimSystem::Track(MiniSequence* sequence) { sequences_.push_back(sequence); }
+
+void AnimSystem::Untrack(MiniSequence* sequence) {
+    auto it = std::find(sequences_.begin(), sequences_.end(), sequence);
+    if (it != sequences_.end()) sequences_.erase(it);
+}
+
+void AnimSystem::AddRunning(MiniSequence* sequence) { running_.push_back(sequence); }
+
+void AnimSystem::RemoveRunning(MiniSequence* sequence) {
+    auto it = std::find(running_.begin(), running_.end(), sequence);
+    if (it != running_.end()) running_.erase(it);
+}
+
+void AnimSystem::Release(std::shared_ptr<MiniSequence> sequence) { released_.push_back(std::move(sequence)); }
+
+void AnimSystem::Tick(float scaledDelta, float unscaledDelta) {
+    EnsureQuitListener();  // once made, again only if something destroyed it
+    // Finished waits leave the list before released sequences (their owners) are destroyed.
+    if (!intervals_.empty())
+        std::erase_if(intervals_, [](IntervalNode* node) {
+            if (node->IsWaiting()) return false;
+            node->SetListed(false);
+            return true;
+        });
+    released_.clear();
+
+    // Kills of the last frame: restore, then back to the pool. The restore runs first so a
+    // setter that starts an animation cannot be handed this very object mid-call.
+    deferredRunning_.swap(deferred_);
+    for (const Entry& e : deferredRunning_) {
+        if (e.node->Use() != e.use || !e.node->IsUsed()) continue;
+        e.node->RestoreAfterKill();
+        if (e.node->Use() == e.use) Recycle(e.node);
+    }
+    deferredRunning_.clear();
+
+    // One step each. Animations started during the walk wait for the next tween phase.
+    const size_t count = active_.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const Entry e = active_[i];
+        if (e.node->Use() != e.use) continue;
+        switch (e.node->Step(scaledDelta, unscaledDelta)) {
+            case MiniAnimNode::StepResult::Keep:
+                active_[kept++] = e;
+                break;
+            case MiniAnimNode::StepResult::Drop:
+                if (e.node->Use() == e.use) e.node->SetListed(false);
+                break;
+            case MiniAnimNode::StepResult::Recycle:
+                Recycle(e.node);
+                break;
+        }
+    }
+    for (size_t i = count; i < active_.size(); ++i) active_[kept++] = active_[i];
+    active_.resize(kept);
+
+    // Waits of sequences, by game time.
+    if (!intervals_.empty()) {
+        const double now = engine::Time::TimeSinceStart();
+        // Nodes stay alive through the walk: their sequences are released, not destroyed.
+        intervalsRunning_.assign(intervals_.begin(), intervals_.end());
+        for (IntervalNode* node : intervalsRunning_)
+            if (node->IsWaiting() && node->IsDue(now)) node->Finish();
+        intervalsRunning_.clear();
+    }
+}
+
+void AnimSystem::DestroyPool() {
+    // Sequences first, so their awaiters hear false rather than nothing.
+    std::vector<MiniSequence*> sequences = sequences_;
+    for (MiniSequence* sequence : sequences)
+        if (std::find(sequences_.begin(), sequences_.end(), sequence) != sequences_.end()) sequence->Kill();
+    for (size_t i = 0; i < nodes_.size(); ++i) nodes_[i]->Kill(false);
+    DropAll(false);
+}
+
+void AnimSystem::DropAll(bool runEnds) {
+    if (dropping_) return;
+    dropping_ = true;
+    for (MiniAnimNode* node : nodes_)
+        if (node->IsUsed()) Recycle(node);
+    active_.clear();
+    deferred_.clear();
+    for (IntervalNode* node : intervals_) {
+        node->Abandon();
+        node->SetListed(false);
+    }
+    intervals_.clear();
+    // Every sequence forgets the pool: a sequence kept past it does nothing. Their references
+    // to themselves die at the next tween phase (a quit may come from one of their callbacks),
+    // or now when the run ends.
+    std::vector<MiniSequence*> sequences;
+    sequences.swap(sequences_);
+    for (MiniSequence* sequence : sequences)
+        if (auto self = sequence->Abandon()) released_.push_back(std::move(self));
+    running_.clear();
+    std::vector<std::shared_ptr<MiniSequence>> released;
+    if (runEnds) released.swap(released_);
+    released.clear();
+    dropping_ = false;
+}
+
+void AnimSystem::EnsureQuitListener() {
+    if (quitListener_) return;
+    if (!engine::World::Current()) return;  // the world is going: there is no quit to hear
+    engine::GameObject* object = engine::GameObject::Create("MiniAnimate");
+    engine::DontDestroyOnLoad(object);
+    quitListener_ = object->AddComponent<MiniAnimate>();
+}
+
+}  // namespace MiniAnimation
