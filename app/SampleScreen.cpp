@@ -7,8 +7,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
-ENGINE_REGISTER_COMPONENT(SampleScreen);
-
 using namespace engine;
 
 void SampleScreen::ApplyFields(const Json& fields, TemplateContext& ctx) {

@@ -6,7 +6,6 @@
 #include "data/KVConfig.h"
 #include "data/Resources.h"
 #include "data/UserData.h"
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/device/Device.h"
 #include "framework/SoundManager.h"
@@ -20,8 +19,6 @@
 #include "platform/PlatformUtility.h"
 
 using namespace engine;
-
-ENGINE_REGISTER_COMPONENT(GlobalData);
 
 namespace {
 // Shortest text that reads back as the same float ("20", "132.5").

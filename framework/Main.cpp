@@ -23,8 +23,6 @@
 
 using namespace engine;
 
-ENGINE_REGISTER_COMPONENT(Main);
-
 namespace {
 const char* TrueFalse(bool b) { return b ? "True" : "False"; }
 

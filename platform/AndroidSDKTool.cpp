@@ -9,8 +9,6 @@
 
 using namespace engine;
 
-ENGINE_REGISTER_COMPONENT(AndroidSDKTool);
-
 void AndroidSDKTool::OnInit() {
     if (!PlatformUtility::IsAndroid()) return;
     CallActivity("GetPackType", {gameObject().Name(), "GetPackTypeCallBack"});

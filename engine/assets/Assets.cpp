@@ -329,7 +329,8 @@ GameObject* Assets::Build(const Json& node, Transform* parent, const std::string
     if (auto comps = node.find("components"); comps != node.end() && comps->is_array()) {
         for (const Json& cj : *comps) {
             std::string type = TemplateContext::String(cj, "type");
-            auto c = ComponentRegistry::Instance().Create(type);
+            ComponentRegistry* registry = ComponentRegistry::Current();
+            auto c = registry ? registry->Create(type) : nullptr;
             if (!c) {
                 Log::Warning(Str("template '", templateName, "': unknown component type '", type, "' on '",
                                  g->Name(), "'; left out"));

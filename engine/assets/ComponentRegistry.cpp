@@ -1,15 +1,18 @@
 #include "engine/assets/ComponentRegistry.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/Loop.h"
 
 namespace engine {
 
-ComponentRegistry& ComponentRegistry::Instance() {
-    static ComponentRegistry registry;
-    return registry;
+ComponentRegistry* ComponentRegistry::Current() {
+    Loop* loop = Loop::Current();
+    return loop ? loop->Services().Find<ComponentRegistry>() : nullptr;
 }
 
 void ComponentRegistry::Register(std::string typeName, Factory factory) {
+    // Two folders claiming one template name is a mistake that would silently change a screen.
+    if (Has(typeName)) Log::Warning(Str("component type '", typeName, "' registered twice; the later one is used"));
     factories_[std::move(typeName)] = std::move(factory);
 }
 

@@ -8,8 +8,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(Animation);
-
 namespace {
 bool ParseWrap(const std::string& text, WrapMode& out) {
     if (text == "Default") out = WrapMode::Default;

@@ -10,8 +10,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(Animator);
-
 namespace {
 const char* ParameterTypeName(AnimatorParameterType t) {
     switch (t) {

@@ -8,8 +8,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(AudioSource);
-
 void AudioSource::SetVolume(float v) { volume_ = Mathf::Clamp01(v); }
 
 void AudioSource::Play() {

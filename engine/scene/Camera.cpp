@@ -11,8 +11,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(Camera);
-
 namespace {
 int g_screenWidth = Camera::kDefaultScreenWidth;
 int g_screenHeight = Camera::kDefaultScreenHeight;

@@ -7,8 +7,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(Light);
-
 void Light::ApplyFields(const Json& fields, TemplateContext& ctx) {
     (void)ctx;
     using namespace scenefields;

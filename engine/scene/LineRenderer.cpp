@@ -7,8 +7,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(LineRenderer);
-
 void LineRenderer::SetPositionCount(int count) { positions_.resize(count > 0 ? static_cast<size_t>(count) : 0); }
 
 void LineRenderer::SetPosition(int index, Vector3 position) {

@@ -7,8 +7,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(ParticleSystem);
-
 template <class Fn>
 void ParticleSystem::ForEach(bool withChildren, Fn fn) {
     if (!withChildren) {

@@ -9,8 +9,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(Rigidbody);
-
 namespace {
 // Splits a request into the part applied over the step and the part applied at once.
 void Accumulate(Vector3 value, ForceMode mode, float mass, Vector3& accel, Vector3& deltaV) {

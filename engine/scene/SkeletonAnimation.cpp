@@ -10,8 +10,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(SkeletonAnimation);
-
 void SkeletonAnimation::AddAnimationData(std::string name, float length) {
     lengths_[std::move(name)] = Mathf::Max(length, 0.0f);
 }

@@ -6,8 +6,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(TrailRenderer);
-
 void TrailRenderer::ApplyFields(const Json& fields, TemplateContext& ctx) {
     (void)ctx;
     using namespace scenefields;

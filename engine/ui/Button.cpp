@@ -4,8 +4,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(Button);
-
 void Button::OnPointerClick(PointerEventData&) {
     if (!IsInteractable()) return;
     onClick_.Invoke();

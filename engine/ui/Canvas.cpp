@@ -9,8 +9,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(Canvas);
-
 bool Canvas::IsRootCanvas() const {
     for (GameObject* g = gameObject().ParentObject(); g; g = g->ParentObject())
         if (g->GetComponent<Canvas>()) return false;

@@ -5,8 +5,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(CanvasGroup);
-
 namespace {
 // Walks the groups that affect `object`, nearest first; stops when fn returns true or at a
 // group that ignores its parents.

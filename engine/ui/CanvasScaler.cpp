@@ -9,8 +9,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(CanvasScaler);
-
 void CanvasScaler::SetMatchWidthOrHeight(float match) { match_ = Mathf::Clamp01(match); }
 
 float CanvasScaler::BlendedScale(Vector2 screen, Vector2 reference, float match) {

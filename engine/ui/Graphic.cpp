@@ -7,8 +7,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(Graphic);
-
 RectTransform& Graphic::Rect() const { return RectTransform::Of(gameObject()); }
 
 void Graphic::ApplyGraphicFields(const Json& fields) {

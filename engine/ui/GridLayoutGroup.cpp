@@ -9,8 +9,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(GridLayoutGroup);
-
 void GridLayoutGroup::ApplyLayout() {
     auto* own = gameObject().GetComponent<RectTransform>();
     if (!own) return;

@@ -4,8 +4,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(HorizontalLayoutGroup);
-
 void HorizontalLayoutGroup::ApplyFields(const Json& fields, TemplateContext&) { ApplyLineFields(fields); }
 
 std::unique_ptr<Component> HorizontalLayoutGroup::Clone() const {

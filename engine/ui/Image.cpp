@@ -9,8 +9,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(Image);
-
 std::optional<Vector2> Image::SpriteSize(const std::string& sprite) {
     Assets* assets = Assets::Current();
     auto s = assets && !sprite.empty() ? assets->GetSprite(sprite) : std::nullopt;

@@ -4,8 +4,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(InputField);
-
 std::string InputField::Limited(std::string text) const {
     if (characterLimit_ <= 0) return text;
     int chars = 0;

@@ -5,8 +5,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(Mask);
-
 void Mask::ApplyFields(const Json& fields, TemplateContext&) {
     showMaskGraphic_ = TemplateContext::Bool(fields, "showMaskGraphic", showMaskGraphic_);
     if (auto e = UiFields::Enabled(fields)) SetEnabled(*e);

@@ -6,8 +6,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(ScrollRect);
-
 RectTransform* ScrollRect::Viewport() const {
     if (RectTransform* v = viewport_.Get(*this)) return v;
     return gameObject().GetComponent<RectTransform>();

@@ -8,8 +8,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(Slider);
-
 float Slider::Clamped(float v) const {
     float lo = Mathf::Min(min_, max_), hi = Mathf::Max(min_, max_);
     v = Mathf::Clamp(v, lo, hi);

@@ -5,8 +5,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(Text);
-
 std::string Text::StripTags(std::string_view text) {
     std::string out;
     out.reserve(text.size());

@@ -4,8 +4,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(Toggle);
-
 void Toggle::SetIsOn(bool on) {
     if (on == isOn_) return;
     SetIsOnWithoutNotify(on);

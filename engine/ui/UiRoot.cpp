@@ -20,8 +20,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(UiRoot);
-
 // --- dump -----------------------------------------------------------------------------------
 
 namespace {

@@ -4,8 +4,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(VerticalLayoutGroup);
-
 void VerticalLayoutGroup::ApplyFields(const Json& fields, TemplateContext&) { ApplyLineFields(fields); }
 
 std::unique_ptr<Component> VerticalLayoutGroup::Clone() const {

@@ -1,7 +1,5 @@
 #include "framework/pool/ObjectPoolCompoent.h"
 
-#include "engine/assets/ComponentRegistry.h"
-
 namespace Common::Pool {
 
 void ObjectPoolCompoent::Awake() {
@@ -16,6 +14,3 @@ ObjectPoolManager& ObjectPoolCompoent::Manager() {
 }
 
 }  // namespace Common::Pool
-
-using Common::Pool::ObjectPoolCompoent;
-ENGINE_REGISTER_COMPONENT(ObjectPoolCompoent);

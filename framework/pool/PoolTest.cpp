@@ -39,6 +39,3 @@ std::unique_ptr<engine::Component> PoolTest::Clone() const {
 }
 
 }  // namespace Common::Pool
-
-using Common::Pool::PoolTest;
-ENGINE_REGISTER_COMPONENT(PoolTest);

@@ -22,7 +22,6 @@ public:
     Ref<GameObject> target;
     bool awakeSawTarget = false;
 };
-ENGINE_REGISTER_COMPONENT(Linker);
 
 void Write(const std::filesystem::path& file, const std::string& text) {
     std::filesystem::create_directories(file.parent_path());
@@ -33,6 +32,7 @@ class AssetsTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        E().GetComponentRegistry().Register<Linker>("Linker");
         root_ = test::NewTempDir("fishing-assets");
         Write(root_ / "views/View_Sample.prefab.json", R"({
             "name": "View_Sample",

@@ -493,7 +493,7 @@ TEST_F(SceneTest, RigidbodyForceModes) {
 TEST_F(SceneTest, ComponentsRegisterForTemplatesAndCopyThroughInstantiate) {
     for (const char* name : {"Camera", "Animator", "Animation", "SkeletonAnimation", "ParticleSystem", "AudioSource",
                              "LineRenderer", "Rigidbody", "TrailRenderer", "Light"})
-        EXPECT_TRUE(ComponentRegistry::Instance().Has(name)) << name;
+        EXPECT_TRUE(E().GetComponentRegistry().Has(name)) << name;
 
     GameObject* prefab = GameObject::Create("Effect");
     prefab->SetActive(false);

@@ -19,14 +19,14 @@
 #include "framework/states/State_Login.h"
 #include "platform/AndroidNativeStandIn.h"
 #include "framework/realname/RealNameClient.h"
-#include "tests/common/EngineFixture.h"
+#include "tests/common/GameFixture.h"
 #include "tests/common/TestHttpServer.h"
 
 using namespace engine;
 
 namespace {
 
-class StartupTest : public test::EngineTest {
+class StartupTest : public test::GameTest {
 protected:
     // Loads the first scene under a build profile, with the stand-in channel answering.
     void Boot(BuildProfile profile, AndroidNativeStandIn::Settings native = {}) {

@@ -10,8 +10,6 @@
 
 namespace Tweening {
 
-ENGINE_REGISTER_COMPONENT(TweenAnimation);
-
 namespace {
 using engine::Vector2;
 using engine::Vector3;

@@ -1,0 +1,3 @@
+#include "data/Register.h"
+
+void RegisterData(engine::Engine&) {}
