@@ -41,7 +41,6 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     static Engine* Current();
-    uint64_t RunId() const { return loop_.RunId(); }
 
     // Running (see Loop for the frame order)
     void Step() { loop_.Step(); }

@@ -223,7 +223,7 @@ TEST_F(StartupTest, FocusChangesAreReportedWithTheStampOfTheLastGain) {
     E().RunFrames(2);
     ASSERT_TRUE(answered()) << log_.Dump();
     auto requests = server.Requests();
-    std::string ai = GlobalData::AntiAddiction_AI;
+    std::string ai = GlobalData::AntiAddiction_AI();
     ASSERT_EQ(ai.size(), 32u);
     auto body = [&](int bt, const std::string& si) {
         return R"({"list":[{"no":1,"si":")" + si + R"(","bt":)" + std::to_string(bt) +
