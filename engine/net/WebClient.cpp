@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <iomanip>
 
 #include "engine/base/Log.h"
 
@@ -241,8 +242,8 @@ std::shared_ptr<WebRequest> WebClient::Start(Method method, const std::string& u
     };
     // Written so that NaN fails too.
     if (!(timeoutSeconds > 0 && timeoutSeconds <= kMaxTimeoutSeconds))
-        return fail(Str("bad timeout ", timeoutSeconds, " s (allowed: above 0, at most ", kMaxTimeoutSeconds,
-                        "): ", shown));
+        return fail(Str("bad timeout ", std::setprecision(12), timeoutSeconds, " s (allowed: above 0, at most ",
+                        kMaxTimeoutSeconds, "): ", shown));
     request->origin_ = OriginOf(url.c_str());
     if (request->origin_.empty()) return fail(Str("bad url: ", shown));
     if (!multi_) return fail(Str("web client unavailable: ", shown));

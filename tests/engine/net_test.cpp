@@ -432,15 +432,24 @@ TEST_F(WebClientTest, RedirectsStayOnTheirHost) {
 
 TEST_F(WebClientTest, TimeoutsOutsideOneDayAreRefusedAtTheCall) {
     server.Get("/x", [](const httplib::Request&, httplib::Response& res) { res.set_content("x", "text/plain"); });
-    const double refused[] = {0, -1, std::nan(""), std::numeric_limits<double>::infinity(), 86400.001, 1e12};
-    for (double timeout : refused) {
-        SCOPED_TRACE(timeout);
+    struct Case {
+        double timeout;
+        const char* shown;
+    };
+    const Case refused[] = {{0, "0"},
+                            {-1, "-1"},
+                            {std::nan(""), "nan"},
+                            {std::numeric_limits<double>::infinity(), "inf"},
+                            {86400.001, "86400.001"},
+                            {1e12, "1e+12"}};
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.shown);
         log.Clear();
-        auto get = client.Get(server.Url("/x"), {}, timeout);
-        auto post = client.PostJson(server.Url("/x"), "{}", {}, timeout);
+        auto get = client.Get(server.Url("/x"), {}, c.timeout);
+        auto post = client.PostJson(server.Url("/x"), "{}", {}, c.timeout);
         for (const auto& request : {get, post}) {
             EXPECT_TRUE(request->IsDone());
-            EXPECT_EQ(request->Error(), Str("bad timeout ", timeout, " s (allowed: above 0, at most 86400): ",
+            EXPECT_EQ(request->Error(), Str("bad timeout ", c.shown, " s (allowed: above 0, at most 86400): ",
                                             server.Url("/x")));
         }
         EXPECT_EQ(log.Count(LogLevel::Warning), 2) << log.Dump();
