@@ -18,6 +18,7 @@
 #include "framework/fsm/FSM_System.h"
 #include "framework/states/State_Login.h"
 #include "platform/AndroidNativeStandIn.h"
+#include "platform/AndroidSDKTool.h"
 #include "framework/realname/RealNameClient.h"
 #include "tests/common/GameFixture.h"
 #include "tests/common/TestHttpServer.h"
@@ -57,7 +58,8 @@ TEST_F(StartupTest, AndroidLoginRunsToTheLoginStateInOrderAndTicks) {
     int login = log_.IndexOf("登录:True");
     int data = log_.IndexOf("玩家数据: loaded");
     int state = log_.IndexOf("lastState:   currentState:State_Login");
-    EXPECT_GE(log_.IndexOf("loginSuccessdesktop-player"), 0) << log_.Dump();
+    EXPECT_GE(log_.IndexOf("loginSuccessde***"), 0) << log_.Dump();
+    EXPECT_FALSE(log_.Contains("desktop-player")) << "the open id is logged masked: " << log_.Dump();
     EXPECT_LT(log_.IndexOf("RunLoadConfig done"), login);
     EXPECT_LT(login, data);
     EXPECT_LT(data, state) << log_.Dump();
@@ -206,7 +208,7 @@ TEST_F(StartupTest, DeveloperActionsReachASubscribedMenu) {
 TEST_F(StartupTest, FocusChangesAreReportedWithTheStampOfTheLastGain) {
     test::TestHttpServer server;
     server.Post("/api/rn/loginout/wmbt", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content(R"({"errcode":0})", "application/json");
+        res.set_content(R"({"errcode":0,"data":{"pi":"answer-pi"}})", "application/json");
     });
     RealNameClient::SetBaseAddress(server.BaseUrl());
     Boot(BuildProfile::Android);
@@ -236,8 +238,33 @@ TEST_F(StartupTest, FocusChangesAreReportedWithTheStampOfTheLastGain) {
     EXPECT_EQ(requests[2].body, body(1, last));
     EXPECT_NE(first, last);
     EXPECT_EQ(requests[0].Header("Content-Type"), "application/json");
-    EXPECT_TRUE(log_.Contains("上线success:{\"errcode\":0}") || log_.Contains(R"(上线success:{"errcode":0})"));
-    EXPECT_TRUE(log_.Contains(R"(下线success:{"errcode":0})"));
+    // Sent and answered, with nothing of the body or the answer besides its error code.
+    EXPECT_TRUE(log_.Has("上下线行为: on-line report sent") && log_.Has("上下线行为: off-line report sent"));
+    EXPECT_TRUE(log_.Has("上线success:errcode 0") && log_.Has("下线success:errcode 0")) << log_.Dump();
+    EXPECT_FALSE(log_.Contains(ai) || log_.Contains("answer-pi")) << log_.Dump();
+}
+
+TEST_F(StartupTest, LoginLogsTheOpenIdMasked) {
+    Boot(BuildProfile::Android);
+    ASSERT_TRUE(RunToLogin());
+    AndroidSDKTool* tool = AndroidSDKTool::Instance();
+    ASSERT_NE(tool, nullptr);
+    struct Case {
+        std::string id;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"o7x9Kq2mZ", "loginSuccesso7***"},
+        {"钓鱼人甲", "loginSuccess钓鱼***"},  // whole characters, not bytes
+        {"ab", "loginSuccess***"},          // too short to show any of it
+        {"", "loginSuccess***"},
+    };
+    for (const Case& c : cases) {
+        log_.Clear();
+        tool->LoginCallBack(Json{{"success", 1}, {"userId", c.id}}.dump());
+        EXPECT_TRUE(log_.Has(c.logged)) << c.id << ": " << log_.Dump();
+        EXPECT_EQ(UserData::Instance().OpenId(), c.id) << "stored whole";
+    }
 }
 
 TEST_F(StartupTest, TrackerOfAReplacedSceneIsNeverTouched) {
