@@ -1,7 +1,7 @@
 #pragma once
-// Resumes waiting tasks once per frame, in the task phase of the main loop. It holds wait
-// entries, never frames: a killed frame's entries are done, and a done entry is skipped without
-// calling anything of the game.
+// Resumes waiting tasks once per frame, in the task phase of the main loop. A killed frame's
+// wait entry is done at once: it lets go of the frame and its predicate, and the scheduler skips
+// it without calling anything of the game.
 #include <cstdint>
 #include <functional>
 #include <queue>
