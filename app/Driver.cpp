@@ -143,7 +143,7 @@ engine::Task<> Driver::RunScript() {
         // Holds and drags take their time before the next command.
         if (c.kind == Command::Kind::Press || c.kind == Command::Kind::Drag)
             co_await engine::DelaySeconds(c.seconds, engine::DelayType::Realtime);
-        co_await engine::NextFrame();  // let the input land before the next command
+        co_await engine::NextFrame();  // the input lands in the next input phase, before this resumes
     }
     scriptDone_ = true;
 }
