@@ -4,6 +4,7 @@
 
 #include "data/UserData.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Fields.h"
 #include "engine/Engine.h"
 #include "engine/settings/SettingsStore.h"
 #include "engine/ui/Button.h"
@@ -34,11 +35,18 @@ std::string Percent1(float v) {
 }
 }  // namespace
 
-void Main::ApplyFields(const Json& fields, TemplateContext& ctx) {
-    if (fields.contains("加载slider")) 加载slider = ctx.Find<Slider>(fields["加载slider"]);
-    if (fields.contains("加载text")) 加载text = ctx.Find<Text>(fields["加载text"]);
-    if (fields.contains("loginBtn")) loginBtn = ctx.Find<Button>(fields["loginBtn"]);
+const FieldList& Main::DeclaredFields() {
+    static const FieldList table = [] {
+        FieldsOf<Main> f(BehaviourFields());
+        f.Field("加载slider", &Main::加载slider);
+        f.Field("加载text", &Main::加载text);
+        f.Field("loginBtn", &Main::loginBtn);
+        return f;
+    }();
+    return table;
 }
+
+const FieldTable* Main::Fields() const { return &DeclaredFields(); }
 
 float Main::BarValue() const {
     Slider* s = 加载slider.Get();

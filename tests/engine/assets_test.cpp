@@ -4,6 +4,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Fields.h"
 #include "tests/common/EngineFixture.h"
 
 using namespace engine;
@@ -13,12 +14,18 @@ namespace {
 // A component that reads a number and a reference from template data.
 class Linker : public Behaviour {
 public:
-    void ApplyFields(const Json& f, TemplateContext& ctx) override {
-        speed = TemplateContext::Float(f, "speed", -1);
-        if (f.contains("target")) target = ctx.Object(f["target"]);
+    static const FieldList& DeclaredFields() {
+        static const FieldList table = [] {
+            FieldsOf<Linker> f(BehaviourFields());
+            f.Field("speed", &Linker::speed);
+            f.Field("target", &Linker::target);
+            return f;
+        }();
+        return table;
     }
+    const FieldTable* Fields() const override { return &DeclaredFields(); }
     void Awake() override { awakeSawTarget = target.IsAlive(); }
-    float speed = 0;
+    float speed = -1;
     Ref<GameObject> target;
     bool awakeSawTarget = false;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/Device.h"
 #include "engine/ui/Button.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
