@@ -258,14 +258,16 @@ std::unique_ptr<Component> FieldList::Clone(const Component& original) const {
 }
 
 bool FieldList::Describe(const Component& c, std::vector<ShownField>& out) const {
-    // The class's own fields first, then its bases' (a slider's value before its interactable flag).
+    // The headline, then the class's own fields, then its bases' (a slider's value before its
+    // interactable flag).
     bool listed = listed_;
-    for (int level = level_; level >= 0; --level)
-        for (const Entry& e : entries_) {
-            if (e.level != level || !e.shown || !e.text || !e.shown(c)) continue;
-            out.push_back({e.headline ? std::string() : e.label, e.text(c)});
-            listed = true;
-        }
+    for (bool headline : {true, false})
+        for (int level = level_; level >= 0; --level)
+            for (const Entry& e : entries_) {
+                if (e.headline != headline || e.level != level || !e.shown || !e.text || !e.shown(c)) continue;
+                out.push_back({headline ? std::string() : e.label, e.text(c)});
+                listed = true;
+            }
     return listed;
 }
 
