@@ -43,6 +43,14 @@ constexpr std::string_view kNodeFields[] = {"template", "name",     "active", "l
 bool IsNodeField(std::string_view key) {
     return std::find(std::begin(kNodeFields), std::end(kNodeFields), key) != std::end(kNodeFields);
 }
+
+// A node's position, rotation or scale; [x, y] keeps the current z.
+std::optional<Vector3> ReadNodeVector(const Json& node, const char* key, Vector3 current, const FieldOwner& where) {
+    static constexpr Reader<Vector3> kVector{&read::AsVector3, "a vector [x, y] or [x, y, z]", &read::ShowVector3};
+    if (const Json* v = FindField(node, key); v && v->is_array() && v->size() == 2)
+        if (auto xy = read::AsVector2(*v)) return Vector3{xy->x, xy->y, current.z};
+    return ReadField(node, key, kVector, where);
+}
 }  // namespace
 
 Assets::Assets(std::filesystem::path root) : root_(std::move(root)) {
@@ -330,9 +338,9 @@ GameObject* Assets::Build(const Json& node, Transform* parent, const std::string
     if (auto layer = ReadField(node, "layer", read::Layer, where)) g->SetLayer(*layer);
     if (auto tag = ReadField(node, "tag", read::Name, where)) g->SetTag(*tag);
     Transform& t = g->GetTransform();
-    if (auto v = ReadField(node, "position", read::Vec3, where)) t.SetLocalPosition(*v);
-    if (auto v = ReadField(node, "rotation", read::Vec3, where)) t.SetLocalEulerAngles(*v);
-    if (auto v = ReadField(node, "scale", read::Vec3, where)) t.SetLocalScale(*v);
+    if (auto v = ReadNodeVector(node, "position", t.LocalPosition(), where)) t.SetLocalPosition(*v);
+    if (auto v = ReadNodeVector(node, "rotation", t.LocalEulerAngles(), where)) t.SetLocalEulerAngles(*v);
+    if (auto v = ReadNodeVector(node, "scale", t.LocalScale(), where)) t.SetLocalScale(*v);
 
     if (const Json* comps = FindField(node, "components"); comps && !comps->is_array()) {
         where.Mistyped("components", "a list of components", "none added");

@@ -139,10 +139,10 @@ TEST_F(AssetsTest, SelfIncludingTemplateFailsInsteadOfRecursingForever) {
 
 TEST_F(AssetsTest, UnknownOrMistypedObjectFieldsWarnOnceAndKeepTheirDefaults) {
     assets_->AddTemplate("Odd", Json::parse(R"({
-        "name": "Odd", "colour": "red", "active": "yes", "layer": 40, "position": [1, 2], "tag": 7,
+        "name": "Odd", "colour": "red", "active": "yes", "layer": 40, "position": [1], "tag": 7,
         "components": [{"speed": 1}, 3, {"type": "Linker", "speed": "fast"}],
         "children": [{"name": 5, "components": {"type": "Linker"}, "children": "none"},
-                     {"name": "Layered", "layer": "UI", "position": [1, 2, 3], "active": false}]})"));
+                     {"name": "Layered", "layer": "UI", "position": [1, 2, 3], "scale": [2, 3], "active": false}]})"));
     log_.Clear();
     GameObject* odd = assets_->Instantiate("Odd");
     ASSERT_NE(odd, nullptr) << log_.Dump();
@@ -159,6 +159,7 @@ TEST_F(AssetsTest, UnknownOrMistypedObjectFieldsWarnOnceAndKeepTheirDefaults) {
     ASSERT_NE(layered, nullptr);
     EXPECT_EQ(layered->Layer(), Layers::UI);
     EXPECT_EQ(layered->GetTransform().LocalPosition(), Vector3(1, 2, 3));
+    EXPECT_EQ(layered->GetTransform().LocalScale(), Vector3(2, 3, 1)) << "[x, y] keeps z";
     EXPECT_FALSE(layered->ActiveSelf());
 
     const std::string odd_ = "template 'Odd': object 'Odd': ", child = "template 'Odd': object 'GameObject': ";
@@ -166,7 +167,7 @@ TEST_F(AssetsTest, UnknownOrMistypedObjectFieldsWarnOnceAndKeepTheirDefaults) {
              odd_ + "unknown field 'colour'; ignored",
              odd_ + "field 'active' is not true or false; kept as it was",
              odd_ + "field 'layer' is not a layer name or a number 0..31; kept as it was",
-             odd_ + "field 'position' is not a vector [x, y, z]; kept as it was",
+             odd_ + "field 'position' is not a vector [x, y] or [x, y, z]; kept as it was",
              odd_ + "field 'tag' is not a name; kept as it was",
              odd_ + "a component without a \"type\" name; left out",
              std::string("Linker on 'Odd': field 'speed' is not a number; kept as it was"),
