@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"

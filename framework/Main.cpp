@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "data/UserData.h"
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Fields.h"
 #include "engine/Engine.h"
 #include "engine/settings/SettingsStore.h"

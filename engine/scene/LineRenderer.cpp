@@ -1,6 +1,5 @@
 #include "engine/scene/LineRenderer.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/base/Log.h"

@@ -1,6 +1,5 @@
 #include "engine/scene/ParticleSystem.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

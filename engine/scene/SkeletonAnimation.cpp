@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/base/Log.h"

@@ -1,6 +1,5 @@
 #include "engine/scene/TrailRenderer.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 

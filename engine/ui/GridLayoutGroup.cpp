@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"

@@ -1,7 +1,6 @@
 #include "engine/ui/Image.h"
 
 #include "engine/assets/Assets.h"
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/base/Log.h"

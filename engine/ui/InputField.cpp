@@ -1,6 +1,5 @@
 #include "engine/ui/InputField.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Fields.h"
 
 namespace engine {

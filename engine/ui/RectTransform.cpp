@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"

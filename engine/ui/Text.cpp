@@ -1,6 +1,5 @@
 #include "engine/ui/Text.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Fields.h"
 
 namespace engine {

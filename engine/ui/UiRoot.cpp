@@ -2,7 +2,6 @@
 
 #include <deque>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"

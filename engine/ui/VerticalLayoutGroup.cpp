@@ -1,6 +1,5 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Fields.h"
 
 namespace engine {

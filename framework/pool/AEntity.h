@@ -8,7 +8,6 @@
 // subclass declares a field table over DeclaredFields() and gets its Clone from it).
 #include <memory>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/base/Log.h"

@@ -1,6 +1,5 @@
 #include "framework/pool/PoolTest.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Fields.h"
 #include "engine/base/Log.h"
 #include "engine/input/UiInput.h"
