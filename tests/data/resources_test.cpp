@@ -64,6 +64,8 @@ struct FailCase {
     const char* error;  // a fragment of the failure
 };
 
+void PrintTo(const FailCase& c, std::ostream* os) { *os << c.name; }
+
 class ResourcesFailTest : public ResourcesTest, public ::testing::WithParamInterface<FailCase> {};
 
 TEST_P(ResourcesFailTest, EndsTheLoadNamingTheTableAndTheRow) {

@@ -55,7 +55,7 @@ TEST_F(StartupTest, AndroidLoginRunsToTheLoginStateInOrderAndTicks) {
     Boot(BuildProfile::Android);
     ASSERT_TRUE(RunToLogin()) << log_.Dump();
     int login = log_.IndexOf("登录:True");
-    int data = log_.IndexOf("玩家数据: loaded");
+    int data = log_.IndexOf("数据加载完成！");
     int state = log_.IndexOf("lastState:   currentState:State_Login");
     EXPECT_GE(log_.IndexOf("loginSuccessdesktop-player"), 0) << log_.Dump();
     EXPECT_LT(log_.IndexOf("RunLoadConfig done"), login);
@@ -135,7 +135,9 @@ TEST_F(StartupTest, PauseAfterStartUpSavesTheLoadedDocument) {
     ASSERT_TRUE(RunToLogin());
     E().GetSettings().DeleteKey(UserData::DocumentKey);
     E().SetPaused(true);
-    EXPECT_EQ(E().GetSettings().GetString(UserData::DocumentKey), R"({"Exp":500})");
+    Json saved = Json::parse(E().GetSettings().GetString(UserData::DocumentKey, "null"));
+    EXPECT_EQ(saved, UserData::Instance().Document());
+    EXPECT_EQ(saved["Exp"], 500);
 }
 
 struct ProfileCase {
