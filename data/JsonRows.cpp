@@ -87,16 +87,18 @@ void JsonRowReader::operator()(const char* name, std::optional<std::string>& out
     if (!j->is_string()) Fail(name, "is not a text");
     out = j->get<std::string>();
 }
-void JsonRowReader::operator()(const char* name, std::vector<int32_t>& out) {
-    const Json* j = Member(name);
-    if (!j) return;
-    if (!j->is_array()) Fail(name, "is not a list of numbers");
-    out.clear();
-    for (const Json& item : *j) {
+std::vector<int32_t> JsonRowReader::IntList(const char* name, const Json& list) const {
+    if (!list.is_array()) Fail(name, "is not a list of numbers");
+    std::vector<int32_t> out;
+    for (const Json& item : list) {
         int32_t v = 0;
         if (!ReadWhole(item, v)) Fail(name, "holds an entry that " + RangeText<int32_t>());
         out.push_back(v);
     }
+    return out;
+}
+void JsonRowReader::operator()(const char* name, std::vector<int32_t>& out) {
+    if (const Json* j = Member(name)) out = IntList(name, *j);
 }
 void JsonRowReader::operator()(const char* name, std::vector<double>& out) {
     const Json* j = Member(name);
@@ -113,14 +115,5 @@ void JsonRowReader::operator()(const char* name, RewardList& out) {
     if (!j) return;
     if (!j->is_array()) Fail(name, "is not a list of lists of numbers");
     out.clear();
-    for (const Json& inner : *j) {
-        if (!inner.is_array()) Fail(name, "holds an entry that is not a list of numbers");
-        std::vector<int32_t> values;
-        for (const Json& item : inner) {
-            int32_t v = 0;
-            if (!ReadWhole(item, v)) Fail(name, "holds an entry that " + RangeText<int32_t>());
-            values.push_back(v);
-        }
-        out.push_back(std::move(values));
-    }
+    for (const Json& inner : *j) out.push_back(IntList(name, inner));
 }

@@ -37,6 +37,7 @@ public:
 
 private:
     const engine::Json* Member(const char* name) const;  // null when absent or null
+    std::vector<int32_t> IntList(const char* name, const engine::Json& list) const;
 
     const engine::Json& row_;
     std::string where_;  // "map row 3"

@@ -299,8 +299,7 @@ void UserData::保存玩家远程数据() {
         Log::Warning("玩家数据: player unknown; the remote copy is not saved");
         return;
     }
-    auto owner = doc_.find(OwnerMember);
-    if (owner != doc_.end() && owner->is_string() && owner->get<std::string>() != openId) {
+    if (!OwnedBy(openId)) {
         Log::Warning("玩家数据: the document belongs to another account; not sent under this player's key");
         return;
     }
@@ -318,6 +317,7 @@ Task<> UserData::PostLoop() {
     while (postPending_) {
         postPending_ = false;
         const std::string openId = OpenId();
+        if (openId.empty() || !OwnedBy(openId)) break;  // the player changed while a post ran
         if (!remoteKnown_) {
             // Never overwrite a remote copy this run has not seen.
             Copy remote = co_await FetchRemote(openId);
@@ -349,6 +349,11 @@ Task<> UserData::PostLoop() {
         }
     }
     posting_ = false;
+}
+
+bool UserData::OwnedBy(const std::string& openId) const {
+    auto owner = doc_.find(OwnerMember);
+    return owner == doc_.end() || !owner->is_string() || owner->get<std::string>() == openId;
 }
 
 bool UserData::RemoteBehind() const { return Store().GetInt(RemoteBehindKey, 0) == 1; }

@@ -155,6 +155,7 @@ private:
     engine::Task<Copy> FetchRemote(std::string openId);
     bool ChooseCopy(Copy local, Copy remote);  // true when the remote copy should get the document again
     engine::Task<> PostLoop();
+    bool OwnedBy(const std::string& openId) const;  // a document without an owner is anyone's
     std::string Serialize() const;
     std::string Url(const char* action, const std::string& openId) const;
     void SayNoService();
