@@ -81,10 +81,6 @@ bool ParseCommand(const std::string& raw, int line, std::vector<Command>& out, s
     return true;
 }
 
-Driver::~Driver() {
-    if (actionListener_) DebugAction::AddActionEvent().RemoveListener(actionListener_);
-}
-
 void Driver::Attach(engine::Engine& engine) {
     engine_ = &engine;
     if (!actionListener_)
@@ -222,6 +218,10 @@ int Driver::Run() {
         if (options_.console) PollConsole();
         e.Step();
     }
+    // While the engine still runs: the actions belong to it.
+    if (actionListener_) DebugAction::AddActionEvent().RemoveListener(actionListener_);
+    actionListener_ = 0;
+    actions_.clear();
     return exitCode_;
 }
 

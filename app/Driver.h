@@ -27,13 +27,12 @@ bool ParseCommand(const std::string& text, int line, std::vector<Command>& out, 
 class Driver {
 public:
     explicit Driver(const Options& options) : options_(options) {}
-    ~Driver();
 
     // Reads the script file; 0 when fine, 2 with a message on standard error.
     int LoadScript();
     // Also starts collecting the developer actions the game registers, for `action NAME`.
     void Attach(engine::Engine& engine);
-    // Runs the game to the end; the process exit code.
+    // Runs the game to the end; the process exit code. Stops collecting developer actions.
     int Run();
 
 private:
