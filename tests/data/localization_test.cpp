@@ -68,13 +68,14 @@ TEST_F(LocalizationTest, TextsFallBackAndLoseTheirSpaces) {
 }
 
 TEST_F(LocalizationTest, SettingTheLanguageStoresItAndTellsTheListeners) {
+    Start(Fixture{});
     std::vector<std::string> actions;
     std::map<std::string, std::function<void()>> byName;
     int id = DebugAction::AddActionEvent().AddListener([&](const std::string& n, std::function<void()> a) {
         actions.push_back(n);
         byName[n] = std::move(a);
     });
-    Boot(SystemLanguage::ChineseSimplified);
+    ASSERT_TRUE(Load().Succeeded());
     DebugAction::AddActionEvent().RemoveListener(id);
     EXPECT_EQ(actions, (std::vector<std::string>{"simplified", "tarditional", "english"}));
 
