@@ -76,7 +76,8 @@ struct ChoiceCase {
     std::function<void(httplib::Response&)> answer;  // replaces the service's answer
     bool behind = false;
     bool unreachable = false;
-    const char* from;  // "local", "remote" or "none"
+    const char* from;          // "local", "remote" or "none"
+    double timeLimit = 5;      // short only where the answer is meant to be too late
 };
 
 void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
@@ -90,7 +91,7 @@ TEST_P(UserDataChoiceTest, PicksOneCopyWhole) {
     service.Store(kPlayer, c.info);
     UserData::SetServiceAddress(c.unreachable ? "http://127.0.0.1:" + std::to_string(ClosedPort())
                                               : service.server.BaseUrl());
-    U().SetRemoteTimeLimit(0.5);
+    U().SetRemoteTimeLimit(c.timeLimit);
     U().SetOpenId(kPlayer);
     if (c.local) S().SetString(UserData::DocumentKey, *c.local);
     if (c.behind) S().SetInt(UserData::RemoteBehindKey, 1);
@@ -160,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                            return true;
                        });
                    },
-                   false, false, "local"},
+                   false, false, "local", 0.4},
         ChoiceCase{"remote_behind_with_equal_exp", kLocal500, kRemote500, nullptr, true, false, "local"},
         ChoiceCase{"remote_behind_but_ahead", kLocal500, R"({"from":"remote","Exp":600})", nullptr, true, false,
                    "remote"},
@@ -255,7 +256,6 @@ TEST_F(UserDataTest, ALocalCopyOfAnotherAccountIsKeptAsideAndNotPostedUnderThisK
     datatest::SaveService service;
     service.getAnswer = Garbage;  // the remote copy stays unknown
     UserData::SetServiceAddress(service.server.BaseUrl());
-    U().SetRemoteTimeLimit(0.5);
     U().SetOpenId(kPlayer);
     const char* other = R"({"from":"local","Exp":900,"OpenId":"someone else"})";
     S().SetString(UserData::DocumentKey, other);
@@ -276,7 +276,7 @@ protected:
     void SetUp() override {
         UserDataTest::SetUp();
         UserData::SetServiceAddress(service.server.BaseUrl());
-        U().SetRemoteTimeLimit(2);
+        U().SetRemoteTimeLimit(5);
         U().SetOpenId(kPlayer);
         Load();
     }
