@@ -134,7 +134,7 @@ void GlobalData::TriggerGoRate() {
 
 bool GlobalData::ShowGift_ShowShop() {
     if (PlatformUtility::IsEditor()) return true;
-    if (PlatformUtility::IsWebGL()) return KVConfig::ShowGift_ShowShop;
+    if (PlatformUtility::IsWebGL()) return KVConfig::Instance().ShowGift_ShowShop;
     if (PlatformUtility::IsAndroid()) return AndroidSDKTool::Instance() && AndroidSDKTool::Instance()->showPay;
     if (PlatformUtility::IsIOS()) return true;
     return false;

@@ -165,7 +165,7 @@ void Main::RegisterDeveloperActions() {
     });
     DebugAction::AddAction("实名", notYet("实名"));
     DebugAction::AddAction("重置引导", notYet("重置引导"));
-    DebugAction::AddAction("重置等级", notYet("重置等级"));
+    DebugAction::AddAction("重置等级", [] { UserData::Instance().SetExp(1); });
     DebugAction::AddAction("重置所有", [] { Engine::Current()->GetSettings().DeleteAll(); });
     DebugAction::AddAction("重置金币", notYet("重置金币"));
     DebugAction::AddAction("清空体力", notYet("清空体力"));

@@ -56,7 +56,7 @@ TEST_F(StartupTest, AndroidLoginRunsToTheLoginStateInOrderAndTicks) {
     Boot(BuildProfile::Android);
     ASSERT_TRUE(RunToLogin()) << log_.Dump();
     int login = log_.IndexOf("登录:True");
-    int data = log_.IndexOf("玩家数据: loaded");
+    int data = log_.IndexOf("数据加载完成！");
     int state = log_.IndexOf("lastState:   currentState:State_Login");
     EXPECT_GE(log_.IndexOf("loginSuccessde***"), 0) << log_.Dump();
     EXPECT_FALSE(log_.Contains("desktop-player")) << "the open id is logged masked: " << log_.Dump();
@@ -137,7 +137,9 @@ TEST_F(StartupTest, PauseAfterStartUpSavesTheLoadedDocument) {
     ASSERT_TRUE(RunToLogin());
     E().GetSettings().DeleteKey(UserData::DocumentKey);
     E().SetPaused(true);
-    EXPECT_EQ(E().GetSettings().GetString(UserData::DocumentKey), R"({"Exp":500})");
+    Json saved = Json::parse(E().GetSettings().GetString(UserData::DocumentKey, "null"));
+    EXPECT_EQ(saved, UserData::Instance().Document());
+    EXPECT_EQ(saved["Exp"], 500);
 }
 
 struct ProfileCase {
@@ -197,7 +199,7 @@ TEST_F(StartupTest, DeveloperActionsReachASubscribedMenu) {
     });
     Boot(BuildProfile::Android);
     ASSERT_TRUE(RunToLogin());
-    EXPECT_EQ(names, (std::vector<std::string>{"根据任务钓鱼", "state login", "实名", "重置引导", "重置等级",
+    EXPECT_EQ(names, (std::vector<std::string>{"simplified", "tarditional", "english", "根据任务钓鱼", "state login", "实名", "重置引导", "重置等级",
                                                "重置所有", "重置金币", "清空体力", "体力加10"}));
     E().GetSettings().SetInt("something", 1);
     actions["重置所有"]();

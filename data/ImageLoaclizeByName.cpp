@@ -1,0 +1,46 @@
+#include "data/ImageLoaclizeByName.h"
+
+#include "data/LocalizationManager.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/base/Log.h"
+#include "framework/assets/AA.h"
+
+using namespace engine;
+
+ENGINE_REGISTER_COMPONENT(ImageLoaclizeByName);
+
+void ImageLoaclizeByName::Start() {
+    image_ = GetComponent<Image>();
+    Apply();
+}
+
+void ImageLoaclizeByName::OnEnable() {
+    langChanged_ = LocalizationManager::Instance().langChangeEvent.AddListener(*this, [this](LangType) { Apply(); });
+}
+
+void ImageLoaclizeByName::OnDisable() { LocalizationManager::Instance().langChangeEvent.RemoveListener(langChanged_); }
+
+void ImageLoaclizeByName::Apply() {
+    // A routine: it stops with the behaviour, so the image is never touched after it is gone.
+    if (IsActiveAndEnabled()) StartRoutine([this] { return ApplyTask(); });
+}
+
+Task<> ImageLoaclizeByName::ApplyTask() {
+    std::shared_ptr<const SpriteAsset> sprite;
+    try {
+        sprite = co_await LocalizationManager::Instance().GetSpriteByName(spriteName);
+    } catch (const AssetLoadError&) {
+        co_return;  // the image keeps what it shows
+    }
+    if (Image* image = image_.Get()) image->SetSprite(sprite ? sprite->name : std::string());
+}
+
+void ImageLoaclizeByName::ApplyFields(const Json& fields, TemplateContext&) {
+    spriteName = TemplateContext::String(fields, "spriteName", spriteName);
+}
+
+std::unique_ptr<Component> ImageLoaclizeByName::Clone() const {
+    auto c = std::make_unique<ImageLoaclizeByName>();
+    c->spriteName = spriteName;
+    return c;
+}

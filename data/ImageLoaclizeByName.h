@@ -1,0 +1,30 @@
+#pragma once
+// Shows the localized sprite of a name on its object's Image, and loads it again after every
+// language change while it is enabled.
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
+
+class ImageLoaclizeByName : public engine::Behaviour {
+public:
+    std::string spriteName;
+
+    void Apply();
+
+    void ApplyFields(const engine::Json& fields, engine::TemplateContext& ctx) override;
+    std::unique_ptr<engine::Component> Clone() const override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+
+private:
+    engine::Task<> ApplyTask();
+
+    engine::Ref<engine::Image> image_;  // found at start
+    int langChanged_ = 0;
+};

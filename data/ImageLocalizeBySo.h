@@ -1,0 +1,34 @@
+#pragma once
+// Shows one of three sprites by the current language on its object's Image, again after every
+// language change while it is enabled.
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+
+// The three sprites of a localized picture, by name.
+struct LocalizationSpriteSo {
+    std::string cn;
+    std::string tw;
+    std::string en;
+
+    const std::string& GetSprite() const;  // en for english, tw for traditional, else cn
+};
+
+class ImageLocalizeBySo : public engine::Behaviour {
+public:
+    LocalizationSpriteSo spriteSo;
+
+    void Apply();
+
+    void ApplyFields(const engine::Json& fields, engine::TemplateContext& ctx) override;
+    std::unique_ptr<engine::Component> Clone() const override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+
+private:
+    int langChanged_ = 0;
+};

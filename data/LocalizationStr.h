@@ -1,0 +1,29 @@
+#pragma once
+// Puts the text of a text id, between two fixed texts, on its object's Text, and again after
+// every language change while it is enabled.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+
+class LocalizationStr : public engine::Behaviour {
+public:
+    uint16_t id = 0;
+    std::string beforeStr;
+    std::string afterStr;
+
+    void Apply();
+
+    void ApplyFields(const engine::Json& fields, engine::TemplateContext& ctx) override;
+    std::unique_ptr<engine::Component> Clone() const override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+
+private:
+    int langChanged_ = 0;  // listener ids while enabled
+    int initOver_ = 0;
+};
