@@ -1,13 +1,12 @@
 #include "data/ImageLoaclizeByName.h"
 
 #include "data/LocalizationManager.h"
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Fields.h"
 #include "engine/base/Log.h"
 #include "framework/assets/AA.h"
 
 using namespace engine;
 
-ENGINE_REGISTER_COMPONENT(ImageLoaclizeByName);
 
 void ImageLoaclizeByName::Start() {
     image_ = GetComponent<Image>();
@@ -35,12 +34,13 @@ Task<> ImageLoaclizeByName::ApplyTask() {
     if (Image* image = image_.Get()) image->SetSprite(sprite ? sprite->name : std::string());
 }
 
-void ImageLoaclizeByName::ApplyFields(const Json& fields, TemplateContext&) {
-    spriteName = TemplateContext::String(fields, "spriteName", spriteName);
+const FieldList& ImageLoaclizeByName::DeclaredFields() {
+    static const FieldList table = [] {
+        FieldsOf<ImageLoaclizeByName> f(BehaviourFields());
+        f.Field("spriteName", &ImageLoaclizeByName::spriteName);
+        return f;
+    }();
+    return table;
 }
 
-std::unique_ptr<Component> ImageLoaclizeByName::Clone() const {
-    auto c = std::make_unique<ImageLoaclizeByName>();
-    c->spriteName = spriteName;
-    return c;
-}
+const FieldTable* ImageLoaclizeByName::Fields() const { return &DeclaredFields(); }

@@ -1,12 +1,11 @@
 #include "data/ImageLocalizeBySo.h"
 
 #include "data/LocalizationManager.h"
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Fields.h"
 #include "engine/ui/Image.h"
 
 using namespace engine;
 
-ENGINE_REGISTER_COMPONENT(ImageLocalizeBySo);
 
 const std::string& LocalizationSpriteSo::GetSprite() const {
     switch (LocalizationManager::Instance().Lang()) {
@@ -28,16 +27,18 @@ void ImageLocalizeBySo::Apply() {
     if (Image* image = GetComponent<Image>()) image->SetSprite(spriteSo.GetSprite());
 }
 
-void ImageLocalizeBySo::ApplyFields(const Json& fields, TemplateContext&) {
-    auto it = fields.find("spriteSo");
-    if (it == fields.end() || !it->is_object()) return;
-    spriteSo.cn = TemplateContext::String(*it, "cn", spriteSo.cn);
-    spriteSo.tw = TemplateContext::String(*it, "tw", spriteSo.tw);
-    spriteSo.en = TemplateContext::String(*it, "en", spriteSo.en);
+const FieldList& ImageLocalizeBySo::DeclaredFields() {
+    static const FieldList table = [] {
+        FieldsOf<ImageLocalizeBySo> f(BehaviourFields());
+        f.Custom("spriteSo", [](ImageLocalizeBySo& c, const Json& v, const FieldScope&) {
+            if (!v.is_object()) return;
+            c.spriteSo.cn = v.value("cn", c.spriteSo.cn);
+            c.spriteSo.tw = v.value("tw", c.spriteSo.tw);
+            c.spriteSo.en = v.value("en", c.spriteSo.en);
+        }, [](const ImageLocalizeBySo& from, ImageLocalizeBySo& to) { to.spriteSo = from.spriteSo; });
+        return f;
+    }();
+    return table;
 }
 
-std::unique_ptr<Component> ImageLocalizeBySo::Clone() const {
-    auto c = std::make_unique<ImageLocalizeBySo>();
-    c->spriteSo = spriteSo;
-    return c;
-}
+const FieldTable* ImageLocalizeBySo::Fields() const { return &DeclaredFields(); }

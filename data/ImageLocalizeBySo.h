@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 
 // The three sprites of a localized picture, by name.
@@ -21,8 +22,8 @@ public:
 
     void Apply();
 
-    void ApplyFields(const engine::Json& fields, engine::TemplateContext& ctx) override;
-    std::unique_ptr<engine::Component> Clone() const override;
+    static const engine::FieldList& DeclaredFields();
+    const engine::FieldTable* Fields() const override;
 
 protected:
     void OnEnable() override;

@@ -1,13 +1,12 @@
 #include "data/LocalizationStr.h"
 
 #include "data/LocalizationManager.h"
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;
 
-ENGINE_REGISTER_COMPONENT(LocalizationStr);
 
 void LocalizationStr::Apply() {
     std::string text = LocalizationManager::Instance().GetStrByIdNew(id);
@@ -29,17 +28,16 @@ void LocalizationStr::OnDisable() {
 
 void LocalizationStr::Start() { Apply(); }
 
-void LocalizationStr::ApplyFields(const Json& fields, TemplateContext&) {
-    int value = TemplateContext::Int(fields, "id", id);
-    if (value >= 0 && value <= 0xFFFF) id = static_cast<uint16_t>(value);
-    beforeStr = TemplateContext::String(fields, "beforeStr", beforeStr);
-    afterStr = TemplateContext::String(fields, "afterStr", afterStr);
+const FieldList& LocalizationStr::DeclaredFields() {
+    static const FieldList table = [] {
+        FieldsOf<LocalizationStr> f(BehaviourFields());
+        f.Property<int>("id", [](const LocalizationStr& c) { return static_cast<int>(c.id); },
+                        [](LocalizationStr& c, int v) { if (v >= 0 && v <= 0xFFFF) c.id = static_cast<uint16_t>(v); });
+        f.Field("beforeStr", &LocalizationStr::beforeStr);
+        f.Field("afterStr", &LocalizationStr::afterStr);
+        return f;
+    }();
+    return table;
 }
 
-std::unique_ptr<Component> LocalizationStr::Clone() const {
-    auto c = std::make_unique<LocalizationStr>();
-    c->id = id;
-    c->beforeStr = beforeStr;
-    c->afterStr = afterStr;
-    return c;
-}
+const FieldTable* LocalizationStr::Fields() const { return &DeclaredFields(); }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 
 class LocalizationStr : public engine::Behaviour {
@@ -15,8 +16,8 @@ public:
 
     void Apply();
 
-    void ApplyFields(const engine::Json& fields, engine::TemplateContext& ctx) override;
-    std::unique_ptr<engine::Component> Clone() const override;
+    static const engine::FieldList& DeclaredFields();
+    const engine::FieldTable* Fields() const override;
 
 protected:
     void OnEnable() override;

@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include "engine/Engine.h"
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
 
@@ -11,7 +10,6 @@ using namespace engine;
 
 namespace SQL {
 namespace {
-const ComponentRegistrar<OpenCCSqlData> registrar("OpenCCSqlData");
 
 struct Statement {
     sqlite3_stmt* s = nullptr;
@@ -101,6 +99,5 @@ void OpenCCSqlData::LoadData() {
     if (rc != SQLITE_DONE) Log::Error(Str(PATH_DATABASE, ": table data unreadable: ", sqlite3_errmsg(SqlConnection)));
 }
 
-std::unique_ptr<Component> OpenCCSqlData::Clone() const { return std::make_unique<OpenCCSqlData>(); }
 
 }  // namespace SQL

@@ -38,8 +38,6 @@ public:
     bool ExecuteScalar(const std::string& command, const std::vector<std::string>& parameters = {});
     void LoadData();
 
-    std::unique_ptr<engine::Component> Clone() const override;
-
 protected:
     void Start() override;
     void OnDestroy() override;

@@ -1,23 +1,23 @@
 #include "data/SetActiveByLocation.h"
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 
 using namespace engine;
 
-ENGINE_REGISTER_COMPONENT(SetActiveByLocation);
 
 void SetActiveByLocation::Start() {
     auto lang = static_cast<int32_t>(LocalizationManager::Instance().Lang());
     gameObject().SetActive((lang & ~langType) == 0);
 }
 
-void SetActiveByLocation::ApplyFields(const Json& fields, TemplateContext&) {
-    langType = TemplateContext::Int(fields, "langType", langType);
+const FieldList& SetActiveByLocation::DeclaredFields() {
+    static const FieldList table = [] {
+        FieldsOf<SetActiveByLocation> f(BehaviourFields());
+        f.Field("langType", &SetActiveByLocation::langType);
+        return f;
+    }();
+    return table;
 }
 
-std::unique_ptr<Component> SetActiveByLocation::Clone() const {
-    auto c = std::make_unique<SetActiveByLocation>();
-    c->langType = langType;
-    return c;
-}
+const FieldTable* SetActiveByLocation::Fields() const { return &DeclaredFields(); }

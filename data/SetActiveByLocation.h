@@ -5,14 +5,15 @@
 #include <memory>
 
 #include "data/LocalizationManager.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 
 class SetActiveByLocation : public engine::Behaviour {
 public:
     int32_t langType = static_cast<int32_t>(LangType::simplified);  // LangType bits
 
-    void ApplyFields(const engine::Json& fields, engine::TemplateContext& ctx) override;
-    std::unique_ptr<engine::Component> Clone() const override;
+    static const engine::FieldList& DeclaredFields();
+    const engine::FieldTable* Fields() const override;
 
 protected:
     void Start() override;
