@@ -24,11 +24,11 @@ const FieldTable* SampleScreen::Fields() const { return &DeclaredFields(); }
 
 void SampleScreen::Start() {
     if (Button* b = button_.Get())
-        b->OnClick().AddListener(*this, [this] {
+        clicked_ = b->OnClick().AddListener(*this, [this] {
             if (Text* t = title_.Get()) t->SetText("Clicked " + std::to_string(++clicks_));
         });
     if (Slider* s = slider_.Get())
-        s->OnValueChanged().AddListener(*this, [this](float v) {
+        slid_ = s->OnValueChanged().AddListener(*this, [this](float v) {
             char buf[32];
             std::snprintf(buf, sizeof buf, "Volume %.2f", static_cast<double>(v));
             if (Text* t = title_.Get()) t->SetText(buf);

@@ -2,6 +2,7 @@
 // The sample screen of the headless driver (scene "Sample"): a button that counts its clicks
 // in the title and a slider whose value the title shows after a drag.
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 
 namespace engine {
 class Text;
@@ -21,4 +22,6 @@ private:
     engine::Ref<engine::Button> button_;
     engine::Ref<engine::Slider> slider_;
     int clicks_ = 0;
+    engine::Connection clicked_;
+    engine::Connection slid_;
 };

@@ -72,7 +72,7 @@ Task<> Main::StartTask() {
     Time::SetTargetFrameRate(60);
     Time::SetTimeScale(1);
     if (Button* b = loginBtn.Get())
-        b->OnClick().AddListener(*this, [this] { Tasks().Run([this]() { return Retry(); }).Forget(); });
+        retryClicked_ = b->OnClick().AddListener(*this, [this] { Tasks().Run([this]() { return Retry(); }).Forget(); });
 
     bool result = true;
     if (!PlatformUtility::IsEditor() && PlatformUtility::IsAndroid()) {
@@ -146,7 +146,7 @@ Task<> Main::LoginSuccessTask() {
     Tasks().Run([this]() { return UpdateHook(); }).Forget();
     AnalyzeManager::TryInitAnalyze();
     start = true;
-    if (bridge) bridge->onLogOutEvent.AddListener(*this, [] { Engine::Current()->Quit(); });
+    if (bridge) loggedOut_ = bridge->onLogOutEvent.AddListener(*this, [] { Engine::Current()->Quit(); });
 }
 
 Task<> Main::UpdateHook() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/tasks/Task.h"
 
 namespace engine {
@@ -48,4 +49,6 @@ private:
     float BarValue() const;
 
     bool completing_ = false;  // a LoginSuccess is running or has run: a second one is refused
+    engine::Connection retryClicked_;
+    engine::Connection loggedOut_;
 };

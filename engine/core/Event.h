@@ -1,17 +1,32 @@
 #pragma once
-// A list of listeners that a widget raises (a button's click, a slider's change).
-// AddListener returns an id for RemoveListener. Invoke walks a snapshot of the list, so a
-// listener may remove itself or others, or add new ones, while it runs: a removed listener
-// is not called again, and one added during Invoke is called from the next Invoke on.
-// A listener tied to an owner object is dropped once that object is destroyed.
+// A list of listeners that its holder raises (a button's click, a slider's change).
+//
+// Every listener has an owner, an engine object or a task scope: it is never called once the
+// owner is destroyed or the scope cancelled. AddListener hands back a Connection that removes
+// the listener when it is destroyed, so a subscriber keeps it in a member:
+//
+//   clicked_ = button->OnClick().AddListener(*this, [this] { Open(); });
+//
+// Invoke calls the listeners present when it starts, in the order they were added. A listener
+// may disconnect itself or others, or add new ones, while it runs: a disconnected listener is
+// not called again, and one added during Invoke is called from the next Invoke on. The event
+// may even be destroyed by one of its listeners.
+//
+// Raising and subscribing are separate: a holder keeps the Event and hands out its Sink, which
+// can only subscribe (`Sink<> OnClick() { return onClick_; }`).
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Connection.h"
 #include "engine/core/Object.h"
+#include "engine/tasks/TaskScope.h"
 
 namespace engine {
+
+template <class... Args>
+class Sink;
 
 template <class... Args>
 class Event {
@@ -19,79 +34,115 @@ public:
     using Listener = std::function<void(Args...)>;
 
     Event() = default;
+    ~Event() { RemoveAllListeners(); }
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
     Event(Event&&) noexcept = default;
-    Event& operator=(Event&&) noexcept = default;
+    Event& operator=(Event&& other) noexcept {
+        if (this != &other) {
+            RemoveAllListeners();
+            state_ = std::move(other.state_);
+        }
+        return *this;
+    }
 
-    // Listeners
-    int AddListener(Listener listener) { return Add(std::move(listener), ObjectId{}); }
-    // Called only while `owner` lives; the entry goes away with it.
-    int AddListener(const Object& owner, Listener listener) { return Add(std::move(listener), owner.Id()); }
-    bool RemoveListener(int id) {
-        for (size_t i = 0; i < slots_.size(); ++i)
-            if (slots_[i]->id == id) {
-                slots_[i]->removed = true;
-                slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(i));
-                return true;
-            }
-        return false;
+    // Subscribing
+    [[nodiscard]] Connection AddListener(const Object& owner, Listener listener) {
+        return Add(Owner(owner), std::move(listener));
+    }
+    [[nodiscard]] Connection AddListener(TaskScope& owner, Listener listener) {
+        return Add(Owner(owner), std::move(listener));
     }
     void RemoveAllListeners() {
-        for (auto& s : slots_) s->removed = true;
-        slots_.clear();
+        if (!state_) return;
+        for (auto& s : state_->slots) s->connected = false;
+        if (state_->walking == 0)
+            state_->slots.clear();
+        else
+            state_->dirty = true;
     }
+    // Listeners that would be called now (connected, owner alive).
     int ListenerCount() const {
+        if (!state_) return 0;
         int n = 0;
-        for (auto& s : slots_)
-            if (!s->owned || Object::Resolve(s->owner)) ++n;
+        for (auto& s : state_->slots)
+            if (s->IsLive()) ++n;
         return n;
     }
 
+    // The subscribe-only view of this event.
+    Sink<Args...> GetSink() { return Sink<Args...>(*this); }
+
     // Raising
     void Invoke(Args... args) {
-        if (slots_.empty()) return;
-        DropDeadOwners();
-        // The snapshot keeps each listener alive while it runs, even if it removes itself.
-        std::vector<std::shared_ptr<Slot>> snapshot = slots_;
-        for (auto& s : snapshot) {
-            if (s->removed) continue;
-            if (s->owned && !Object::Resolve(s->owner)) continue;
+        if (!state_ || state_->slots.empty()) return;
+        // Held for the walk: a listener may destroy this event.
+        std::shared_ptr<State> keep = state_;
+        State& st = *keep;
+        ++st.walking;
+        const size_t count = st.slots.size();
+        for (size_t i = 0; i < count; ++i) {
+            // Slots are only erased after the outermost walk, so the pointer stays valid even
+            // when a listener adds slots and the vector moves.
+            Slot* s = st.slots[i].get();
+            if (!s->IsLive()) {
+                st.dirty = true;
+                continue;
+            }
             s->fn(args...);
         }
+        if (--st.walking == 0 && st.dirty) Compact(st);
     }
 
 private:
-    struct Slot {
-        int id = 0;
+    struct Slot : detail::Link {
         Listener fn;
-        ObjectId owner;
-        bool owned = false;
-        bool removed = false;  // set on removal so a running snapshot skips it
+    };
+    struct State {
+        std::vector<std::shared_ptr<Slot>> slots;
+        int walking = 0;     // >0 while Invoke runs: removal only marks
+        bool dirty = false;  // some slot is dead and waits for removal
     };
 
-    int Add(Listener listener, ObjectId owner) {
-        auto s = std::make_shared<Slot>();
-        s->id = nextId_++;
-        s->fn = std::move(listener);
-        s->owner = owner;
-        s->owned = static_cast<bool>(owner);
-        slots_.push_back(std::move(s));
-        return slots_.back()->id;
+    Connection Add(Owner owner, Listener listener) {
+        if (!state_) state_ = std::make_shared<State>();
+        if (state_->walking == 0) Compact(*state_);
+        auto slot = std::make_shared<Slot>();
+        slot->owner = std::move(owner);
+        slot->fn = std::move(listener);
+        state_->slots.push_back(slot);
+        return Connection(std::move(slot));
     }
-    void DropDeadOwners() {
-        for (size_t i = 0; i < slots_.size();) {
-            if (slots_[i]->owned && !Object::Resolve(slots_[i]->owner)) {
-                slots_[i]->removed = true;
-                slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(i));
-            } else {
-                ++i;
-            }
-        }
+    static void Compact(State& st) {
+        st.dirty = false;
+        std::erase_if(st.slots, [](const std::shared_ptr<Slot>& s) {
+            if (s->IsLive()) return false;
+            s->connected = false;  // a dead owner's connection reads as disconnected from now on
+            return true;
+        });
     }
 
-    std::vector<std::shared_ptr<Slot>> slots_;
-    int nextId_ = 1;
+    std::shared_ptr<State> state_;  // made on the first listener
+};
+
+// The subscribing side of an Event: what a holder hands to the parts that listen.
+template <class... Args>
+class Sink {
+public:
+    using Listener = typename Event<Args...>::Listener;
+
+    Sink(Event<Args...>& event) : event_(&event) {}
+
+    [[nodiscard]] Connection AddListener(const Object& owner, Listener listener) const {
+        return event_->AddListener(owner, std::move(listener));
+    }
+    [[nodiscard]] Connection AddListener(TaskScope& owner, Listener listener) const {
+        return event_->AddListener(owner, std::move(listener));
+    }
+    int ListenerCount() const { return event_->ListenerCount(); }
+
+private:
+    Event<Args...>* event_;
 };
 
 }  // namespace engine

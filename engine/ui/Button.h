@@ -14,7 +14,7 @@ class Button : public Selectable, public IPointerClickHandler {
 public:
     Button() { SetTypeName("Button"); }
 
-    Event<>& OnClick() { return onClick_; }
+    Sink<> OnClick() { return onClick_; }
 
     // Pointer events
     void OnPointerClick(PointerEventData& data) override;

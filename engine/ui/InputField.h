@@ -25,8 +25,8 @@ public:
     void SetTextWithoutNotify(std::string text);
     int CharacterLimit() const { return characterLimit_; }  // 0: no limit
     void SetCharacterLimit(int limit) { characterLimit_ = limit < 0 ? 0 : limit; }
-    Event<const std::string&>& OnValueChanged() { return onValueChanged_; }
-    Event<const std::string&>& OnEndEdit() { return onEndEdit_; }
+    Sink<const std::string&> OnValueChanged() { return onValueChanged_; }
+    Sink<const std::string&> OnEndEdit() { return onEndEdit_; }
 
     // Editing
     bool IsFocused() const { return focused_; }

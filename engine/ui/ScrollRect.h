@@ -42,7 +42,7 @@ public:
     void SetHorizontalNormalizedPosition(float n) { SetNormalizedAxis(0, n); }
     float VerticalNormalizedPosition() const { return NormalizedAxis(1); }
     void SetVerticalNormalizedPosition(float n) { SetNormalizedAxis(1, n); }
-    Event<Vector2>& OnValueChanged() { return onValueChanged_; }
+    Sink<Vector2> OnValueChanged() { return onValueChanged_; }
     bool IsDragging() const { return dragging_; }
 
     // Pointer events

@@ -33,7 +33,7 @@ public:
     void SetValueWithoutNotify(float v);
     float NormalizedValue() const;
     void SetNormalizedValue(float n);
-    Event<float>& OnValueChanged() { return onValueChanged_; }
+    Sink<float> OnValueChanged() { return onValueChanged_; }
 
     // Look
     SliderDirection Direction() const { return direction_; }

@@ -20,7 +20,7 @@ public:
     // Notifies the listeners when the state changes.
     void SetIsOn(bool on);
     void SetIsOnWithoutNotify(bool on);
-    Event<bool>& OnValueChanged() { return onValueChanged_; }
+    Sink<bool> OnValueChanged() { return onValueChanged_; }
 
     // The check mark
     Graphic* Checkmark() const { return graphic_.Get(*this); }

@@ -92,7 +92,7 @@ protected:
     }
     Button& MakeButton(const char* name, GameObject& parent, int& clicks, Vector2 pos = {}) {
         auto* b = Box(name, parent, {200, 80}, pos).AddComponent<Button>();
-        b->OnClick().AddListener([&clicks] { ++clicks; });
+        listeners_.push_back(b->OnClick().AddListener(*b, [&clicks] { ++clicks; }));
         return *b;
     }
     GameObject& Root() { return root_->gameObject(); }
@@ -100,6 +100,7 @@ protected:
 
     std::unique_ptr<UiInput> input_;
     UiRoot* root_ = nullptr;
+    std::vector<Connection> listeners_;  // test listeners live as long as the test
 };
 
 // --- hit testing ------------------------------------------------------------------------------
@@ -461,7 +462,7 @@ TEST_F(UiInputTest, ViewBuiltFromATemplateLaysOutAndTakesPresses) {
     EXPECT_EQ(UiRaycaster::Raycast(r.center()), view->Find("Pad/button_Ok/text"));
 
     int clicks = 0;
-    ok->GetComponent<Button>()->OnClick().AddListener([&] { ++clicks; });
+    listeners_.push_back(ok->GetComponent<Button>()->OnClick().AddListener(*ok, [&] { ++clicks; }));
     input_->Tap(r.center());
     E().Step();
     EXPECT_TRUE(input_->Press("View_Sample/Pad/button_Ok"));
@@ -476,7 +477,8 @@ TEST_F(UiInputTest, ViewBuiltFromATemplateLaysOutAndTakesPresses) {
 
 TEST_F(UiInputTest, BackKeyAndKeyPolling) {
     int backs = 0;
-    input_->OnBack().AddListener([&] { ++backs; });
+    TaskScope listeners;
+    listeners_.push_back(input_->OnBack().AddListener(listeners, [&] { ++backs; }));
     input_->KeyDown("Escape");
     EXPECT_EQ(backs, 0) << "delivered by the next frame's input phase";
     E().Step();
@@ -504,7 +506,7 @@ TEST_F(UiInputTest, BackKeyAndKeyPolling) {
 TEST_F(UiInputTest, AFailingHandlerIsLoggedAndTheOthersStillRun) {
     GameObject& b = Box("button", Root(), {200, 80});
     auto* button = b.AddComponent<Button>();
-    button->OnClick().AddListener([] { throw std::runtime_error("boom"); });
+    listeners_.push_back(button->OnClick().AddListener(*button, [] { throw std::runtime_error("boom"); }));
     auto* rec = b.AddComponent<Recorder>();
     input_->Tap(kCentre);
     E().Step();

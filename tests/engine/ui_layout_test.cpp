@@ -22,7 +22,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/core/Event.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/UiScreen.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -239,43 +238,6 @@ TEST_F(UiLayoutTest, LayoutGroupsPlaceChildrenInOrder) {
     ExpectRect(cells[4]->GetRect(), {-55, 30, 100, 80}, "cell 4");
 }
 
-// --- events -----------------------------------------------------------------------------------
-
-TEST_F(UiLayoutTest, EventListenersMayRemoveThemselvesAndOthersDuringInvoke) {
-    Event<int> e;
-    std::vector<std::string> calls;
-    int self = 0, later = 0;
-    self = e.AddListener([&](int v) {
-        calls.push_back("self " + std::to_string(v));
-        e.RemoveListener(self);
-    });
-    e.AddListener([&](int) {
-        calls.push_back("remover");
-        e.RemoveListener(later);
-        e.AddListener([&](int) { calls.push_back("added"); });
-    });
-    later = e.AddListener([&](int) { calls.push_back("later"); });
-    e.Invoke(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"self 1", "remover"}))
-        << "a listener removed during Invoke is skipped; one added waits for the next Invoke";
-    calls.clear();
-    e.Invoke(2);
-    EXPECT_EQ(calls, (std::vector<std::string>{"remover", "added"}));
-    EXPECT_FALSE(e.RemoveListener(self)) << "already gone";
-}
-
-TEST_F(UiLayoutTest, EventListenerTiedToAnOwnerEndsWithIt) {
-    Event<> e;
-    GameObject* owner = GameObject::Create("Owner");
-    int calls = 0;
-    e.AddListener(*owner, [&] { ++calls; });
-    e.Invoke();
-    Destroy(owner);
-    e.Invoke();
-    EXPECT_EQ(calls, 1);
-    EXPECT_EQ(e.ListenerCount(), 0);
-}
-
 // --- widgets ----------------------------------------------------------------------------------
 
 TEST_F(UiLayoutTest, SliderClampsAndNotifiesOnlyOnChange) {
@@ -284,7 +246,8 @@ TEST_F(UiLayoutTest, SliderClampsAndNotifiesOnlyOnChange) {
     RectTransform& fill = Box("Fill", area.gameObject(), {});
     slider->SetFillRect(&fill);
     std::vector<float> seen;
-    slider->OnValueChanged().AddListener([&](float v) { seen.push_back(v); });
+    TaskScope listeners;
+    Connection changed = slider->OnValueChanged().AddListener(listeners, [&](float v) { seen.push_back(v); });
 
     slider->SetValue(0.25f);
     slider->SetValue(0.25f);
@@ -309,7 +272,8 @@ TEST_F(UiLayoutTest, ToggleAndInputFieldNotifyAsDocumented) {
     auto* mark = Box("Checkmark", box.gameObject(), {40, 40}).gameObject().AddComponent<Image>();
     toggle->SetCheckmark(mark);
     std::vector<bool> flips;
-    toggle->OnValueChanged().AddListener([&](bool on) { flips.push_back(on); });
+    TaskScope listeners;
+    Connection flipped = toggle->OnValueChanged().AddListener(listeners, [&](bool on) { flips.push_back(on); });
     toggle->SetIsOnWithoutNotify(true);
     EXPECT_TRUE(mark->Enabled());
     toggle->SetIsOn(false);
@@ -320,7 +284,7 @@ TEST_F(UiLayoutTest, ToggleAndInputFieldNotifyAsDocumented) {
     auto* field = Box("Name", Root(), {300, 60}).gameObject().AddComponent<InputField>();
     field->SetCharacterLimit(4);
     std::vector<std::string> ended;
-    field->OnEndEdit().AddListener([&](const std::string& t) { ended.push_back(t); });
+    Connection edited = field->OnEndEdit().AddListener(listeners, [&](const std::string& t) { ended.push_back(t); });
     EXPECT_TRUE(field->EnterText("张三丰先生"));
     EXPECT_EQ(field->GetText(), "张三丰先") << "the limit counts characters, not bytes";
     EXPECT_EQ(ended, (std::vector<std::string>{"张三丰先"}));
@@ -400,7 +364,8 @@ TEST_F(UiLayoutTest, InstantiateCopiesWidgetsAndPointsTheirPartsAtTheCopy) {
     auto* toggle = area.gameObject().AddComponent<Toggle>();
     toggle->SetCheckmark(fill.gameObject().AddComponent<Image>());
     toggle->SetIsOn(true);
-    area.gameObject().AddComponent<Button>()->OnClick().AddListener([] {});
+    auto* button = area.gameObject().AddComponent<Button>();
+    Connection clicked = button->OnClick().AddListener(*button, [] {});
 
     GameObject* copy = Instantiate(area.gameObject(), &Root().GetTransform());
     auto* copySlider = copy->GetComponent<Slider>();

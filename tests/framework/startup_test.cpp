@@ -72,7 +72,8 @@ TEST_F(StartupTest, AndroidLoginRunsToTheLoginStateInOrderAndTicks) {
     // The machines tick at the fixed-step rate; one-second energy ticks follow.
     auto* st = dynamic_cast<State_Login*>(GlobalData::fSM_Main()->CurrentState());
     int hooks = 0;
-    UserData::Instance().Hook_UpdateEvent.AddListener([&] { ++hooks; });
+    TaskScope listeners;
+    Connection hooked = UserData::Instance().Hook_UpdateEvent.AddListener(listeners, [&] { ++hooks; });
     int before = st->ticks;
     E().RunFor(1.0);
     EXPECT_NEAR(st->ticks - before, 50, 1);
@@ -92,7 +93,8 @@ TEST_F(StartupTest, FailedLoginShowsTheRetryButtonAndTheRetryCompletesOnce) {
 
     native.login = AndroidNativeStandIn::LoginAnswer::Success;
     AndroidNativeStandIn::Install(E(), native);
-    main_->loginBtn->OnClick().Invoke();
+    PointerEventData click;
+    main_->loginBtn->OnPointerClick(click);
     EXPECT_TRUE(log_.Has("登录:again"));
     EXPECT_FALSE(main_->loginBtn->gameObject().ActiveSelf());
     ASSERT_TRUE(RunToLogin()) << log_.Dump();
@@ -193,10 +195,12 @@ INSTANTIATE_TEST_SUITE_P(Notch, StartupNotchTest,
 TEST_F(StartupTest, DeveloperActionsReachASubscribedMenu) {
     std::vector<std::string> names;
     std::map<std::string, std::function<void()>> actions;
-    int id = DebugAction::AddActionEvent().AddListener([&](const std::string& n, std::function<void()> a) {
+    TaskScope menu;
+    auto record = [&](const std::string& n, std::function<void()> a) {
         names.push_back(n);
         actions[n] = a;
-    });
+    };
+    Connection subscribed = DebugAction::AddActionEvent().AddListener(menu, record);
     Boot(BuildProfile::Android);
     ASSERT_TRUE(RunToLogin());
     EXPECT_EQ(names, (std::vector<std::string>{"simplified", "tarditional", "english", "根据任务钓鱼", "state login", "实名", "重置引导", "重置等级",
@@ -204,7 +208,7 @@ TEST_F(StartupTest, DeveloperActionsReachASubscribedMenu) {
     E().GetSettings().SetInt("something", 1);
     actions["重置所有"]();
     EXPECT_FALSE(E().GetSettings().HasKey("something"));
-    DebugAction::AddActionEvent().RemoveListener(id);
+    subscribed.Disconnect();
 }
 
 TEST_F(StartupTest, FocusChangesAreReportedWithTheStampOfTheLastGain) {
