@@ -83,9 +83,9 @@ bool ParseCommand(const std::string& raw, int line, std::vector<Command>& out, s
 
 void Driver::Attach(engine::Engine& engine) {
     engine_ = &engine;
-    if (!actionListener_)
+    if (!actionListener_.Connected())
         actionListener_ = DebugAction::AddActionEvent().AddListener(
-            [this](const std::string& name, std::function<void()> action) { actions_[name] = std::move(action); });
+            listeners_, [this](const std::string& name, std::function<void()> action) { actions_[name] = std::move(action); });
 }
 
 int Driver::LoadScript() {
@@ -219,8 +219,7 @@ int Driver::Run() {
         e.Step();
     }
     // While the engine still runs: the actions belong to it.
-    if (actionListener_) DebugAction::AddActionEvent().RemoveListener(actionListener_);
-    actionListener_ = 0;
+    actionListener_.Disconnect();
     actions_.clear();
     return exitCode_;
 }

@@ -9,6 +9,8 @@
 
 #include "app/Options.h"
 #include "engine/Engine.h"
+#include "engine/core/Connection.h"
+#include "engine/tasks/TaskScope.h"
 
 namespace app {
 
@@ -50,7 +52,8 @@ private:
     bool stop_ = false;
     std::string consoleBuffer_;
     std::map<std::string, std::function<void()>> actions_;  // developer actions by name
-    int actionListener_ = 0;
+    engine::TaskScope listeners_;       // owns the driver's subscriptions
+    engine::Connection actionListener_;  // developer actions of the run, while attached
 };
 
 }  // namespace app

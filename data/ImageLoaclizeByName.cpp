@@ -17,7 +17,7 @@ void ImageLoaclizeByName::OnEnable() {
     langChanged_ = LocalizationManager::Instance().langChangeEvent.AddListener(*this, [this](LangType) { Apply(); });
 }
 
-void ImageLoaclizeByName::OnDisable() { LocalizationManager::Instance().langChangeEvent.RemoveListener(langChanged_); }
+void ImageLoaclizeByName::OnDisable() { langChanged_.Disconnect(); }
 
 void ImageLoaclizeByName::Apply() {
     // A routine: it stops with the behaviour, so the image is never touched after it is gone.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Connection.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -27,5 +28,5 @@ private:
     engine::Task<> ApplyTask();
 
     engine::Ref<engine::Image> image_;  // found at start
-    int langChanged_ = 0;
+    engine::Connection langChanged_;  // while enabled
 };

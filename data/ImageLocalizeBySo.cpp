@@ -21,7 +21,7 @@ void ImageLocalizeBySo::OnEnable() {
     langChanged_ = LocalizationManager::Instance().langChangeEvent.AddListener(*this, [this](LangType) { Apply(); });
 }
 
-void ImageLocalizeBySo::OnDisable() { LocalizationManager::Instance().langChangeEvent.RemoveListener(langChanged_); }
+void ImageLocalizeBySo::OnDisable() { langChanged_.Disconnect(); }
 
 void ImageLocalizeBySo::Apply() {
     if (Image* image = GetComponent<Image>()) image->SetSprite(spriteSo.GetSprite());

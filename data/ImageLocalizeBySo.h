@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Connection.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 
@@ -31,5 +32,5 @@ protected:
     void Start() override;
 
 private:
-    int langChanged_ = 0;
+    engine::Connection langChanged_;  // while enabled
 };

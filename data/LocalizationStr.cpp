@@ -21,9 +21,8 @@ void LocalizationStr::OnEnable() {
 }
 
 void LocalizationStr::OnDisable() {
-    LocalizationManager& loc = LocalizationManager::Instance();
-    loc.langChangeEvent.RemoveListener(langChanged_);
-    loc.initOverEvent.RemoveListener(initOver_);
+    langChanged_.Disconnect();
+    initOver_.Disconnect();
 }
 
 void LocalizationStr::Start() { Apply(); }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Connection.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 
@@ -25,6 +26,6 @@ protected:
     void Start() override;
 
 private:
-    int langChanged_ = 0;  // listener ids while enabled
-    int initOver_ = 0;
+    engine::Connection langChanged_;  // while enabled
+    engine::Connection initOver_;
 };

@@ -71,16 +71,17 @@ TEST_F(LocalizationTest, SettingTheLanguageStoresItAndTellsTheListeners) {
     Start(Fixture{});
     std::vector<std::string> actions;
     std::map<std::string, std::function<void()>> byName;
-    int id = DebugAction::AddActionEvent().AddListener([&](const std::string& n, std::function<void()> a) {
+    TaskScope listeners;
+    Connection listed = DebugAction::AddActionEvent().AddListener(listeners, [&](const std::string& n, std::function<void()> a) {
         actions.push_back(n);
         byName[n] = std::move(a);
     });
     ASSERT_TRUE(Load().Succeeded());
-    DebugAction::AddActionEvent().RemoveListener(id);
+    listed.Disconnect();
     EXPECT_EQ(actions, (std::vector<std::string>{"simplified", "tarditional", "english"}));
 
     std::vector<LangType> changes;
-    L().langChangeEvent.AddListener([&](LangType l) { changes.push_back(l); });
+    Connection changed = L().langChangeEvent.AddListener(listeners, [&](LangType l) { changes.push_back(l); });
     byName["english"]();
     byName["tarditional"]();
     EXPECT_EQ(changes, (std::vector<LangType>{LangType::english, LangType::traditional}));

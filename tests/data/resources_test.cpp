@@ -73,7 +73,8 @@ TEST_P(ResourcesFailTest, EndsTheLoadNamingTheTableAndTheRow) {
     GetParam().change(f);
     Start(f);
     int initOver = 0;
-    LocalizationManager::Instance().initOverEvent.AddListener([&](LangType) { ++initOver; });
+    TaskScope listeners;
+    Connection heard = LocalizationManager::Instance().initOverEvent.AddListener(listeners, [&](LangType) { ++initOver; });
     Task<> task = Load();
     ASSERT_TRUE(task.IsFaulted());
     EXPECT_NE(task.ErrorText().find(GetParam().error), std::string::npos) << task.ErrorText();

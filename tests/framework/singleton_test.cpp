@@ -134,7 +134,9 @@ TEST_F(SingletonTest, ANewEngineStartsEveryPerRunObjectAfresh) {
     GameObject::Create("Pools")->AddComponent<Common::Pool::ObjectPoolCompoent>();
     ASSERT_NE(Common::Pool::ObjectPoolCompoent::Instance(), nullptr);
     int heard = 0;
-    DebugAction::AddActionEvent().AddListener([&](const std::string&, std::function<void()>) { ++heard; });
+    TaskScope listener;
+    Connection heardActions =
+        DebugAction::AddActionEvent().AddListener(listener, [&](const std::string&, std::function<void()>) { ++heard; });
     DebugAction::AddAction("first run", [] {});
     ASSERT_EQ(heard, 1);
     SoundManager::SoundConfig();
