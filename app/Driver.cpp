@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/input/UiInput.h"
 #include "engine/ui/UiRoot.h"
+#include "framework/DebugAction.h"
 
 namespace app {
 namespace {
@@ -64,6 +65,12 @@ bool ParseCommand(const std::string& raw, int line, std::vector<Command>& out, s
     } else if (verb == "dump") {
         if (w.size() != 1) return fail("dump takes nothing");
         c.kind = Command::Kind::Dump;
+    } else if (verb == "action") {
+        // The name is the rest of the line: action names may hold spaces ("state login").
+        size_t name = text.find_first_not_of(" \t", start + verb.size());
+        if (w.size() < 2 || name == std::string::npos) return fail("action takes NAME");
+        c.kind = Command::Kind::Action;
+        c.path = text.substr(name);
     } else if (verb == "quit") {
         if (w.size() != 1) return fail("quit takes nothing");
         c.kind = Command::Kind::Quit;
@@ -72,6 +79,13 @@ bool ParseCommand(const std::string& raw, int line, std::vector<Command>& out, s
     }
     out.push_back(c);
     return true;
+}
+
+void Driver::Attach(engine::Engine& engine) {
+    engine_ = &engine;
+    if (!actionListener_.Connected())
+        actionListener_ = DebugAction::AddActionEvent().AddListener(
+            listeners_, [this](const std::string& name, std::function<void()> action) { actions_[name] = std::move(action); });
 }
 
 int Driver::LoadScript() {
@@ -128,6 +142,12 @@ bool Driver::Execute(const Command& c) {
         case Command::Kind::Quit:
             stop_ = true;
             return false;
+        case Command::Kind::Action: {
+            auto it = actions_.find(c.path);
+            if (it == actions_.end()) return missing("no developer action '" + c.path + "' registered");
+            it->second();
+            return true;
+        }
     }
     return true;
 }
@@ -143,7 +163,7 @@ engine::Task<> Driver::RunScript() {
         // Holds and drags take their time before the next command.
         if (c.kind == Command::Kind::Press || c.kind == Command::Kind::Drag)
             co_await engine::DelaySeconds(c.seconds, engine::DelayType::Realtime);
-        co_await engine::NextFrame();  // let the input land before the next command
+        co_await engine::NextFrame();  // the input lands in the next input phase, before this resumes
     }
     scriptDone_ = true;
 }
@@ -198,6 +218,9 @@ int Driver::Run() {
         if (options_.console) PollConsole();
         e.Step();
     }
+    // While the engine still runs: the actions belong to it.
+    actionListener_.Disconnect();
+    actions_.clear();
     return exitCode_;
 }
 

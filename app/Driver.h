@@ -2,17 +2,21 @@
 // Drives the game without a screen: input scripts (--script), commands from standard input
 // (--console) and the run length (--run-for).
 #include <deque>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "app/Options.h"
 #include "engine/Engine.h"
+#include "engine/core/Connection.h"
+#include "engine/tasks/TaskScope.h"
 
 namespace app {
 
 struct Command {
-    enum class Kind { Wait, Tap, Press, Drag, Key, Dump, Quit } kind;
-    std::string path;  // object path under the UI root, or the key name
+    enum class Kind { Wait, Tap, Press, Drag, Key, Dump, Quit, Action } kind;
+    std::string path;  // object path under the UI root, the key name, or the action name
     double seconds = 0;
     float dx = 0, dy = 0;
     int line = 0;
@@ -28,8 +32,9 @@ public:
 
     // Reads the script file; 0 when fine, 2 with a message on standard error.
     int LoadScript();
-    void Attach(engine::Engine& engine) { engine_ = &engine; }
-    // Runs the game to the end; the process exit code.
+    // Also starts collecting the developer actions the game registers, for `action NAME`.
+    void Attach(engine::Engine& engine);
+    // Runs the game to the end; the process exit code. Stops collecting developer actions.
     int Run();
 
 private:
@@ -46,6 +51,9 @@ private:
     int exitCode_ = 0;
     bool stop_ = false;
     std::string consoleBuffer_;
+    std::map<std::string, std::function<void()>> actions_;  // developer actions by name
+    engine::TaskScope listeners_;       // owns the driver's subscriptions
+    engine::Connection actionListener_;  // developer actions of the run, while attached
 };
 
 }  // namespace app

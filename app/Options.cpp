@@ -22,7 +22,8 @@ Usage: fishing [options]
   --run-for SECONDS     stop after this many seconds of the run's clock
   --script FILE         input commands, one per line:
                           wait SECONDS | tap PATH | press PATH SECONDS |
-                          drag PATH DX DY SECONDS | key NAME | dump | quit
+                          drag PATH DX DY SECONDS | key NAME | dump |
+                          action NAME (a registered developer action) | quit
                         lines starting with # are comments
   --console             read the same commands from standard input while running in real time
   --login RESULT        answer of the stand-in channel login: success, fail, never, late

@@ -2,20 +2,25 @@
 
 #include <cstdio>
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
-ENGINE_REGISTER_COMPONENT(SampleScreen);
-
 using namespace engine;
 
-void SampleScreen::ApplyFields(const Json& fields, TemplateContext& ctx) {
-    if (fields.contains("title")) title_ = ctx.Find<Text>(fields["title"]);
-    if (fields.contains("button")) button_ = ctx.Find<Button>(fields["button"]);
-    if (fields.contains("slider")) slider_ = ctx.Find<Slider>(fields["slider"]);
+const FieldList& SampleScreen::DeclaredFields() {
+    static const FieldList table = [] {
+        FieldsOf<SampleScreen> f(BehaviourFields());
+        f.Field("title", &SampleScreen::title_);
+        f.Field("button", &SampleScreen::button_);
+        f.Field("slider", &SampleScreen::slider_);
+        return f;
+    }();
+    return table;
 }
+
+const FieldTable* SampleScreen::Fields() const { return &DeclaredFields(); }
 
 void SampleScreen::Start() {
     if (Button* b = button_.Get())

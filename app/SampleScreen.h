@@ -12,7 +12,9 @@ class Slider;
 
 class SampleScreen : public engine::Behaviour {
 public:
-    void ApplyFields(const engine::Json& fields, engine::TemplateContext& ctx) override;
+    // Template fields
+    static const engine::FieldList& DeclaredFields();
+    const engine::FieldTable* Fields() const override;
     void Start() override;
 
 private:

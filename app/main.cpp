@@ -4,9 +4,11 @@
 
 #include "app/Driver.h"
 #include "app/Options.h"
+#include "app/Register.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
+#include "framework/RegisterGame.h"
 #include "platform/AndroidNativeStandIn.h"
 
 int main(int argc, char** argv) {
@@ -35,6 +37,8 @@ int main(int argc, char** argv) {
     if (code != 0) return code;
 
     engine::Engine engine(config);
+    RegisterGame(engine);
+    RegisterApp(engine);
     engine::Device& device = engine.GetDevice();
     device.SetProfile(*engine::ParseBuildProfile(options->profile));
     device.SetScreen(options->device);

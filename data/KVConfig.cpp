@@ -2,4 +2,4 @@
 
 #include "platform/PlatformUtility.h"
 
-bool KVConfig::AntiAddiction() { return !PlatformUtility::IsEditor() && antiAddiction; }
+bool KVConfig::AntiAddiction() const { return !PlatformUtility::IsEditor() && antiAddiction_; }

@@ -1,8 +1,25 @@
 #pragma once
-// Build switches, partly overridden by the platform bridges' online parameters.
-struct KVConfig {
-    static inline bool antiAddiction = true;  // the stored switch (on by default)
-    static bool AntiAddiction();              // off in the editor, else the stored switch
-    static inline int EvaluationNumEveryDay = 4;
-    static inline bool ShowGift_ShowShop = false;
+// Build switches. They start with the values below and the platform bridges overwrite them
+// from their online parameters; each run starts again from these values.
+#include <cstdint>
+
+#include "framework/singleton/Singleton.h"
+
+class KVConfig : public Common::Singleton::Singleton<KVConfig> {
+public:
+    // Real-name registration and the minors' play-time limit: off in the editor, else the
+    // stored switch.
+    bool AntiAddiction() const;
+    void SetAntiAddiction(bool on) { antiAddiction_ = on; }
+
+    int32_t EvaluationNumEveryDay = 4;  // rating prompts allowed per day
+    bool ShowGift_ShowShop = false;     // shop and gift display (web builds)
+    bool promoteFormActive = false;     // cross-promotion screen enabled
+    int32_t promotePropEachWin = 2;     // cross-promotion reward per win
+
+private:
+    friend class Common::Singleton::Singleton<KVConfig>;
+    KVConfig() = default;
+
+    bool antiAddiction_ = true;
 };

@@ -1,49 +1,282 @@
 #include "data/UserData.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "data/DocValue.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/core/Time.h"
+#include "engine/device/Device.h"
+#include "engine/net/WebClient.h"
 #include "engine/settings/SettingsStore.h"
 #include "framework/GlobalData.h"
+#include "platform/PlatformUtility.h"
 
 using namespace engine;
 
 namespace {
 SettingsStore& Store() { return Engine::Current()->GetSettings(); }
+WallClock& Clock() { return Engine::Current()->GetWallClock(); }
+
+void Flush(const char* what) {
+    if (!Store().Save()) Log::Error(Str("玩家数据: ", what, " is kept in memory; the settings store did not save"));
+}
+
+// Query values travel percent-encoded: an open id may hold any character.
+std::string PercentEncode(const std::string& text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            out.push_back(static_cast<char>(c));
+        } else {
+            out.push_back('%');
+            out.push_back(kHex[c >> 4]);
+            out.push_back(kHex[c & 15]);
+        }
+    }
+    return out;
+}
+
+// Why a request gave no answer, without its address: the query carries the open id.
+std::string Reason(const WebRequest& request) {
+    if (request.Status() != 0) return Str("HTTP ", request.Status());
+    std::string error = request.Error();
+    size_t at = error.find(request.Url());
+    if (at != std::string::npos) error.erase(at);
+    while (!error.empty() && (error.back() == ' ' || error.back() == ':')) error.pop_back();
+    return error.empty() ? std::string("no answer") : error;
+}
+
+std::filesystem::path DevFile() { return Engine::Current()->GetDevice().DataDir() / UserData::DevFileName; }
 }  // namespace
+
+// --- load ------------------------------------------------------------------------------
 
 Task<> UserData::加载玩家数据() {
     SettingsStore& store = Store();
-    // First run on this device.
-    if (!store.HasKey("Isfirst")) {
-        store.SetInt("Isfirst", 1);
-        if (GlobalData* g = GlobalData::Instance()) g->isNewPlay = true;
-    }
-    std::string text = store.GetString(DocumentKey, "");
-    if (text.empty()) {
-        doc_ = Json::object();
-        Log::Info("玩家数据: new player");
+    GlobalData* global = GlobalData::Instance();
+    if (store.GetInt(FirstRunKey, 0) != 0) {
+        if (global) global->isNewPlay = false;
     } else {
-        Json j = Json::parse(text, nullptr, false);
-        if (j.is_discarded() || !j.is_object()) {
-            std::string aside = std::string(DocumentKey) + ".corrupt";
-            if (!store.HasKey(aside)) store.SetString(aside, text);
-            Log::Error(Str("玩家数据 unreadable: kept aside under '", aside, "', starting a new document"));
-            doc_ = Json::object();
-        } else {
-            doc_ = std::move(j);
-        }
+        if (global) global->isNewPlay = true;
+        store.SetInt(FirstRunKey, 1);
+        Flush("the first-run mark");
     }
+
+    auto runFlag = [&](const char* key, bool& field) {
+        if (store.HasKey(key)) field = store.GetInt(key, 0) > 0;
+    };
+    runFlag("AntiAddiction", antiAddiction_);
+    runFlag("Is18Plus", is18Plus_);
+    runFlag("Rated", rated_);
+    runFlag("rateReceived", rateReceived_);
+
+    // The channel login stores the open id; a build without one must not wait for ever.
+    const double deadline = Time::RealtimeSinceStartup() + OpenIdWaitSeconds;
+    while (OpenId().empty() && Time::RealtimeSinceStartup() < deadline) co_await NextFrame();
+    const std::string openId = OpenId();
+    if (openId.empty()) Log::Warning("玩家数据: no open id from the login; going on with the local copy only");
+
+    bool resend = false;
+    remoteKnown_ = false;
+    if (PlatformUtility::IsEditor()) {
+        doc_ = ReadDevFile().doc;
+    } else {
+        Copy local = ReadLocalCopy(openId);
+        Copy remote = co_await FetchRemote(openId);
+        resend = ChooseCopy(std::move(local), std::move(remote));
+    }
+    Log::Info("数据加载完成！");
+
+    DateTime now = Clock().Now();
+    if (GetDocInt("上次重置的天数", 0) != now.DayOfYear()) {
+        SetDocInt("上次重置的天数", now.DayOfYear());
+        新的一天重置数据();
+    }
+    定时重置数据(now.Hour());
+
+    for (int32_t id : StarterTackle)
+        if (渔具状态(id) == 0) 设置渔具状态(id, true);
+
+    if (!openId.empty()) doc_[OwnerMember] = openId;
     loaded_ = true;
-    Log::Info("玩家数据: loaded");
-    co_return;
+    // Migrations deleted their settings entries: their values live only in this document now.
+    if (resend)
+        保存玩家远程数据();
+    else
+        保存玩家本地数据();
 }
+
+UserData::Copy UserData::ReadLocalCopy(const std::string& openId) {
+    std::string text = Store().GetString(DocumentKey, "{}");
+    if (text.empty()) text = "{}";
+    Json doc = Json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        KeepAside(text);
+        return {};
+    }
+    auto owner = doc.find(OwnerMember);
+    std::string ownerId = owner != doc.end() && owner->is_string() ? owner->get<std::string>() : std::string();
+    if (!openId.empty() && !ownerId.empty() && ownerId != openId) {
+        // Another account played on this device: its copy neither wins nor goes out under this key.
+        Store().SetString(OtherAccountKey, text);
+        Flush("the other account's copy");
+        Log::Warning(Str("玩家数据: the local copy belongs to another account; kept aside under '", OtherAccountKey, "'"));
+        return {};
+    }
+    return {std::move(doc), true};
+}
+
+void UserData::KeepAside(const std::string& text) {
+    // Never over an earlier bad copy: each one gets the next free name.
+    std::string aside = std::string(DocumentKey) + ".corrupt";
+    for (int n = 2; Store().HasKey(aside) && n < 1000; ++n) aside = Str(DocumentKey, ".corrupt-", n);
+    if (Store().HasKey(aside)) {
+        Log::Error("玩家数据 unreadable and no free name to keep it aside; starting a new document");
+        return;
+    }
+    Store().SetString(aside, text);
+    Flush("the unreadable copy");
+    Log::Error(Str("玩家数据 unreadable (", text.size(), " bytes): kept aside under '", aside,
+                   "', going on as if there were no local copy"));
+}
+
+Task<UserData::Copy> UserData::FetchRemote(std::string openId) {
+    if (ServiceAddress().empty()) {
+        SayNoService();
+        co_return Copy{};
+    }
+    if (openId.empty()) co_return Copy{};
+    std::shared_ptr<WebRequest> request = Engine::Current()->GetWeb().Get(Url("get", openId), {}, remoteTimeLimit_);
+    auto done = [request] { return request->IsDone(); };  // named: see the note in Task.h
+    co_await WaitUntil(done);
+
+    auto unusable = [&](const std::string& why) {
+        Log::Warning(Str("加载玩家数据: ", why, "; the remote copy is unknown, going on with the local copy"));
+        return Copy{};
+    };
+    // A time-out leaves a partial body: only a whole 2xx answer counts.
+    if (!request->Succeeded()) co_return unusable(Str("no usable answer (", Reason(*request), ")"));
+    const std::string& body = request->Body();
+    if (body.size() > MaxAnswerBytes) co_return unusable(Str("answer of ", body.size(), " bytes is too large"));
+    Json answer = Json::parse(body, nullptr, false);
+    if (answer.is_discarded() || !answer.is_object())
+        co_return unusable(Str("answer of ", body.size(), " bytes is not a JSON object"));
+    std::string text;
+    auto info = answer.find("info");
+    if (info != answer.end() && info->is_string())
+        text = info->get<std::string>();
+    else if (info != answer.end() && info->is_object())
+        text = info->dump();
+    else if (info != answer.end() && !info->is_null())
+        co_return unusable(Str("answer of ", body.size(), " bytes has an unreadable \"info\""));
+    if (text.empty()) text = "{}";
+    Json doc = Json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object())
+        co_return unusable(Str("answer of ", body.size(), " bytes has an unreadable \"info\""));
+    Log::Info(Str("加载玩家数据: answer of ", body.size(), " bytes, parsed"));
+    remoteKnown_ = true;
+    co_return Copy{std::move(doc), true};
+}
+
+bool UserData::ChooseCopy(Copy local, Copy remote) {
+    if (!remote.usable) {
+        doc_ = std::move(local.doc);
+        return false;
+    }
+    for (Json* doc : {&local.doc, &remote.doc})
+        if (!doc->contains("Exp")) (*doc)["Exp"] = 0;
+    int32_t localExp = DocValue::ToInt32(local.doc["Exp"]);
+    int32_t remoteExp = DocValue::ToInt32(remote.doc["Exp"]);
+    // Equal experience goes to the remote copy, unless that copy missed a save: progress made
+    // without experience (coins, tackle, the aquarium) lives only in the local copy then.
+    const bool behind = local.usable && RemoteBehind();
+    if (remoteExp < localExp || (remoteExp == localExp && behind)) {
+        doc_ = std::move(local.doc);
+        return behind;
+    }
+    doc_ = std::move(remote.doc);
+    if (RemoteBehind()) {
+        Store().SetInt(RemoteBehindKey, 0);
+        Flush("the remote-copy mark");
+    }
+    return false;
+}
+
+// --- editor copy -----------------------------------------------------------------------
+
+UserData::Copy UserData::ReadDevFile() {
+    std::filesystem::path file = DevFile();
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {Json::object(), true};
+    std::ostringstream text;
+    text << in.rdbuf();
+    Json doc = Json::parse(text.str(), nullptr, false);
+    if (!doc.is_discarded() && doc.is_object()) return {std::move(doc), true};
+    in.close();
+    std::error_code ec;
+    std::filesystem::path aside;
+    for (int n = 1; n < 1000; ++n) {
+        aside = file;
+        aside += Str(".corrupt-", n);
+        if (!std::filesystem::exists(aside, ec)) break;
+    }
+    std::filesystem::rename(file, aside, ec);
+    Log::Error(Str("玩家数据.json unreadable: ", ec ? Str("could not move it aside (", ec.message(), ")")
+                                                   : Str("moved to ", aside.filename().string()),
+                   "; starting a new document"));
+    return {};
+}
+
+bool UserData::WriteDevFile() {
+    // A whole new file, synced, then renamed over the old one: a crash leaves one or the other.
+    std::filesystem::path file = DevFile();
+    std::filesystem::path temp = file;
+    temp += ".tmp";
+    std::string text = doc_.dump(2, ' ', false, Json::error_handler_t::replace);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool ok = fd >= 0;
+    for (size_t written = 0; ok && written < text.size();) {
+        ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) written += static_cast<size_t>(n);
+    }
+    if (ok) ok = ::fsync(fd) == 0;
+    int error = errno;
+    if (fd >= 0) ::close(fd);
+    if (ok) ok = ::rename(temp.c_str(), file.c_str()) == 0;
+    if (!ok) {
+        Log::Error(Str("玩家数据.json could not be written (", std::strerror(error), ")"));
+        ::unlink(temp.c_str());
+    }
+    return ok;
+}
+
+// --- save ------------------------------------------------------------------------------
+
+std::string UserData::Serialize() const { return doc_.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 bool UserData::保存玩家本地数据() {
     if (!loaded_) {
         Log::Warning("玩家数据 not loaded yet: local save skipped");
         return false;
     }
-    Store().SetString(DocumentKey, doc_.dump());
+    if (PlatformUtility::IsEditor()) return WriteDevFile();
+    SettingsStore& store = Store();
+    store.SetString(DocumentKey, Serialize());
+    if (!store.Save()) {
+        Log::Error("玩家数据: the local save did not reach the disk; it is retried at the next save");
+        return false;
+    }
     return true;
 }
 
@@ -52,16 +285,205 @@ void UserData::保存玩家远程数据() {
         Log::Warning("玩家数据 not loaded yet: remote save skipped");
         return;
     }
-    // The remote copy is keyed by the open id; without one only the local copy is written.
-    // The remote service itself comes with the save-data work; the save ends locally.
-    if (OpenId().empty()) Log::Warning("player unknown: remote copy skipped");
     保存玩家本地数据();
+    if (PlatformUtility::IsEditor()) {
+        Log::Info("保存玩家数据成功!");
+        return;
+    }
+    if (ServiceAddress().empty()) {
+        SayNoService();
+        return;
+    }
+    const std::string openId = OpenId();
+    if (openId.empty()) {
+        Log::Warning("玩家数据: player unknown; the remote copy is not saved");
+        return;
+    }
+    if (!OwnedBy(openId)) {
+        Log::Warning("玩家数据: the document belongs to another account; not sent under this player's key");
+        return;
+    }
+    // Marked before the post: a run that ends while it is under way still resends.
+    if (!RemoteBehind()) {
+        Store().SetInt(RemoteBehindKey, 1);
+        Flush("the remote-copy mark");
+    }
+    postPending_ = true;
+    if (!posting_) tasks_.Run([this] { return PostLoop(); }).Forget();
 }
 
-std::string UserData::OpenId() const { return Store().GetString("OpenId", ""); }
-void UserData::SetOpenId(const std::string& id) { Store().SetString("OpenId", id); }
+Task<> UserData::PostLoop() {
+    posting_ = true;
+    while (postPending_) {
+        postPending_ = false;
+        const std::string openId = OpenId();
+        if (openId.empty() || !OwnedBy(openId)) break;  // the player changed while a post ran
+        if (!remoteKnown_) {
+            // Never overwrite a remote copy this run has not seen.
+            Copy remote = co_await FetchRemote(openId);
+            if (!remote.usable) {
+                Log::Warning("保存玩家数据失败: the remote copy is unknown; kept locally and sent at the next save");
+                continue;
+            }
+            if (DocValue::ToInt32(remote.doc.value("Exp", Json(0))) > Exp()) {
+                remoteKnown_ = false;
+                Log::Warning("保存玩家数据失败: the remote copy has more experience; it is not overwritten");
+                continue;
+            }
+        }
+        WebClient::Fields fields{{"value", Serialize()}};
+        std::shared_ptr<WebRequest> request = Engine::Current()->GetWeb().PostForm(
+            Url("set", openId), fields, {"Content-Type: application/x-www-form-urlencoded;charset=utf-8"},
+            remoteTimeLimit_);
+        auto done = [request] { return request->IsDone(); };  // named: see the note in Task.h
+        co_await WaitUntil(done);
+        if (request->Succeeded()) {
+            remoteKnown_ = true;
+            Log::Info("保存玩家数据成功!");
+            if (!postPending_ && RemoteBehind()) {
+                Store().SetInt(RemoteBehindKey, 0);
+                Flush("the remote-copy mark");
+            }
+        } else {
+            Log::Error(Str("保存玩家数据失败: ", Reason(*request), "; kept locally and sent again at the next save"));
+        }
+    }
+    posting_ = false;
+}
+
+bool UserData::OwnedBy(const std::string& openId) const {
+    auto owner = doc_.find(OwnerMember);
+    return owner == doc_.end() || !owner->is_string() || owner->get<std::string>() == openId;
+}
+
+bool UserData::RemoteBehind() const { return Store().GetInt(RemoteBehindKey, 0) == 1; }
+
+std::string UserData::ServiceAddress() {
+    Engine* e = Engine::Current();
+    return e ? e->GetSettings().GetString(ServiceAddressKey, "") : std::string();
+}
+
+void UserData::SetServiceAddress(const std::string& address) { Store().SetString(ServiceAddressKey, address); }
+
+std::string UserData::Url(const char* action, const std::string& openId) const {
+    std::string base = ServiceAddress();
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    return Str(base, "/game/fish?action=", action, "&key=", PercentEncode(openId));
+}
+
+void UserData::SayNoService() {
+    if (saidNoService_) return;
+    saidNoService_ = true;
+    Log::Info("玩家数据: no save service address is set; the game keeps the local copy only");
+}
+
+// --- accessor patterns -----------------------------------------------------------------
+
+Json& UserData::Slot(std::string_view key, Json fallback) {
+    auto [it, added] = doc_.emplace(std::string(key), std::move(fallback));
+    return *it;
+}
+
+int32_t UserData::GetDocInt(std::string_view key, int32_t fallback) {
+    int32_t v = 0;
+    if (!DocValue::TryInt32(Slot(key, fallback), v)) Log::Warning(Str("玩家数据: '", key, "' is not a 32-bit number"));
+    return v;
+}
+
+int64_t UserData::GetDocLong(std::string_view key, int64_t fallback) {
+    int64_t v = 0;
+    if (!DocValue::TryInt64(Slot(key, fallback), v)) Log::Warning(Str("玩家数据: '", key, "' is not a number"));
+    return v;
+}
+
+bool UserData::GetDocBool(std::string_view key, bool fallback) {
+    bool v = false;
+    if (!DocValue::TryBool(Slot(key, fallback), v)) Log::Warning(Str("玩家数据: '", key, "' is not a flag"));
+    return v;
+}
+
+std::string UserData::GetDocText(std::string_view key, const std::string& fallback) {
+    return DocValue::ToText(Slot(key, fallback));
+}
+
+void UserData::SetDocValue(std::string_view key, Json value) { doc_[std::string(key)] = std::move(value); }
+void UserData::SetDocInt(std::string_view key, int32_t value) { SetDocValue(key, value); }
+void UserData::SetDocLong(std::string_view key, int64_t value) { SetDocValue(key, value); }
+void UserData::SetDocBool(std::string_view key, bool value) { SetDocValue(key, value); }
+void UserData::SetDocText(std::string_view key, const std::string& value) { SetDocValue(key, value); }
+
+DateTime UserData::GetDocTime(std::string_view key, TimeDefault rule) {
+    DateTime now = Clock().UtcNow();
+    int64_t seconds = GetDocLong(key, rule == TimeDefault::ZeroReadsNow ? 0 : now.ToUnixSeconds());
+    if (rule == TimeDefault::ZeroReadsNow && seconds == 0) return now;
+    return DateTime::FromUnixSeconds(seconds, DateTimeKind::Utc);
+}
+
+void UserData::SetDocTime(std::string_view key, DateTime time) {
+    DateTime utc = time.Kind() == DateTimeKind::Utc ? time : Clock().ToUtc(time);
+    SetDocLong(key, utc.ToUnixSeconds());
+}
+
+std::optional<int64_t> UserData::TakeLegacy(std::string_view key) {
+    SettingsStore& store = Store();
+    if (!store.HasKey(key)) return std::nullopt;
+    std::optional<int64_t> value;
+    // The store answers the fallback for another type: two fallbacks tell an integer apart.
+    if (store.GetInt(key, 0) == store.GetInt(key, 1)) {
+        value = store.GetInt(key, 0);
+    } else {
+        std::string text = store.GetString(key, "");
+        int64_t parsed = 0;
+        if (DocValue::TryInt64(Json(text), parsed) && !text.empty()) value = parsed;
+    }
+    if (!value) {
+        Log::Warning(Str("玩家数据: the old entry '", key, "' is not a number; left in the settings store"));
+        return std::nullopt;
+    }
+    store.DeleteKey(key);
+    return value;
+}
+
+int32_t UserData::GetMigratedInt(std::string_view key, int32_t fallback) {
+    if (std::optional<int64_t> legacy = TakeLegacy(key)) SetDocInt(key, DocValue::ToInt32(Json(*legacy)));
+    return GetDocInt(key, fallback);
+}
+
+int64_t UserData::GetMigratedLong(std::string_view key, int64_t fallback) {
+    if (std::optional<int64_t> legacy = TakeLegacy(key)) SetDocLong(key, *legacy);
+    return GetDocLong(key, fallback);
+}
+
+DateTime UserData::GetMigratedTime(std::string_view key) {
+    if (std::optional<int64_t> legacy = TakeLegacy(key)) SetDocLong(key, *legacy);
+    return GetDocTime(key, TimeDefault::NowStoredAtFirstRead);
+}
+
+int32_t UserData::GetSettingInt(std::string_view key, int32_t fallback) { return Store().GetInt(key, fallback); }
+
+void UserData::SetSettingInt(std::string_view key, int32_t value, bool flush) {
+    Store().SetInt(key, value);
+    if (flush) Flush("a setting");
+}
+
+std::string UserData::GetSettingText(std::string_view key, const std::string& fallback) {
+    return Store().GetString(key, fallback);
+}
+
+void UserData::SetSettingText(std::string_view key, const std::string& value, bool flush) {
+    Store().SetString(key, value);
+    if (flush) Flush("a setting");
+}
+
+// --- keys ------------------------------------------------------------------------------
+
+std::string UserData::OpenId() const { return Store().GetString(OpenIdKey, ""); }
+void UserData::SetOpenId(const std::string& id) { Store().SetString(OpenIdKey, id); }
 
 bool UserData::Mute() const { return Store().GetInt("Mute", 0) == 1; }
 void UserData::SetMute(bool mute) { Store().SetInt("Mute", mute ? 1 : 0); }
+
+int32_t UserData::渔具状态(int32_t id) { return GetMigratedInt(Str("渔具_", id), 0); }
+void UserData::设置渔具状态(int32_t id, bool 装备) { SetDocInt(Str("渔具_", id), 装备 ? 2 : 1); }
 
 void UserData::UpdateHook() { Hook_UpdateEvent.Invoke(); }

@@ -3,11 +3,14 @@
 #include <unistd.h>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
 #include "engine/input/UiInput.h"
 #include "engine/net/WebClient.h"
+#include "engine/scene/Register.h"
 #include "engine/settings/SettingsStore.h"
+#include "engine/ui/Register.h"
 
 namespace engine {
 namespace {
@@ -32,6 +35,9 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), loop_(LoopConf
     settings_ = &s.Add(config_.persistentSettings ? std::make_unique<SettingsStore>(config_.dataDir / "settings.db")
                                                   : std::make_unique<SettingsStore>(std::filesystem::path()));
     web_ = &s.Add(std::make_unique<WebClient>());
+    components_ = &s.Add(std::make_unique<ComponentRegistry>());
+    RegisterUiComponents(*components_);
+    RegisterSceneComponents(*components_);
     assets_ = &s.Add(std::make_unique<Assets>(config_.assetDir));
     input_ = &s.Add(std::make_unique<UiInput>());
 

@@ -1,8 +1,11 @@
 #pragma once
 // The composition root of the engine: one Loop (world, clocks, random, scheduler, services)
-// with the engine's own services added to it in this order: device, settings, web, assets,
-// input. The Loop documents the frame order; the input phase runs the native messages, the
-// web completions and the queued pointer input, in that order, before anything else.
+// with the engine's own services added to it in this order: device, settings, web, component
+// registry, assets, input. The registry knows the engine's own components (one registration
+// function per folder, called here); the game adds its own through its registration function
+// once the engine exists. The Loop documents the frame order; the input phase runs the native
+// messages, the web completions and the queued pointer input, in that order, before anything
+// else.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -38,7 +41,6 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     static Engine* Current();
-    uint64_t RunId() const { return loop_.RunId(); }
 
     // Running (see Loop for the frame order)
     void Step() { loop_.Step(); }
@@ -58,6 +60,7 @@ public:
     Loop& GetLoop() { return loop_; }
     ServiceRegistry& Services() { return loop_.Services(); }
     World& GetWorld() { return loop_.GetWorld(); }
+    ComponentRegistry& GetComponentRegistry() { return *components_; }
     Assets& GetAssets() { return *assets_; }
     Device& GetDevice() { return *device_; }
     SettingsStore& GetSettings() { return *settings_; }
@@ -78,6 +81,7 @@ private:
     Device* device_ = nullptr;
     SettingsStore* settings_ = nullptr;
     WebClient* web_ = nullptr;
+    ComponentRegistry* components_ = nullptr;
     Assets* assets_ = nullptr;
     UiInput* input_ = nullptr;
     Engine* previous_;

@@ -6,8 +6,6 @@
 #include "engine/base/Log.h"
 #include "platform/AnalyzeManager.h"
 
-ENGINE_REGISTER_COMPONENT(CheckExit);
-
 namespace {
 engine::DateTime LocalNow() { return engine::Engine::Current()->GetWallClock().Now(); }
 }  // namespace

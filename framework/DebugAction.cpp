@@ -1,11 +1,17 @@
 #include "framework/DebugAction.h"
 
-engine::Event<const std::string&, std::function<void()>>& DebugAction::AddActionEvent() {
-    static engine::Event<const std::string&, std::function<void()>> event;
-    return event;
+#include "framework/singleton/RunServices.h"
+
+struct DebugAction::Actions {
+    ActionEvent event;
+};
+
+DebugAction::ActionEvent& DebugAction::AddActionEvent() {
+    return Common::Singleton::InRun<Actions>().event;
 }
 
 void DebugAction::AddAction(const std::string& name, std::function<void()> action) {
-    if (AddActionEvent().ListenerCount() == 0) return;
-    AddActionEvent().Invoke(name, std::move(action));
+    Actions* actions = Common::Singleton::FindInRun<Actions>();
+    if (!actions || actions->event.ListenerCount() == 0) return;
+    actions->event.Invoke(name, std::move(action));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Developer actions: Parts register named actions when they start; a debug menu that
-// subscribes to AddActionEvent receives them. Nothing is stored without a subscriber.
+// subscribes to AddActionEvent receives them. Nothing is stored without a subscriber. The event
+// belongs to the running engine, so a menu's subscription ends with the run.
 #include <functional>
 #include <string>
 
@@ -8,6 +9,13 @@
 
 class DebugAction {
 public:
-    static engine::Event<const std::string&, std::function<void()>>& AddActionEvent();
+    using ActionEvent = engine::Event<const std::string&, std::function<void()>>;
+
+    // The run's event; needs a running engine.
+    static ActionEvent& AddActionEvent();
+    // Does nothing without a running engine or a subscriber.
     static void AddAction(const std::string& name, std::function<void()> action);
+
+private:
+    struct Actions;  // in the run's services
 };

@@ -6,7 +6,6 @@
 #include "data/KVConfig.h"
 #include "data/Resources.h"
 #include "data/UserData.h"
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/device/Device.h"
 #include "framework/SoundManager.h"
@@ -15,13 +14,12 @@
 #include "framework/fsm/FSM_System.h"
 #include "framework/realname/MD5Helper.h"
 #include "framework/realname/RealNameClient.h"
+#include "framework/singleton/RunServices.h"
 #include "framework/util/Helper.h"
 #include "platform/AndroidSDKTool.h"
 #include "platform/PlatformUtility.h"
 
 using namespace engine;
-
-ENGINE_REGISTER_COMPONENT(GlobalData);
 
 namespace {
 // Shortest text that reads back as the same float ("20", "132.5").
@@ -32,28 +30,25 @@ std::string FloatText(float v) {
 }
 }  // namespace
 
-std::string GlobalData::AntiAddiction_AI;
-
-// The machines belong to one run; a new engine (a new test) starts without them.
-struct GlobalData::Machines {
-    uint64_t run = 0;
+struct GlobalData::RunState {
+    std::string antiAddictionAI;
     std::unique_ptr<FSM_Main> main;
     std::unique_ptr<FSM_System> system;
 };
 
-GlobalData::Machines& GlobalData::Current() {
-    static Machines machines;
-    uint64_t run = Common::Singleton::CurrentEngineRun();
-    if (machines.run != run) {
-        machines.run = run;
-        machines.main.reset();
-        machines.system.reset();
-    }
-    return machines;
+FSM_Main* GlobalData::fSM_Main() {
+    RunState* r = Common::Singleton::FindInRun<RunState>();
+    return r ? r->main.get() : nullptr;
 }
-
-FSM_Main* GlobalData::fSM_Main() { return Current().main.get(); }
-FSM_System* GlobalData::fSM_System() { return Current().system.get(); }
+FSM_System* GlobalData::fSM_System() {
+    RunState* r = Common::Singleton::FindInRun<RunState>();
+    return r ? r->system.get() : nullptr;
+}
+const std::string& GlobalData::AntiAddiction_AI() {
+    static const std::string none;
+    RunState* r = Common::Singleton::FindInRun<RunState>();
+    return r ? r->antiAddictionAI : none;
+}
 
 GlobalData::GlobalData() : sensitivityWordHttpAddress(RealNameClient::BaseAddress() + "/api/check?word=") {}
 GlobalData::~GlobalData() = default;
@@ -81,7 +76,8 @@ void GlobalData::AppleDevice() {
 Task<> GlobalData::Init(std::function<void(float)> 进度callback) {
     AppleDevice();
     LoginTimeStamp = Helper::GetTimeStamp();
-    AntiAddiction_AI = MD5Helper::Md5Sum(Engine::Current()->GetDevice().DeviceUniqueId());
+    const std::string& deviceId = Engine::Current()->GetDevice().DeviceUniqueId();
+    Common::Singleton::InRun<RunState>().antiAddictionAI = MD5Helper::Md5Sum(deviceId);
     co_await Resources::Instance().RunLoadConfig(进度callback);
 
     auto login = AA::LoadAssetAsync<ObjectTemplate>("View_Login");
@@ -96,9 +92,9 @@ Task<> GlobalData::Init(std::function<void(float)> 进度callback) {
         co_await NextFrame();
     }
 
-    Machines& m = Current();
-    m.main = std::make_unique<FSM_Main>();
-    m.system = std::make_unique<FSM_System>();
+    RunState& run = Common::Singleton::InRun<RunState>();
+    run.main = std::make_unique<FSM_Main>();
+    run.system = std::make_unique<FSM_System>();
     SoundManager::SoundConfig();
     isInited = true;
 
@@ -129,7 +125,7 @@ void GlobalData::FixedUpdate() {
 
 void GlobalData::OnApplicationFocus(bool focus) {
     if (focus) LoginTimeStamp = Helper::GetTimeStamp();
-    RealNameClient::LoginAndOut(1, LoginTimeStamp, focus ? 1 : 0, 2, AntiAddiction_AI, "");
+    RealNameClient::LoginAndOut(1, LoginTimeStamp, focus ? 1 : 0, 2, AntiAddiction_AI(), "");
 }
 
 void GlobalData::TriggerGoRate() {
@@ -138,7 +134,7 @@ void GlobalData::TriggerGoRate() {
 
 bool GlobalData::ShowGift_ShowShop() {
     if (PlatformUtility::IsEditor()) return true;
-    if (PlatformUtility::IsWebGL()) return KVConfig::ShowGift_ShowShop;
+    if (PlatformUtility::IsWebGL()) return KVConfig::Instance().ShowGift_ShowShop;
     if (PlatformUtility::IsAndroid()) return AndroidSDKTool::Instance() && AndroidSDKTool::Instance()->showPay;
     if (PlatformUtility::IsIOS()) return true;
     return false;

@@ -30,10 +30,12 @@ public:
     void AppleDevice();
     void TriggerGoRate();
 
-    // The machines; created by Init and never replaced.
+    // Shared by the whole run and gone with it: the machines (created by Init and never
+    // replaced; nullptr before) and the device digest sent to the real-name service (empty
+    // before Init).
     static FSM_Main* fSM_Main();
     static FSM_System* fSM_System();
-    static std::string AntiAddiction_AI;
+    static const std::string& AntiAddiction_AI();
 
     std::string LoginTimeStamp;
     DeviceInfo::DeviceType iOS = DeviceInfo::DeviceType::IPHONE;
@@ -65,6 +67,5 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct Machines;
-    static Machines& Current();
+    struct RunState;  // in the run's services
 };

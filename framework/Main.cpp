@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "data/UserData.h"
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Fields.h"
 #include "engine/Engine.h"
 #include "engine/settings/SettingsStore.h"
 #include "engine/ui/Button.h"
@@ -23,8 +23,6 @@
 
 using namespace engine;
 
-ENGINE_REGISTER_COMPONENT(Main);
-
 namespace {
 const char* TrueFalse(bool b) { return b ? "True" : "False"; }
 
@@ -36,11 +34,18 @@ std::string Percent1(float v) {
 }
 }  // namespace
 
-void Main::ApplyFields(const Json& fields, TemplateContext& ctx) {
-    if (fields.contains("加载slider")) 加载slider = ctx.Find<Slider>(fields["加载slider"]);
-    if (fields.contains("加载text")) 加载text = ctx.Find<Text>(fields["加载text"]);
-    if (fields.contains("loginBtn")) loginBtn = ctx.Find<Button>(fields["loginBtn"]);
+const FieldList& Main::DeclaredFields() {
+    static const FieldList table = [] {
+        FieldsOf<Main> f(BehaviourFields());
+        f.Field("加载slider", &Main::加载slider);
+        f.Field("加载text", &Main::加载text);
+        f.Field("loginBtn", &Main::loginBtn);
+        return f;
+    }();
+    return table;
 }
+
+const FieldTable* Main::Fields() const { return &DeclaredFields(); }
 
 float Main::BarValue() const {
     Slider* s = 加载slider.Get();
@@ -160,7 +165,7 @@ void Main::RegisterDeveloperActions() {
     });
     DebugAction::AddAction("实名", notYet("实名"));
     DebugAction::AddAction("重置引导", notYet("重置引导"));
-    DebugAction::AddAction("重置等级", notYet("重置等级"));
+    DebugAction::AddAction("重置等级", [] { UserData::Instance().SetExp(1); });
     DebugAction::AddAction("重置所有", [] { Engine::Current()->GetSettings().DeleteAll(); });
     DebugAction::AddAction("重置金币", notYet("重置金币"));
     DebugAction::AddAction("清空体力", notYet("清空体力"));

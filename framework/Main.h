@@ -31,7 +31,9 @@ public:
     void OnIOSLogin() {}
     engine::Task<> UpdateHook();
 
-    void ApplyFields(const engine::Json& fields, engine::TemplateContext& ctx) override;
+    // Template fields
+    static const engine::FieldList& DeclaredFields();
+    const engine::FieldTable* Fields() const override;
 
 protected:
     void Start() override;

@@ -9,7 +9,17 @@
 
 using namespace engine;
 
-ENGINE_REGISTER_COMPONENT(AndroidSDKTool);
+namespace {
+// An open id as a log may show it: its first two characters (whole UTF-8 sequences), then a
+// mask; an id that short is masked whole.
+std::string MaskedId(const std::string& id) {
+    size_t end = 0;
+    for (int characters = 0; characters < 2 && end < id.size(); ++characters)
+        do ++end;
+        while (end < id.size() && (static_cast<unsigned char>(id[end]) & 0xC0) == 0x80);
+    return end < id.size() ? id.substr(0, end) + "***" : std::string("***");
+}
+}  // namespace
 
 void AndroidSDKTool::OnInit() {
     if (!PlatformUtility::IsAndroid()) return;
@@ -40,7 +50,7 @@ void AndroidSDKTool::LoginCallBack(const std::string& result) {
     auto tcs = loginTcs_;
     if (success == 1) {
         UserData::Instance().SetOpenId(userId);
-        Log::Info(Str("loginSuccess", userId));
+        Log::Info(Str("loginSuccess", MaskedId(userId)));
         if (tcs) tcs->TrySetResult(true);
     } else {
         Log::Info("loginFail");

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/Layers.h"
 #include "engine/base/Log.h"
 #include "engine/core/Loop.h"
@@ -35,10 +36,20 @@ std::optional<Json> ParseJson(const std::string& text, const std::string& what) 
     return j;
 }
 
-Vector3 ReadVec3(const Json& j, Vector3 fallback) {
-    if (!j.is_array() || j.size() < 2) return fallback;
-    auto num = [&](size_t i, float def) { return i < j.size() && j[i].is_number() ? j[i].get<float>() : def; };
-    return {num(0, fallback.x), num(1, fallback.y), num(2, fallback.z)};
+// What an object node of a template may say.
+constexpr std::string_view kNodeFields[] = {"template", "name",     "active", "layer",      "tag",
+                                            "position", "rotation", "scale",  "components", "children"};
+
+bool IsNodeField(std::string_view key) {
+    return std::find(std::begin(kNodeFields), std::end(kNodeFields), key) != std::end(kNodeFields);
+}
+
+// A node's position, rotation or scale; [x, y] keeps the current z.
+std::optional<Vector3> ReadNodeVector(const Json& node, const char* key, Vector3 current, const FieldOwner& where) {
+    static constexpr Reader<Vector3> kVector{&read::AsVector3, "a vector [x, y] or [x, y, z]", &read::ShowVector3};
+    if (const Json* v = FindField(node, key); v && v->is_array() && v->size() == 2)
+        if (auto xy = read::AsVector2(*v)) return Vector3{xy->x, xy->y, current.z};
+    return ReadField(node, key, kVector, where);
 }
 }  // namespace
 
@@ -292,11 +303,22 @@ GameObject* Assets::Build(const Json& node, Transform* parent, const std::string
         ok = false;
         return nullptr;
     }
+    // The node's own name (or the nested template's) names it in warnings.
+    const Json* nameField = FindField(node, "name");
+    const Json* templateField = FindField(node, "template");
+    const std::string label = nameField && nameField->is_string()           ? nameField->get<std::string>()
+                              : templateField && templateField->is_string() ? templateField->get<std::string>()
+                                                                            : std::string("GameObject");
+    const FieldOwner where(Str("template '", templateName, "': object '", label, "'"));
+    for (auto& [key, value] : node.items())
+        if (!IsNodeField(key)) Log::Warning(Str(where.Where(), ": unknown field '", key, "'; ignored"));
+
+    const auto name = ReadField(node, "name", read::Name, where);
     GameObject* g = nullptr;
-    if (auto ref = node.find("template"); ref != node.end() && ref->is_string()) {
+    if (auto ref = ReadField(node, "template", read::Name, where)) {
         // A nested template, with the name, active flag and transform of this node over it.
         std::string error;
-        auto inner = LoadNow<ObjectTemplate>(ref->get<std::string>(), error);
+        auto inner = LoadNow<ObjectTemplate>(*ref, error);
         if (!inner) {
             Log::Error(Str("template '", templateName, "': ", error));
             ok = false;
@@ -309,29 +331,31 @@ GameObject* Assets::Build(const Json& node, Transform* parent, const std::string
         TemplateContext ctx(*g, inner->name);
         for (auto& [c, f] : innerFields) c->ApplyFields(*f, ctx);
     } else {
-        g = GameObject::Create(TemplateContext::String(node, "name", "GameObject"), parent);
+        g = GameObject::Create(name.value_or("GameObject"), parent);
     }
-    if (auto name = node.find("name"); name != node.end() && name->is_string()) g->SetName(name->get<std::string>());
-    if (auto active = node.find("active"); active != node.end() && active->is_boolean())
-        g->SetActive(active->get<bool>());
-    if (auto layer = node.find("layer"); layer != node.end()) {
-        if (layer->is_string())
-            g->SetLayer(std::max(0, Layers::NameToLayer(layer->get<std::string>())));
-        else if (layer->is_number_integer())
-            g->SetLayer(layer->get<int>());
-    }
-    if (auto tag = node.find("tag"); tag != node.end() && tag->is_string()) g->SetTag(tag->get<std::string>());
+    if (name) g->SetName(*name);
+    if (auto active = ReadField(node, "active", read::Bool, where)) g->SetActive(*active);
+    if (auto layer = ReadField(node, "layer", read::Layer, where)) g->SetLayer(*layer);
+    if (auto tag = ReadField(node, "tag", read::Name, where)) g->SetTag(*tag);
     Transform& t = g->GetTransform();
-    if (auto tr = node.find("position"); tr != node.end()) t.SetLocalPosition(ReadVec3(*tr, t.LocalPosition()));
-    if (auto tr = node.find("rotation"); tr != node.end()) t.SetLocalEulerAngles(ReadVec3(*tr, t.LocalEulerAngles()));
-    if (auto tr = node.find("scale"); tr != node.end()) t.SetLocalScale(ReadVec3(*tr, t.LocalScale()));
+    if (auto v = ReadNodeVector(node, "position", t.LocalPosition(), where)) t.SetLocalPosition(*v);
+    if (auto v = ReadNodeVector(node, "rotation", t.LocalEulerAngles(), where)) t.SetLocalEulerAngles(*v);
+    if (auto v = ReadNodeVector(node, "scale", t.LocalScale(), where)) t.SetLocalScale(*v);
 
-    if (auto comps = node.find("components"); comps != node.end() && comps->is_array()) {
+    if (const Json* comps = FindField(node, "components"); comps && !comps->is_array()) {
+        where.Mistyped("components", "a list of components", "none added");
+    } else if (comps) {
         for (const Json& cj : *comps) {
-            std::string type = TemplateContext::String(cj, "type");
-            auto c = ComponentRegistry::Instance().Create(type);
+            const Json* typeField = FindField(cj, "type");
+            auto type = typeField ? read::AsString(*typeField) : std::nullopt;
+            if (!type) {
+                Log::Warning(Str(where.Where(), ": a component without a \"type\" name; left out"));
+                continue;
+            }
+            ComponentRegistry* registry = ComponentRegistry::Current();
+            auto c = registry ? registry->Create(*type) : nullptr;
             if (!c) {
-                Log::Warning(Str("template '", templateName, "': unknown component type '", type, "' on '",
+                Log::Warning(Str("template '", templateName, "': unknown component type '", *type, "' on '",
                                  g->Name(), "'; left out"));
                 continue;
             }
@@ -339,9 +363,12 @@ GameObject* Assets::Build(const Json& node, Transform* parent, const std::string
             fields.emplace_back(raw, &cj);
         }
     }
-    if (auto kids = node.find("children"); kids != node.end() && kids->is_array())
+    if (const Json* kids = FindField(node, "children"); kids && !kids->is_array()) {
+        where.Mistyped("children", "a list of objects", "none added");
+    } else if (kids) {
         for (const Json& kid : *kids)
             if (!Build(kid, &t, templateName, depth + 1, fields, ok) && !ok) return g;
+    }
     return g;
 }
 

@@ -16,9 +16,35 @@
 
 namespace engine {
 
+class Component;
 class GameObject;
 class Transform;
 class TemplateContext;
+class FieldList;
+
+// One part of a component's line in a UI dump: "sprite" and "btn_ok". An empty name is the
+// component's headline value, written right after its type (Text="Hello").
+struct ShownField {
+    std::string name;
+    std::string value;
+};
+
+// The template fields a component declares, once, in one table (built with FieldsOf, see
+// engine/assets/Fields.h). Applying a template's fields, copying for Instantiate and the
+// component's description in a dump all walk it.
+class FieldTable {
+public:
+    virtual ~FieldTable() = default;
+    // Reads every declared field present in `fields`; a mistyped one keeps its value and warns.
+    virtual void Apply(Component& target, const Json& fields, TemplateContext& ctx) const = 0;
+    // A new component of the table's own class with every declared field copied; nullptr when
+    // `original` is of another class (a subclass without a table of its own) or the class
+    // cannot be made.
+    virtual std::unique_ptr<Component> Clone(const Component& original) const = 0;
+    // The parts a dump shows of `c`, its class's own fields before its bases'; false when the
+    // dump leaves the component out.
+    virtual bool Describe(const Component& c, std::vector<ShownField>& out) const = 0;
+};
 
 class Component : public Object {
 public:
@@ -35,14 +61,20 @@ public:
     const std::string& TypeName() const { return typeName_; }
     void SetTypeName(std::string name) { typeName_ = std::move(name); }
 
-    // Template data: fields are applied after the whole tree exists, so references by path
-    // (resolved through ctx) find their objects. Unknown fields are ignored.
+    // Template fields: the table this component's class declares, or nullptr.
+    virtual const FieldTable* Fields() const { return nullptr; }
+    // Fields are applied after the whole tree exists, so references by path (resolved through
+    // ctx) find their objects. Unknown fields are ignored. An override calls this first and
+    // adds what must follow the fields.
     virtual void ApplyFields(const Json& fields, TemplateContext& ctx) {
-        (void)fields;
-        (void)ctx;
+        if (const FieldTable* table = Fields()) table->Apply(*this, fields, ctx);
     }
-    // A fresh copy for Instantiate; nullptr when the component cannot be copied.
-    virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+    // A fresh copy for Instantiate, from the field table; nullptr when the component cannot be
+    // copied.
+    virtual std::unique_ptr<Component> Clone() const {
+        const FieldTable* table = Fields();
+        return table ? table->Clone(*this) : nullptr;
+    }
 
     // Named messages from native bridges ("LoginCallBack" with its text); true when handled.
     virtual bool ReceiveMessage(std::string_view method, const std::string& argument) {

@@ -213,6 +213,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         auto safeDiv = [](float a, float b) { return b == 0.f ? 0.f : a / b; };
         localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
     }
+    if (g.parent_ && g.parent_->IsDestroyed()) {
+        // Moved under a parent destroyed this frame: the subtree dies with it, as one created
+        // there does; it would otherwise be released with the parent while still updating.
+        w.QueueDestroy(g);
+        return;
+    }
     w.OnActiveChanged(g);
 }
 

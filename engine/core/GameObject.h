@@ -57,7 +57,9 @@ public:
 
     // Hierarchy
     Transform* Parent() const;
-    // Keeps the world position, rotation and scale unless worldPositionStays is false.
+    // Keeps the world position, rotation and scale unless worldPositionStays is false. Moved
+    // under a parent destroyed in this frame, the object is destroyed with it (as one created
+    // there is); a destroyed object does not move.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     int ChildCount() const;
     Transform& GetChild(int index) const;

@@ -33,6 +33,9 @@ public:
 
     // Looks up a live object; nullptr for a stale or empty id.
     static Object* Resolve(ObjectId id);
+    // Also finds an object that is destroyed but not yet released (the end-of-frame queue);
+    // nullptr once its memory is gone.
+    static Object* ResolveUnreleased(ObjectId id);
 
 protected:
     Object();

@@ -311,11 +311,7 @@ void World::SendQuit() { Walk([](Behaviour& b) { b.OnApplicationQuit(); }); }
 void World::MarkTree(GameObject& g) {
     for (auto& c : g.components_) {
         if (c->IsDestroyed()) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-            RemoveFromList(*b);
-            RemoveFromStart(*b);
-            b->StopAllRoutines();
-        }
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) Unlist(*b);
         c->MarkDestroyed();
     }
     g.MarkDestroyed();
@@ -326,23 +322,27 @@ void World::MarkTree(GameObject& g) {
 void World::QueueDestroy(GameObject& object) {
     if (object.IsDestroyed()) return;
     MarkTree(object);
-    destroyObjects_.push_back(&object);
+    destroyObjects_.push_back(object.Id());
 }
 
 void World::QueueDestroy(Component& c) {
     if (c.IsDestroyed()) return;
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
-        RemoveFromList(*b);
-        RemoveFromStart(*b);
-        b->StopAllRoutines();
-    }
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) Unlist(*b);
     c.MarkDestroyed();
-    destroyComponents_.push_back(&c);
+    destroyComponents_.push_back(c.Id());
+}
+
+void World::Unlist(Behaviour& b) {
+    RemoveFromList(b);
+    RemoveFromStart(b);
+    b.StopAllRoutines();
 }
 
 void World::SendLastCallbacks(Component& c) {
     auto* b = dynamic_cast<Behaviour*>(&c);
     if (!b) return;
+    // However it got here, a behaviour being torn down gets no further frame callbacks.
+    Unlist(*b);
     if (b->enabledState_) {
         b->enabledState_ = false;
         b->OnDisable();
@@ -364,7 +364,9 @@ void World::FlushDestroyed() {
     while (!destroyComponents_.empty() || !destroyObjects_.empty()) {
         auto comps = std::move(destroyComponents_);
         destroyComponents_.clear();
-        for (Component* c : comps) {
+        for (ObjectId id : comps) {
+            auto* c = static_cast<Component*>(Object::ResolveUnreleased(id));
+            if (!c) continue;  // released with its object in an earlier pass
             SendLastCallbacks(*c);
             GameObject& owner = c->gameObject();
             // The owner, if it is going too, is released below and takes the component with it.
@@ -377,7 +379,9 @@ void World::FlushDestroyed() {
         }
         auto objects = std::move(destroyObjects_);
         destroyObjects_.clear();
-        for (GameObject* g : objects) {
+        for (ObjectId id : objects) {
+            auto* g = static_cast<GameObject*>(Object::ResolveUnreleased(id));
+            if (!g) continue;  // released with an ancestor earlier in the queue
             TearDown(*g);
             std::unique_ptr<GameObject> dead = TakeFromParent(*g);
             dead.reset();

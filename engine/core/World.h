@@ -137,6 +137,7 @@ private:
     void AddToStart(Behaviour& b);
     void RemoveFromStart(Behaviour& b);
     void MarkTree(GameObject& object);
+    void Unlist(Behaviour& b);  // off the update and start lists, routines stopped
     void TearDown(GameObject& object);
     void SendLastCallbacks(Component& c);  // OnDisable and OnDestroy of a dying component
     void Compact();
@@ -159,8 +160,10 @@ private:
     int walking_ = 0;                     // >0 while a callback walk runs: removals leave holes
     bool holes_ = false;
 
-    std::vector<GameObject*> destroyObjects_;    // marked, released in FlushDestroyed
-    std::vector<Component*> destroyComponents_;  // marked, released in FlushDestroyed
+    // Marked, released in FlushDestroyed. Ids, not pointers: an entry may be released with an
+    // ancestor before the flush reaches it, and then resolves to nothing.
+    std::vector<ObjectId> destroyObjects_;
+    std::vector<ObjectId> destroyComponents_;
     int batchDepth_ = 0;
     std::vector<Ref<GameObject>> batchRoots_;
 };

@@ -84,15 +84,15 @@ UiInput* UiInput::Current() {
 // --- queueing -------------------------------------------------------------------------------
 
 void UiInput::PointerDown(Vector2 position, int pointerId) {
-    queue_.push_back({QueuedEvent::Kind::Down, position, pointerId});
+    queue_.push_back({QueuedEvent::Kind::Down, position, pointerId, {}});
 }
 
 void UiInput::PointerMove(Vector2 position, int pointerId) {
-    queue_.push_back({QueuedEvent::Kind::Move, position, pointerId});
+    queue_.push_back({QueuedEvent::Kind::Move, position, pointerId, {}});
 }
 
 void UiInput::PointerUp(Vector2 position, int pointerId) {
-    queue_.push_back({QueuedEvent::Kind::Up, position, pointerId});
+    queue_.push_back({QueuedEvent::Kind::Up, position, pointerId, {}});
 }
 
 void UiInput::Tap(Vector2 position, int pointerId) {
@@ -117,11 +117,14 @@ void UiInput::Process() {
     events.swap(queue_);
     for (const QueuedEvent& e : events) {
         Pointer& p = GetPointer(e.pointerId);
+        if (e.forced.Id()) p.forced = e.forced;
         switch (e.kind) {
             case QueuedEvent::Kind::Down: HandleDown(p, e.position); break;
             case QueuedEvent::Kind::Move: HandleMove(p, e.position); break;
             case QueuedEvent::Kind::Up: HandleUp(p, e.position); break;
         }
+        // A scripted pointer is one press: it goes once lifted.
+        if (e.kind == QueuedEvent::Kind::Up && IsScripted(e.pointerId)) pointers_.erase(e.pointerId);
     }
 
     std::vector<std::string> keys;
@@ -334,30 +337,36 @@ Vector2 UiInput::CentreOf(const GameObject& g) {
     return {p.x, p.y};
 }
 
+std::string UiInput::CheckScripted(std::string_view path, bool needsClickHandler, GameObject*& target) const {
+    target = Resolve(path);
+    if (!target) return Str("no object at '", path, "'");
+    return WhyNotPressable(*target, needsClickHandler);
+}
+
+void UiInput::QueueScripted(QueuedEvent::Kind kind, Vector2 position, int pointerId, Ref<GameObject> target) {
+    queue_.push_back({kind, position, pointerId, target});
+}
+
 UiPressResult UiInput::Press(std::string_view path) {
-    GameObject* target = Resolve(path);
-    if (!target) return Refuse(Str("no object at '", path, "'"));
-    if (std::string why = WhyNotPressable(*target); !why.empty()) return Refuse(why);
+    GameObject* target = nullptr;
+    if (std::string why = CheckScripted(path, true, target); !why.empty()) return Refuse(why);
     int id = nextScriptedPointer_++;
-    Pointer& p = GetPointer(id);
-    p.forced = target;
     Vector2 at = CentreOf(*target);
-    HandleDown(p, at);
-    HandleUp(p, at);
-    pointers_.erase(id);
+    QueueScripted(QueuedEvent::Kind::Down, at, id, target);
+    QueueScripted(QueuedEvent::Kind::Up, at, id, target);
     return {};
 }
 
 UiPressResult UiInput::StartGesture(std::string_view path, Vector2 offset, float seconds) {
-    GameObject* target = Resolve(path);
-    if (!target) return Refuse(Str("no object at '", path, "'"));
-    if (std::string why = WhyNotPressable(*target, false); !why.empty()) return Refuse(why);
+    GameObject* target = nullptr;
+    if (std::string why = CheckScripted(path, false, target); !why.empty()) return Refuse(why);
     Gesture g;
     g.pointerId = nextScriptedPointer_++;
     g.target = target;
     g.start = CentreOf(*target);
     g.offset = offset;
     g.seconds = seconds < 0 ? 0 : seconds;
+    QueueScripted(QueuedEvent::Kind::Down, g.start, g.pointerId, target);
     gestures_.push_back(g);
     return {};
 }
@@ -369,32 +378,25 @@ UiPressResult UiInput::Drag(std::string_view path, float dx, float dy, float sec
 }
 
 void UiInput::StepGestures() {
+    // Runs before the queue is delivered: the moves and ups it queues land in this Process.
     const double now = Time::UnscaledTime();
     for (size_t i = 0; i < gestures_.size();) {
-        Gesture g = gestures_[i];
-        Pointer& p = GetPointer(g.pointerId);
-        p.forced = g.target;
+        Gesture& g = gestures_[i];
         if (!g.started) {
-            if (!g.target) {
-                pointers_.erase(g.pointerId);
-                gestures_.erase(gestures_.begin() + static_cast<std::ptrdiff_t>(i));
-                continue;
-            }
-            gestures_[i].started = true;
-            gestures_[i].startTime = now;
-            HandleDown(p, g.start);
+            // Its down is in the queue, delivered in this Process: time runs from here.
+            g.started = true;
+            g.startTime = now;
             ++i;
             continue;
         }
         double elapsed = now - g.startTime;
-        float t = g.seconds > 0 ? static_cast<float>(std::min(1.0, elapsed / g.seconds)) : 1.f;
         if (elapsed + 1e-9 >= g.seconds) {
-            HandleUp(GetPointer(g.pointerId), g.start + g.offset);
-            pointers_.erase(g.pointerId);
+            QueueScripted(QueuedEvent::Kind::Up, g.start + g.offset, g.pointerId, g.target);
             gestures_.erase(gestures_.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        HandleMove(GetPointer(g.pointerId), g.start + g.offset * t);
+        float t = g.seconds > 0 ? static_cast<float>(elapsed / g.seconds) : 1.f;
+        QueueScripted(QueuedEvent::Kind::Move, g.start + g.offset * t, g.pointerId, g.target);
         ++i;
     }
 }

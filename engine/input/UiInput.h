@@ -12,8 +12,11 @@
 // threshold reports a long press; a long-press handler that takes it cancels the click.
 //
 // Scripted input for tests and the headless driver addresses objects by path below the UI
-// root and presses them directly, without a ray: Press is immediate, Hold and Drag run over
-// the following frames. They refuse, and say why, what a player could not press.
+// root and presses them without a ray, but otherwise as a finger would: its events join the
+// same queue as real pointer events, in call order, and are delivered by the next Process.
+// Press is a down and an up in that frame; Hold and Drag press in that frame and move and
+// let go over the following ones. They refuse at once, and say why, what a player could not
+// press; what changes before the delivery is the event system's to judge, as for a finger.
 #include <map>
 #include <string>
 #include <string_view>
@@ -28,7 +31,7 @@ namespace engine {
 
 class GameObject;
 
-// Outcome of a scripted press: ok, or the reason it was refused.
+// Outcome of a scripted press: ok (queued), or the reason it was refused.
 struct UiPressResult {
     bool ok = true;
     std::string reason;
@@ -60,9 +63,9 @@ public:
     void Tap(Vector2 position, int pointerId = 0);
 
     // Scripted presses by path below the UI root ("View_Login/loginBtn")
-    // Down, up and click on the object now.
+    // Down and up on the object (a click) in the next Process.
     UiPressResult Press(std::string_view path);
-    // Down now-ish (next Process), up once `seconds` have passed.
+    // Down in the next Process, up once `seconds` have passed since.
     UiPressResult Hold(std::string_view path, float seconds);
     // Down at the object's centre, then moves by (dx, dy) pixels evenly over `seconds`, then up.
     UiPressResult Drag(std::string_view path, float dx, float dy, float seconds);
@@ -100,6 +103,7 @@ private:
         enum class Kind { Down, Move, Up } kind;
         Vector2 position;
         int pointerId;
+        Ref<GameObject> forced;  // scripted: the object pressed, instead of a ray
     };
     struct Pointer {
         PointerEventData data;
@@ -121,10 +125,11 @@ private:
         Vector2 offset;
         float seconds = 0;
         double startTime = 0;
-        bool started = false;
+        bool started = false;  // its down has been delivered
     };
 
     Pointer& GetPointer(int id);
+    static bool IsScripted(int pointerId) { return pointerId >= kScriptedPointerBase; }
     GameObject* TargetUnder(const Pointer& p, Vector2 position) const;
     void HandleDown(Pointer& p, Vector2 position);
     void HandleMove(Pointer& p, Vector2 position);
@@ -133,6 +138,9 @@ private:
     void UpdateHover(Pointer& p, GameObject* over);
     void StepGestures();
     UiPressResult StartGesture(std::string_view path, Vector2 offset, float seconds);
+    // Why a scripted press of the path cannot start; empty with `target` set when it can.
+    std::string CheckScripted(std::string_view path, bool needsClickHandler, GameObject*& target) const;
+    void QueueScripted(QueuedEvent::Kind kind, Vector2 position, int pointerId, Ref<GameObject> target);
     UiPressResult Refuse(std::string reason) const;
     static Vector2 CentreOf(const GameObject& g);
 

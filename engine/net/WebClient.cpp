@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <iomanip>
 
 #include "engine/base/Log.h"
 
@@ -18,9 +20,52 @@ void EnsureCurlGlobal() {
     (void)ready;
 }
 
-size_t AppendBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
+// The URL as errors and logs show it: query, fragment and user info stay out, since ids,
+// keys and passwords travel there.
+std::string ForMessages(const std::string& url) {
+    std::string shown = url.substr(0, url.find_first_of("?#"));
+    size_t hostStart = shown.find("://");
+    hostStart = hostStart == std::string::npos ? 0 : hostStart + 3;
+    size_t hostEnd = shown.find('/', hostStart);
+    size_t at = shown.rfind('@', hostEnd == std::string::npos ? shown.size() : hostEnd);
+    if (at != std::string::npos && at >= hostStart) shown.erase(hostStart, at + 1 - hostStart);
+    return shown;
+}
+
+// "scheme://host:port" of an http or https URL; empty for anything else or a malformed URL.
+std::string OriginOf(const char* url) {
+    CURLU* parsed = curl_url();
+    if (!parsed) return {};
+    std::string origin;
+    char* scheme = nullptr;
+    char* host = nullptr;
+    char* port = nullptr;
+    if (curl_url_set(parsed, CURLUPART_URL, url, 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+        std::string s = scheme;
+        std::string h = host;
+        for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (char& c : h) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (s == "http" || s == "https") origin = Str(s, "://", h, ":", port);
+    }
+    curl_free(scheme);
+    curl_free(host);
+    curl_free(port);
+    curl_url_cleanup(parsed);
+    return origin;
+}
+
+// Decoded bytes one request may take in per Poll. With the small receive buffer below, one
+// read of a compressed answer decodes to at most about 1 MB, so a Poll stays within a few
+// milliseconds even for a gzip bomb.
+constexpr size_t kPollBodyBytes = 256 * 1024;
+constexpr long kReceiveBufferBytes = 1024;  // curl's smallest
+
+long RemainingMs(std::chrono::steady_clock::time_point deadline) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    return static_cast<long>(left.count());
 }
 
 bool HasHeader(const WebClient::Headers& headers, std::string_view name) {
@@ -42,6 +87,36 @@ bool HasHeader(const WebClient::Headers& headers, std::string_view name) {
 WebRequest::WebRequest(std::string url) : url_(std::move(url)) {}
 
 WebRequest::~WebRequest() { ReleaseTransfer(); }
+
+size_t WebRequest::AppendBody(char* data, size_t size, size_t count, void* user) noexcept {
+    auto* request = static_cast<WebRequest*>(user);
+    const size_t bytes = size * count;
+    // curl keeps the bytes of a paused call and hands them over again once resumed.
+    if (request->pollBudget_ == 0) {
+        request->paused_ = true;
+        return CURL_WRITEFUNC_PAUSE;
+    }
+    // Any other return than `bytes` makes curl end the transfer with a write error.
+    if (bytes > request->maxBody_ - std::min(request->maxBody_, request->body_.size())) {
+        request->stop_ = Stop::TooLarge;
+        return 0;
+    }
+    try {
+        if (request->body_.empty()) {
+            // One allocation for a declared length, rather than a copy at each doubling, which
+            // for megabytes would cost a frame.
+            curl_off_t declared = -1;
+            curl_easy_getinfo(request->easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared);
+            if (declared > 0) request->body_.reserve(std::min(static_cast<size_t>(declared), request->maxBody_));
+        }
+        request->body_.append(data, bytes);
+    } catch (...) {
+        request->stop_ = Stop::NoMemory;
+        return 0;
+    }
+    request->pollBudget_ -= std::min(request->pollBudget_, bytes);
+    return bytes;
+}
 
 bool WebRequest::Succeeded() const {
     return done_ && transferOk_ && status_ >= 200 && status_ < 300;
@@ -143,52 +218,76 @@ std::shared_ptr<WebRequest> WebClient::PostJson(const std::string& url, std::str
     return Start(Method::Post, url, std::move(body), all, timeoutSeconds);
 }
 
+std::string WebClient::BodyError(const WebRequest& request, CURLcode result) {
+    const std::string url = ForMessages(request.url_);
+    if (request.stop_ == WebRequest::Stop::NoMemory) return Str("out of memory reading the answer: ", url);
+    if (request.stop_ == WebRequest::Stop::TooLarge || result == CURLE_FILESIZE_EXCEEDED)
+        return Str("answer too large (over ", request.maxBody_, " bytes): ", url);
+    return Str(curl_easy_strerror(result), ": ", url);
+}
+
+void WebClient::SetMaxBodyBytes(size_t bytes) { maxBodyBytes_ = std::max<size_t>(1, bytes); }
+
 std::shared_ptr<WebRequest> WebClient::Start(Method method, const std::string& url,
                                              std::string body, const Headers& headers,
                                              double timeoutSeconds) {
     auto request = std::make_shared<WebRequest>(url);
     request->timeoutSeconds_ = timeoutSeconds;
+    const std::string shown = ForMessages(url);
     auto fail = [&](std::string error) {
         Log::Warning(Str("web request failed: ", error));
         request->ReleaseTransfer();
         request->Finish(0, std::move(error));
         return request;
     };
-    if (!multi_) return fail(Str("web client unavailable: ", url));
+    // Written so that NaN fails too.
+    if (!(timeoutSeconds > 0 && timeoutSeconds <= kMaxTimeoutSeconds))
+        return fail(Str("bad timeout ", std::setprecision(12), timeoutSeconds, " s (allowed: above 0, at most ",
+                        kMaxTimeoutSeconds, "): ", shown));
+    request->origin_ = OriginOf(url.c_str());
+    if (request->origin_.empty()) return fail(Str("bad url: ", shown));
+    if (!multi_) return fail(Str("web client unavailable: ", shown));
     CURL* easy = curl_easy_init();
-    if (!easy) return fail(Str("could not start request: ", url));
+    if (!easy) return fail(Str("could not start request: ", shown));
     request->easy_ = easy;
+    request->maxBody_ = maxBodyBytes_;
+    request->deadline_ = std::chrono::steady_clock::now() +
+                         std::chrono::milliseconds(static_cast<long>(std::ceil(timeoutSeconds * 1000.0)));
 
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request->body_);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequest::AppendBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
+    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, request->curlError_.data());
     // Signals would interrupt the game; we never use curl's blocking resolver timeouts.
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    // Redirects are followed by Poll, which first checks where they lead: curl itself would
+    // carry the headers (a session, say) and a re-posted body to any host.
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    // A declared length over the limit ends the transfer before the body comes; the decoded
+    // body is held to the same limit as it arrives.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes_));
     // Loopback services (local tools, test servers) must never go through a proxy.
     curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-    if (timeoutSeconds > 0) {
-        long ms = std::max(1L, static_cast<long>(timeoutSeconds * 1000.0));
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, ms);
-    }
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, RemainingMs(request->deadline_)));
     for (const std::string& line : headers) {
         curl_slist* grown = curl_slist_append(request->headerList_, line.c_str());
-        if (!grown) return fail(Str("could not set request headers: ", url));
+        if (!grown) return fail(Str("could not set request headers: ", shown));
         request->headerList_ = grown;
     }
     if (request->headerList_) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, request->headerList_);
     if (method == Method::Post) {
         request->postData_ = std::move(body);
+        request->posting_ = true;
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
                          static_cast<curl_off_t>(request->postData_.size()));
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request->postData_.data());
     }
     if (curl_multi_add_handle(multi_, easy) != CURLM_OK)
-        return fail(Str("could not start request: ", url));
+        return fail(Str("could not start request: ", shown));
     active_.push_back(request);
     return request;
 }
@@ -208,6 +307,20 @@ void WebClient::Poll() {
     // Aborted requests leave before curl moves on, so nothing more lands in their body.
     sweepDone();
 
+    for (auto& request : active_) {
+        request->pollBudget_ = kPollBodyBytes;
+        if (!request->paused_) continue;
+        request->paused_ = false;
+        // Hands over what curl kept, which may pause the transfer again at once.
+        if (CURLcode resumed = curl_easy_pause(request->easy_, CURLPAUSE_CONT); resumed != CURLE_OK) {
+            request->body_.clear();
+            request->body_.shrink_to_fit();
+            request->Finish(0, BodyError(*request, resumed));
+            Log::Warning(Str("web request failed: ", request->error_));
+        }
+    }
+    sweepDone();
+
     int running = 0;
     CURLMcode code = curl_multi_perform(multi_, &running);
     if (code != CURLM_OK) Log::Error(Str("web client: ", curl_multi_strerror(code)));
@@ -220,13 +333,26 @@ void WebClient::Poll() {
         });
         if (it == active_.end()) continue;
         WebRequest& request = **it;
+        // The message is gone once its handle leaves the multi handle (a redirect does that).
+        const CURLcode result = message->data.result;
         long status = 0;
         curl_easy_getinfo(request.easy_, CURLINFO_RESPONSE_CODE, &status);
-        CURLcode result = message->data.result;
         std::string error;
-        const std::string& url = request.url_;
+        bool transferOk = result == CURLE_OK;
+        const std::string url = ForMessages(request.url_);
         switch (result) {
             case CURLE_OK:
+                if (status >= 300 && status < 400) {
+                    char* target = nullptr;
+                    curl_easy_getinfo(request.easy_, CURLINFO_REDIRECT_URL, &target);
+                    if (target) {
+                        // Copied: the handle owns the text, and following resets the handle.
+                        error = FollowRedirect(request, status, std::string(target));
+                        if (error.empty()) continue;
+                        transferOk = false;
+                        break;
+                    }
+                }
                 if (status < 200 || status >= 300) {
                     error = Str("HTTP ", status);
                     Log::Warning(Str("web request failed: HTTP ", status, ": ", url));
@@ -241,9 +367,21 @@ void WebClient::Poll() {
             case CURLE_COULDNT_RESOLVE_HOST:
                 error = Str("host not found: ", url);
                 break;
-            case CURLE_UNSUPPORTED_PROTOCOL:
             case CURLE_URL_MALFORMAT:
                 error = Str("bad url: ", url);
+                break;
+            case CURLE_FILESIZE_EXCEEDED:
+            case CURLE_WRITE_ERROR:
+                error = BodyError(request, result);
+                break;
+            // The scheme was checked at the start, so an unsupported protocol here is a reply
+            // that is not HTTP at all.
+            case CURLE_UNSUPPORTED_PROTOCOL:
+            case CURLE_WEIRD_SERVER_REPLY:
+            case CURLE_BAD_CONTENT_ENCODING:
+            case CURLE_HTTP2:
+            case CURLE_HTTP2_STREAM:
+                error = Str("bad answer: ", url);
                 break;
             default: {
                 std::string detail = request.curlError_.data();
@@ -251,14 +389,45 @@ void WebClient::Poll() {
                 error = Str(detail, ": ", url);
             }
         }
-        if (result != CURLE_OK) Log::Warning(Str("web request failed: ", error));
-        request.transferOk_ = result == CURLE_OK;
+        if (!transferOk) {
+            Log::Warning(Str("web request failed: ", error));
+            // A partial or refused body is of no use, and may be megabytes.
+            request.body_.clear();
+            request.body_.shrink_to_fit();
+        }
+        request.transferOk_ = transferOk;
         request.Finish(status, std::move(error));
     }
     sweepDone();
 
     // Callbacks last: the client's own lists are settled, so they may start new requests.
     for (auto& request : finished) request->RunCallbacks();
+}
+
+std::string WebClient::FollowRedirect(WebRequest& request, long status, const std::string& target) {
+    const std::string url = ForMessages(request.url_);
+    if (request.redirects_ >= kMaxRedirects) return Str("too many redirects: ", url);
+    if (OriginOf(target.c_str()) != request.origin_) return Str("redirect to another host refused: ", url);
+    const long left = RemainingMs(request.deadline_);
+    if (left <= 0) return Str("timeout after ", request.timeoutSeconds_, " s: ", url);
+
+    CURL* easy = request.easy_;
+    curl_multi_remove_handle(multi_, easy);
+    ++request.redirects_;
+    request.body_.clear();
+    request.stop_ = WebRequest::Stop::None;
+    request.paused_ = false;
+    request.curlError_[0] = '\0';
+    curl_easy_setopt(easy, CURLOPT_URL, target.c_str());
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, left));
+    // As browsers do: 303 always, and 301 and 302 after a POST, go on as a GET; 307 and
+    // 308 repeat the request as it was.
+    if (request.posting_ && (status == 301 || status == 302 || status == 303)) {
+        request.posting_ = false;
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    }
+    if (curl_multi_add_handle(multi_, easy) != CURLM_OK) return Str("could not follow redirect: ", url);
+    return {};
 }
 
 void WebClient::Detach(WebRequest& request) {

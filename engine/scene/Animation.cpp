@@ -1,24 +1,27 @@
 #include "engine/scene/Animation.h"
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
-#include "engine/scene/SceneFields.h"
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(Animation);
-
 namespace {
+// In the enum's order.
+const std::vector<std::string>& WrapModeNames() {
+    static const std::vector<std::string> names{"Default", "Once", "Loop", "PingPong", "ClampForever"};
+    return names;
+}
+
 bool ParseWrap(const std::string& text, WrapMode& out) {
-    if (text == "Default") out = WrapMode::Default;
-    else if (text == "Once") out = WrapMode::Once;
-    else if (text == "Loop") out = WrapMode::Loop;
-    else if (text == "PingPong") out = WrapMode::PingPong;
-    else if (text == "ClampForever") out = WrapMode::ClampForever;
-    else return false;
-    return true;
+    const auto& names = WrapModeNames();
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == text) {
+            out = static_cast<WrapMode>(i);
+            return true;
+        }
+    return false;
 }
 }  // namespace
 
@@ -199,53 +202,66 @@ void Animation::OnDisable() {
 
 // --- template data -------------------------------------------------------------------------
 
-void Animation::ApplyFields(const Json& fields, TemplateContext& ctx) {
-    (void)ctx;
-    using namespace scenefields;
-    const std::string where = Where("Animation", gameObject().Name());
-    if (auto it = fields.find("clips"); it != fields.end()) {
-        if (!it->is_array()) {
-            Log::Warning(Str(where, ": field 'clips' is not a list; ignored"));
-        } else {
-            for (auto& c : *it) {
-                const std::string name = c.is_object() ? TemplateContext::String(c, "name") : "";
-                if (name.empty()) {
-                    Log::Warning(Str(where, ": a clip has no name; left out"));
-                    continue;
+const FieldList& Animation::DeclaredFields() {
+    static const FieldList table = [] {
+        FieldsOf<Animation> f(BehaviourFields());
+        // [{name, length, wrapMode, speed}]; a copy's clips start rewound and stopped.
+        f.Custom(
+            "clips",
+            [](Animation& a, const Json& v, const FieldScope& s) {
+                if (v.is_null()) return;
+                if (!v.is_array()) {
+                    s.Mistyped("clips", "a list of clips", "ignored");
+                    return;
                 }
-                WrapMode wrap = WrapMode::Default;
-                if (auto w = TemplateContext::String(c, "wrapMode"); !w.empty() && !ParseWrap(w, wrap))
-                    Log::Warning(Str(where, ": clip '", name, "' has unknown wrapMode '", w, "'"));
-                AddClip(name, TemplateContext::Float(c, "length", 1.0f), wrap);
-                if (auto s = c.find("speed"); s != c.end() && s->is_number()) clips_.back().speed = s->get<float>();
-            }
-        }
-    }
-    if (auto v = ReadString(fields, "clip", where)) {
-        if (HasClip(*v)) defaultClip_ = *v;
-        else Log::Warning(Str(where, ": default clip '", *v, "' is not one of its clips"));
-    }
-    if (auto v = ReadString(fields, "wrapMode", where); v && !ParseWrap(*v, wrapMode_))
-        Log::Warning(Str(where, ": unknown wrapMode '", *v, "'"));
-    if (auto v = ReadBool(fields, "playAutomatically", where)) playAutomatically_ = *v;
-    if (auto v = ReadBool(fields, "enabled", where)) SetEnabled(*v);
-    // The object may already be enabled when its data arrives.
-    if (IsActiveAndEnabled()) OnEnable();
+                for (auto& c : v) {
+                    auto name = Member(c, "name", read::Name, std::string());
+                    if (!c.is_object() || !name || name->empty()) {
+                        Log::Warning(Str(s.Where(), ": a clip has no name; left out"));
+                        continue;
+                    }
+                    const FieldOwner clip(Str(s.Where(), ": clip '", *name, "'"));
+                    WrapMode wrap = WrapMode::Default;
+                    if (auto w = ReadField(c, "wrapMode", read::Name, clip); w && !w->empty() && !ParseWrap(*w, wrap))
+                        Log::Warning(Str(s.Where(), ": clip '", *name, "' has unknown wrapMode '", *w, "'"));
+                    a.AddClip(*name, ReadField(c, "length", read::Float, clip).value_or(1.f), wrap);
+                    if (auto speed = ReadField(c, "speed", read::Float, clip)) a.clips_.back().speed = *speed;
+                }
+            },
+            [](const Animation& from, Animation& to) {
+                to.clips_.clear();
+                for (const ClipState& c : from.clips_) {
+                    ClipState copy = c;
+                    copy.time = 0;
+                    copy.playing = false;
+                    to.clips_.push_back(std::move(copy));
+                }
+            },
+            [](const Animation& a) {
+                std::string names;
+                for (auto& c : a.clips_) names += (names.empty() ? "" : ",") + c.name;
+                return names;
+            });
+        // The default clip: one of the clips.
+        f.Field("clip", &Animation::defaultClip_, read::Name).Set([](Animation& a, const std::string& name) {
+            if (a.HasClip(name))
+                a.defaultClip_ = name;
+            else
+                Log::Warning(Str("Animation on '", a.Name(), "': default clip '", name, "' is not one of its clips"));
+        });
+        f.Enum("wrapMode", &Animation::wrapMode_, WrapModeNames());
+        f.Field("playAutomatically", &Animation::playAutomatically_);
+        return f;
+    }();
+    return table;
 }
 
-std::unique_ptr<Component> Animation::Clone() const {
-    auto a = std::make_unique<Animation>();
-    for (auto& c : clips_) {
-        ClipState copy = c;
-        copy.time = 0;
-        copy.playing = false;
-        a->clips_.push_back(std::move(copy));
-    }
-    a->defaultClip_ = defaultClip_;
-    a->wrapMode_ = wrapMode_;
-    a->playAutomatically_ = playAutomatically_;
-    a->SetEnabled(Enabled());
-    return a;
+const FieldTable* Animation::Fields() const { return &DeclaredFields(); }
+
+void Animation::ApplyFields(const Json& fields, TemplateContext& ctx) {
+    Behaviour::ApplyFields(fields, ctx);
+    // The object may already be enabled when its data arrives.
+    if (IsActiveAndEnabled()) OnEnable();
 }
 
 }  // namespace engine

@@ -58,10 +58,10 @@ public:
 
     void Advance(float seconds);
 
-    // Template data: clips [{name, length, wrapMode}], clip (the default), wrapMode
-    // ("Default", "Once", "Loop", "PingPong", "ClampForever"), playAutomatically, enabled.
+    // Template fields (the table in the .cpp lists them)
+    static const FieldList& DeclaredFields();
+    const FieldTable* Fields() const override;
     void ApplyFields(const Json& fields, TemplateContext& ctx) override;
-    std::unique_ptr<Component> Clone() const override;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -2,15 +2,12 @@
 
 #include <cmath>
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
-#include "engine/scene/SceneFields.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(Animator);
 
 namespace {
 const char* ParameterTypeName(AnimatorParameterType t) {
@@ -277,28 +274,28 @@ void Animator::ClearHistory() {
 
 // --- template data -------------------------------------------------------------------------
 
-void Animator::ApplyFields(const Json& fields, TemplateContext& ctx) {
-    (void)ctx;
-    using namespace scenefields;
-    const std::string where = Where("Animator", gameObject().Name());
-    if (auto it = fields.find("controller"); it != fields.end()) SetController(AnimatorController::FromJson(*it, where));
-    else if (fields.contains("states")) SetController(AnimatorController::FromJson(fields, where));
-    if (auto v = ReadFloat(fields, "speed", where)) speed_ = *v;
-    if (auto v = ReadString(fields, "updateMode", where)) {
-        if (*v == "Normal") updateMode_ = AnimatorUpdateMode::Normal;
-        else if (*v == "UnscaledTime") updateMode_ = AnimatorUpdateMode::UnscaledTime;
-        else Log::Warning(Str(where, ": unknown updateMode '", *v, "'"));
-    }
-    if (auto v = ReadBool(fields, "enabled", where)) SetEnabled(*v);
+const FieldList& Animator::DeclaredFields() {
+    static const FieldList table = [] {
+        FieldsOf<Animator> f(BehaviourFields());
+        // The controller (see AnimatorController.h) under "controller", or the fields themselves
+        // when they have "states". A copy shares the original's controller.
+        f.Custom(
+            "controller",
+            [](Animator& a, const Json& v, const FieldScope& s) {
+                if (!v.is_null()) a.SetController(AnimatorController::FromJson(v, s.Where()));
+            },
+            [](const Animator& from, Animator& to) { to.controller_ = from.controller_; });
+        f.Custom("states", [](Animator& a, const Json&, const FieldScope& s) {
+            if (!FindField(s.AllFields(), "controller"))
+                a.SetController(AnimatorController::FromJson(s.AllFields(), s.Where()));
+        });
+        f.Field("speed", &Animator::speed_);
+        f.Enum("updateMode", &Animator::updateMode_, {"Normal", "UnscaledTime"});
+        return f;
+    }();
+    return table;
 }
 
-std::unique_ptr<Component> Animator::Clone() const {
-    auto a = std::make_unique<Animator>();
-    a->controller_ = controller_;
-    a->speed_ = speed_;
-    a->updateMode_ = updateMode_;
-    a->SetEnabled(Enabled());
-    return a;
-}
+const FieldTable* Animator::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

@@ -89,10 +89,9 @@ public:
     const std::vector<FiredAnimationEvent>& FiredEvents() const { return firedEvents_; }
     void ClearHistory();
 
-    // Template data: the controller (see AnimatorController.h) either under "controller" or
-    // as the fields themselves; "speed"; "updateMode" ("Normal", "UnscaledTime"); "enabled".
-    void ApplyFields(const Json& fields, TemplateContext& ctx) override;
-    std::unique_ptr<Component> Clone() const override;
+    // Template fields (the table in the .cpp lists them)
+    static const FieldList& DeclaredFields();
+    const FieldTable* Fields() const override;
 
     // Enabling starts over in the default state with default parameters, as a real animator
     // does when its object is re-activated.

@@ -1,14 +1,11 @@
 #include "engine/scene/AudioSource.h"
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
-#include "engine/scene/SceneFields.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(AudioSource);
 
 void AudioSource::SetVolume(float v) { volume_ = Mathf::Clamp01(v); }
 
@@ -77,38 +74,43 @@ void AudioSource::OnDisable() {
     awakePlayed_ = false;
 }
 
-void AudioSource::ApplyFields(const Json& fields, TemplateContext& ctx) {
-    (void)ctx;
-    using namespace scenefields;
-    const std::string where = Where("AudioSource", gameObject().Name());
-    if (auto it = fields.find("clip"); it != fields.end()) {
-        if (it->is_object()) {
-            clip_ = {TemplateContext::String(*it, "name"), TemplateContext::Float(*it, "length", 0)};
-        } else if (it->is_string()) {
-            clip_ = {it->get<std::string>(), TemplateContext::Float(fields, "clipLength", 0)};
-        } else if (!it->is_null()) {
-            Log::Warning(Str(where, ": field 'clip' is neither {name, length} nor a name; ignored"));
-        }
-    }
-    if (auto v = ReadBool(fields, "loop", where)) loop_ = *v;
-    if (auto v = ReadFloat(fields, "volume", where)) SetVolume(*v);
-    if (auto v = ReadFloat(fields, "pitch", where)) pitch_ = *v;
-    if (auto v = ReadBool(fields, "mute", where)) mute_ = *v;
-    if (auto v = ReadBool(fields, "playOnAwake", where)) playOnAwake_ = *v;
-    if (auto v = ReadBool(fields, "enabled", where)) SetEnabled(*v);
-    if (IsActiveAndEnabled()) OnEnable();  // the data may arrive after the object was enabled
+const FieldList& AudioSource::DeclaredFields() {
+    static const FieldList table = [] {
+        FieldsOf<AudioSource> f(BehaviourFields());
+        // {name, length}, or a name with its length in "clipLength".
+        f.Custom(
+            "clip",
+            [](AudioSource& a, const Json& v, const FieldScope& s) {
+                if (v.is_null()) return;
+                if (v.is_string()) {
+                    auto length = ReadField(s.AllFields(), "clipLength", read::Float, s);
+                    a.clip_ = {v.get<std::string>(), length.value_or(0.f)};
+                    return;
+                }
+                auto name = Member(v, "name", read::Name, std::string());
+                auto length = Member(v, "length", read::Float, 0.f);
+                if (v.is_object() && name && length)
+                    a.clip_ = {*name, *length};
+                else
+                    s.Mistyped("clip", "{name, length} or a clip name");
+            },
+            [](const AudioSource& from, AudioSource& to) { to.clip_ = from.clip_; },
+            [](const AudioSource& a) { return Str(a.clip_.name, " ", read::ShowFloat(a.clip_.length)); });
+        f.Field("loop", &AudioSource::loop_);
+        f.Field("volume", &AudioSource::volume_).Set(&AudioSource::SetVolume);
+        f.Field("pitch", &AudioSource::pitch_);
+        f.Field("mute", &AudioSource::mute_);
+        f.Field("playOnAwake", &AudioSource::playOnAwake_);
+        return f;
+    }();
+    return table;
 }
 
-std::unique_ptr<Component> AudioSource::Clone() const {
-    auto a = std::make_unique<AudioSource>();
-    a->clip_ = clip_;
-    a->loop_ = loop_;
-    a->volume_ = volume_;
-    a->pitch_ = pitch_;
-    a->mute_ = mute_;
-    a->playOnAwake_ = playOnAwake_;
-    a->SetEnabled(Enabled());
-    return a;
+const FieldTable* AudioSource::Fields() const { return &DeclaredFields(); }
+
+void AudioSource::ApplyFields(const Json& fields, TemplateContext& ctx) {
+    Behaviour::ApplyFields(fields, ctx);
+    if (IsActiveAndEnabled()) OnEnable();  // the data may arrive after the object was enabled
 }
 
 }  // namespace engine

@@ -2,16 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
-#include "engine/scene/SceneFields.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(Camera);
 
 namespace {
 int g_screenWidth = Camera::kDefaultScreenWidth;
@@ -129,68 +126,70 @@ void Camera::LateUpdate() {
     }
 }
 
-// --- template data -------------------------------------------------------------------------
+// --- template fields -----------------------------------------------------------------------
 
-void Camera::ApplyFields(const Json& fields, TemplateContext& ctx) {
-    using namespace scenefields;
-    const std::string where = Where("Camera", gameObject().Name());
-    if (auto v = ReadFloat(fields, "fieldOfView", where)) SetFieldOfView(*v);
-    if (auto v = ReadBool(fields, "orthographic", where)) orthographic_ = *v;
-    if (auto v = ReadFloat(fields, "orthographicSize", where)) orthographicSize_ = *v;
-    if (auto v = ReadFloat(fields, "nearClipPlane", where)) nearClip_ = *v;
-    if (auto v = ReadFloat(fields, "farClipPlane", where)) farClip_ = *v;
-    if (auto v = ReadFloat(fields, "depth", where)) depth_ = *v;
-    if (auto v = ReadColor(fields, "backgroundColor", where)) background_ = *v;
-    if (auto v = ReadLayerMask(fields, "cullingMask", where)) cullingMask_ = *v;
-    if (auto v = ReadRect(fields, "rect", where)) rect_ = *v;
-    if (auto v = ReadBool(fields, "enabled", where)) SetEnabled(*v);
-    if (auto v = ReadString(fields, "clearFlags", where)) {
-        if (*v == "Skybox") clearFlags_ = CameraClearFlags::Skybox;
-        else if (*v == "SolidColor") clearFlags_ = CameraClearFlags::SolidColor;
-        else if (*v == "Depth") clearFlags_ = CameraClearFlags::Depth;
-        else if (*v == "Nothing") clearFlags_ = CameraClearFlags::Nothing;
-        else Log::Warning(Str(where, ": unknown clearFlags '", *v, "'"));
-    }
-    if (auto v = ReadString(fields, "renderType", where)) {
-        if (*v == "Base") renderType_ = CameraRenderType::Base;
-        else if (*v == "Overlay") renderType_ = CameraRenderType::Overlay;
-        else Log::Warning(Str(where, ": unknown renderType '", *v, "'"));
-    }
-    if (auto it = fields.find("stack"); it != fields.end()) {
-        if (!it->is_array()) {
-            Log::Warning(Str(where, ": field 'stack' is not a list of camera references"));
-        } else {
-            stack_.clear();
-            for (auto& ref : *it) {
-                Camera* c = ctx.Find<Camera>(ref);
-                if (c) stack_.emplace_back(c);
-                else Log::Warning(Str(where, ": stack entry ", ref.dump(), " is not a camera; left out"));
-            }
-        }
-    }
-    if (auto it = fields.find("targetTexture"); it != fields.end() && it->is_object()) {
-        target_ = RenderTexture::New(TemplateContext::Int(*it, "width", 256), TemplateContext::Int(*it, "height", 256),
-                                     TemplateContext::Int(*it, "depth", 24), TemplateContext::String(*it, "name"));
-    }
+namespace {
+// {width, height, depth, name}: a new texture of that size.
+std::optional<std::shared_ptr<RenderTexture>> AsTexture(const Json& v) {
+    if (!v.is_object()) return std::nullopt;
+    auto width = Member(v, "width", read::Int, 256);
+    auto height = Member(v, "height", read::Int, 256);
+    auto depth = Member(v, "depth", read::Int, 24);
+    auto name = Member(v, "name", read::Name, std::string());
+    if (!width || !height || !depth || !name) return std::nullopt;
+    return RenderTexture::New(*width, *height, *depth, *name);
+}
+std::string ShowTexture(const std::shared_ptr<RenderTexture>& t) {
+    return t ? Str(t->Name(), " ", t->Width(), "x", t->Height()) : std::string("none");
+}
+constexpr Reader<std::shared_ptr<RenderTexture>> kTexture{&AsTexture, "a texture {width, height, depth, name}",
+                                                          &ShowTexture};
+}  // namespace
+
+const FieldList& Camera::DeclaredFields() {
+    static const FieldList table = [] {
+        FieldsOf<Camera> f(BehaviourFields());
+        f.Field("fieldOfView", &Camera::fieldOfView_).Set(&Camera::SetFieldOfView);
+        f.Field("orthographic", &Camera::orthographic_);
+        f.Field("orthographicSize", &Camera::orthographicSize_);
+        f.Field("nearClipPlane", &Camera::nearClip_);
+        f.Field("farClipPlane", &Camera::farClip_);
+        f.Field("depth", &Camera::depth_);
+        f.Field("backgroundColor", &Camera::background_);
+        f.Field("cullingMask", &Camera::cullingMask_, read::LayerMask);
+        f.Field("rect", &Camera::rect_);
+        f.Enum("clearFlags", &Camera::clearFlags_, {"Skybox", "SolidColor", "Depth", "Nothing"});
+        f.Enum("renderType", &Camera::renderType_, {"Base", "Overlay"});
+        // Overlay cameras by reference ("@Path"); a copy shares the original's stack and texture.
+        f.Custom(
+            "stack",
+            [](Camera& c, const Json& v, const FieldScope& s) {
+                if (v.is_null()) return;
+                if (!v.is_array()) {
+                    s.Mistyped("stack", "a list of camera references");
+                    return;
+                }
+                c.stack_.clear();
+                for (auto& ref : v) {
+                    if (Camera* overlay = s.Context().Find<Camera>(ref))
+                        c.stack_.emplace_back(overlay);
+                    else
+                        Log::Warning(Str(s.Where(), ": stack entry ", ref.dump(), " is not a camera; left out"));
+                }
+            },
+            [](const Camera& from, Camera& to) { to.stack_ = from.stack_; },
+            [](const Camera& c) {
+                std::string names;
+                for (auto& ref : c.stack_)
+                    names += (names.empty() ? "" : ",") + (ref ? ref->Name() : std::string("none"));
+                return names;
+            });
+        f.Field("targetTexture", &Camera::target_, kTexture);
+        return f;
+    }();
+    return table;
 }
 
-std::unique_ptr<Component> Camera::Clone() const {
-    auto c = std::make_unique<Camera>();
-    c->fieldOfView_ = fieldOfView_;
-    c->orthographic_ = orthographic_;
-    c->orthographicSize_ = orthographicSize_;
-    c->nearClip_ = nearClip_;
-    c->farClip_ = farClip_;
-    c->rect_ = rect_;
-    c->cullingMask_ = cullingMask_;
-    c->depth_ = depth_;
-    c->clearFlags_ = clearFlags_;
-    c->background_ = background_;
-    c->renderType_ = renderType_;
-    c->stack_ = stack_;
-    c->target_ = target_;
-    c->SetEnabled(Enabled());
-    return c;
-}
+const FieldTable* Camera::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

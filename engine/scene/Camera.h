@@ -102,14 +102,9 @@ public:
     Ray ViewportPointToRay(Vector3 viewport) const;
     Ray ScreenPointToRay(Vector3 screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
 
-    // Template data: fieldOfView, orthographic, orthographicSize, nearClipPlane, farClipPlane,
-    // depth, clearFlags ("Skybox", "SolidColor", "Depth", "Nothing"), backgroundColor,
-    // cullingMask (layer names, "Everything", "Nothing" or an int), renderType ("Base",
-    // "Overlay"), rect [x, y, w, h], stack (references "@Path" to overlay cameras),
-    // targetTexture {width, height, depth, name}, enabled.
-    void ApplyFields(const Json& fields, TemplateContext& ctx) override;
-    // The stack and target texture are shared with the original, not copied.
-    std::unique_ptr<Component> Clone() const override;
+    // Template fields (the table in the .cpp lists them)
+    static const FieldList& DeclaredFields();
+    const FieldTable* Fields() const override;
 
     void LateUpdate() override;
 

@@ -18,9 +18,9 @@ public:
     float Range() const { return range_; }
     void SetRange(float r) { range_ = r; }
 
-    // Template data: type ("Directional", "Point", "Spot"), color, intensity, range, enabled.
-    void ApplyFields(const Json& fields, TemplateContext& ctx) override;
-    std::unique_ptr<Component> Clone() const override;
+    // Template fields (the table in the .cpp lists them)
+    static const FieldList& DeclaredFields();
+    const FieldTable* Fields() const override;
 
 private:
     LightType type_ = LightType::Point;

@@ -1,13 +1,10 @@
 #include "engine/scene/LineRenderer.h"
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
-#include "engine/scene/SceneFields.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(LineRenderer);
 
 void LineRenderer::SetPositionCount(int count) { positions_.resize(count > 0 ? static_cast<size_t>(count) : 0); }
 
@@ -29,51 +26,53 @@ Color LineRenderer::GetMaterialColor(const std::string& property) const {
     return it == materialColors_.end() ? Color::white() : it->second;
 }
 
-void LineRenderer::ApplyFields(const Json& fields, TemplateContext& ctx) {
-    (void)ctx;
-    using namespace scenefields;
-    const std::string where = Where("LineRenderer", gameObject().Name());
-    if (auto it = fields.find("positions"); it != fields.end()) {
-        std::vector<Vector3> points;
-        bool ok = it->is_array();
-        if (ok)
-            for (auto& p : *it) {
-                Json one{{"p", p}};
-                auto v = ReadVector3(one, "p", where);
-                if (!v) {
-                    ok = false;
-                    break;
-                }
-                points.push_back(*v);
-            }
-        if (ok) positions_ = std::move(points);
-        else Log::Warning(Str(where, ": field 'positions' is not a list of points; ignored"));
-    } else if (auto v = ReadFloat(fields, "positionCount", where)) {
-        SetPositionCount(static_cast<int>(*v));
+namespace {
+// [[x, y, z], ...]
+std::optional<std::vector<Vector3>> AsPoints(const Json& v) {
+    if (!v.is_array()) return std::nullopt;
+    std::vector<Vector3> points;
+    for (auto& p : v) {
+        auto point = read::AsVector3(p);
+        if (!point) return std::nullopt;
+        points.push_back(*point);
     }
-    if (auto v = ReadFloat(fields, "startWidth", where)) startWidth_ = *v;
-    if (auto v = ReadFloat(fields, "endWidth", where)) endWidth_ = *v;
-    if (auto v = ReadColor(fields, "startColor", where)) startColor_ = *v;
-    if (auto v = ReadColor(fields, "endColor", where)) endColor_ = *v;
-    if (auto v = ReadBool(fields, "useWorldSpace", where)) useWorldSpace_ = *v;
-    if (auto v = ReadBool(fields, "loop", where)) loop_ = *v;
-    if (auto v = ReadFloat(fields, "sortingOrder", where)) sortingOrder_ = static_cast<int>(*v);
-    if (auto v = ReadBool(fields, "enabled", where)) enabled_ = *v;
+    return points;
+}
+std::string ShowPoints(const std::vector<Vector3>& points) {
+    std::string out;
+    for (auto& p : points) out += read::ShowVector3(p);
+    return out;
+}
+constexpr Reader<std::vector<Vector3>> kPoints{&AsPoints, "a list of points", &ShowPoints};
+}  // namespace
+
+const FieldList& LineRenderer::DeclaredFields() {
+    static const FieldList table = [] {
+        FieldsOf<LineRenderer> f;
+        f.Field("positions", &LineRenderer::positions_, kPoints);
+        // Without positions: that many points at the origin.
+        f.Custom("positionCount", [](LineRenderer& l, const Json& v, const FieldScope& s) {
+            if (v.is_null() || FindField(s.AllFields(), "positions")) return;
+            if (auto count = read::AsInt(v))
+                l.SetPositionCount(*count);
+            else
+                s.Mistyped("positionCount", read::Int.expected);
+        });
+        f.Field("startWidth", &LineRenderer::startWidth_);
+        f.Field("endWidth", &LineRenderer::endWidth_);
+        f.Field("startColor", &LineRenderer::startColor_);
+        f.Field("endColor", &LineRenderer::endColor_);
+        f.Field("useWorldSpace", &LineRenderer::useWorldSpace_);
+        f.Field("loop", &LineRenderer::loop_);
+        f.Field("sortingOrder", &LineRenderer::sortingOrder_);
+        f.Field("enabled", &LineRenderer::enabled_);
+        // Set by code, not templates, yet part of how the copy looks.
+        f.BeforeCopy([](const LineRenderer& from, LineRenderer& to) { to.materialColors_ = from.materialColors_; });
+        return f;
+    }();
+    return table;
 }
 
-std::unique_ptr<Component> LineRenderer::Clone() const {
-    auto l = std::make_unique<LineRenderer>();
-    l->positions_ = positions_;
-    l->startWidth_ = startWidth_;
-    l->endWidth_ = endWidth_;
-    l->startColor_ = startColor_;
-    l->endColor_ = endColor_;
-    l->useWorldSpace_ = useWorldSpace_;
-    l->loop_ = loop_;
-    l->sortingOrder_ = sortingOrder_;
-    l->enabled_ = enabled_;
-    l->materialColors_ = materialColors_;
-    return l;
-}
+const FieldTable* LineRenderer::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

@@ -44,10 +44,9 @@ public:
     Color GetMaterialColor(const std::string& property) const;
     bool HasMaterialColor(const std::string& property) const { return materialColors_.count(property) > 0; }
 
-    // Template data: positions [[x,y,z], ...] or positionCount, startWidth, endWidth,
-    // startColor, endColor, useWorldSpace, loop, sortingOrder, enabled.
-    void ApplyFields(const Json& fields, TemplateContext& ctx) override;
-    std::unique_ptr<Component> Clone() const override;
+    // Template fields (the table in the .cpp lists them)
+    static const FieldList& DeclaredFields();
+    const FieldTable* Fields() const override;
 
 private:
     std::vector<Vector3> positions_;

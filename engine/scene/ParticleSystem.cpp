@@ -1,13 +1,10 @@
 #include "engine/scene/ParticleSystem.h"
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/scene/SceneFields.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(ParticleSystem);
 
 template <class Fn>
 void ParticleSystem::ForEach(bool withChildren, Fn fn) {
@@ -88,15 +85,22 @@ void ParticleSystem::OnDisable() {
     awakeOnly_ = false;
 }
 
+const FieldList& ParticleSystem::DeclaredFields() {
+    static const FieldList table = [] {
+        FieldsOf<ParticleSystem> f(BehaviourFields());
+        f.Field("duration", &ParticleSystem::duration_);
+        f.Field("loop", &ParticleSystem::loop_);
+        f.Field("playOnAwake", &ParticleSystem::playOnAwake_);
+        f.Field("useUnscaledTime", &ParticleSystem::unscaledTime_);
+        return f;
+    }();
+    return table;
+}
+
+const FieldTable* ParticleSystem::Fields() const { return &DeclaredFields(); }
+
 void ParticleSystem::ApplyFields(const Json& fields, TemplateContext& ctx) {
-    (void)ctx;
-    using namespace scenefields;
-    const std::string where = Where("ParticleSystem", gameObject().Name());
-    if (auto v = ReadFloat(fields, "duration", where)) duration_ = *v;
-    if (auto v = ReadBool(fields, "loop", where)) loop_ = *v;
-    if (auto v = ReadBool(fields, "playOnAwake", where)) playOnAwake_ = *v;
-    if (auto v = ReadBool(fields, "useUnscaledTime", where)) unscaledTime_ = *v;
-    if (auto v = ReadBool(fields, "enabled", where)) SetEnabled(*v);
+    Behaviour::ApplyFields(fields, ctx);
     // The data may arrive after the object was enabled: make the on-enable start agree with it.
     if (awakeOnly_ && !playOnAwake_) {
         playing_ = false;
@@ -104,16 +108,6 @@ void ParticleSystem::ApplyFields(const Json& fields, TemplateContext& ctx) {
         --plays_;
     }
     if (IsActiveAndEnabled()) OnEnable();
-}
-
-std::unique_ptr<Component> ParticleSystem::Clone() const {
-    auto p = std::make_unique<ParticleSystem>();
-    p->duration_ = duration_;
-    p->loop_ = loop_;
-    p->playOnAwake_ = playOnAwake_;
-    p->unscaledTime_ = unscaledTime_;
-    p->SetEnabled(Enabled());
-    return p;
 }
 
 }  // namespace engine

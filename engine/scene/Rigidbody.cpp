@@ -1,15 +1,12 @@
 #include "engine/scene/Rigidbody.h"
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Physics.h"
-#include "engine/scene/SceneFields.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(Rigidbody);
 
 namespace {
 // Splits a request into the part applied over the step and the part applied at once.
@@ -76,31 +73,21 @@ void Rigidbody::Step(float dt) {
     pendingRotation_.reset();
 }
 
-void Rigidbody::ApplyFields(const Json& fields, TemplateContext& ctx) {
-    (void)ctx;
-    using namespace scenefields;
-    const std::string where = Where("Rigidbody", gameObject().Name());
-    if (auto v = ReadFloat(fields, "mass", where)) SetMass(*v);
-    if (auto v = ReadFloat(fields, "drag", where)) SetDrag(*v);
-    if (auto v = ReadFloat(fields, "angularDrag", where)) SetAngularDrag(*v);
-    if (auto v = ReadBool(fields, "useGravity", where)) useGravity_ = *v;
-    if (auto v = ReadBool(fields, "isKinematic", where)) isKinematic_ = *v;
-    if (auto v = ReadVector3(fields, "velocity", where)) velocity_ = *v;
-    if (auto v = ReadVector3(fields, "angularVelocity", where)) angularVelocity_ = *v;
-    if (auto v = ReadBool(fields, "enabled", where)) SetEnabled(*v);
+const FieldList& Rigidbody::DeclaredFields() {
+    static const FieldList table = [] {
+        FieldsOf<Rigidbody> f(BehaviourFields());
+        f.Field("mass", &Rigidbody::mass_).Set(&Rigidbody::SetMass);
+        f.Field("drag", &Rigidbody::drag_).Set(&Rigidbody::SetDrag);
+        f.Field("angularDrag", &Rigidbody::angularDrag_).Set(&Rigidbody::SetAngularDrag);
+        f.Field("useGravity", &Rigidbody::useGravity_);
+        f.Field("isKinematic", &Rigidbody::isKinematic_);
+        f.Field("velocity", &Rigidbody::velocity_);
+        f.Field("angularVelocity", &Rigidbody::angularVelocity_);
+        return f;
+    }();
+    return table;
 }
 
-std::unique_ptr<Component> Rigidbody::Clone() const {
-    auto r = std::make_unique<Rigidbody>();
-    r->velocity_ = velocity_;
-    r->angularVelocity_ = angularVelocity_;
-    r->mass_ = mass_;
-    r->drag_ = drag_;
-    r->angularDrag_ = angularDrag_;
-    r->useGravity_ = useGravity_;
-    r->isKinematic_ = isKinematic_;
-    r->SetEnabled(Enabled());
-    return r;
-}
+const FieldTable* Rigidbody::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

@@ -63,10 +63,9 @@ public:
     void Step(float dt);
     int StepCount() const { return steps_; }
 
-    // Template data: mass, drag, angularDrag, useGravity, isKinematic, velocity,
-    // angularVelocity, enabled.
-    void ApplyFields(const Json& fields, TemplateContext& ctx) override;
-    std::unique_ptr<Component> Clone() const override;
+    // Template fields (the table in the .cpp lists them)
+    static const FieldList& DeclaredFields();
+    const FieldTable* Fields() const override;
 
     void FixedUpdate() override;
 

@@ -2,15 +2,12 @@
 
 #include <cmath>
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
-#include "engine/scene/SceneFields.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(SkeletonAnimation);
 
 void SkeletonAnimation::AddAnimationData(std::string name, float length) {
     lengths_[std::move(name)] = Mathf::Max(length, 0.0f);
@@ -179,48 +176,64 @@ void SkeletonAnimation::OnEnable() {
 
 // --- template data -------------------------------------------------------------------------
 
-void SkeletonAnimation::ApplyFields(const Json& fields, TemplateContext& ctx) {
-    (void)ctx;
-    using namespace scenefields;
-    const std::string where = Where("SkeletonAnimation", gameObject().Name());
-    if (auto it = fields.find("animations"); it != fields.end()) {
-        if (it->is_array()) {
-            for (auto& a : *it) {
-                const std::string name = a.is_object() ? TemplateContext::String(a, "name") : "";
-                if (name.empty()) Log::Warning(Str(where, ": an animation has no name; left out"));
-                else AddAnimationData(name, TemplateContext::Float(a, "length", 1.0f));
-            }
-        } else if (it->is_object()) {
-            for (auto& [name, length] : it->items()) {
-                if (length.is_number()) AddAnimationData(name, length.get<float>());
-                else Log::Warning(Str(where, ": animation '", name, "' has no length; left out"));
-            }
-        } else {
-            Log::Warning(Str(where, ": field 'animations' is neither a list nor an object; ignored"));
-        }
-    }
-    if (auto v = ReadString(fields, "animationName", where)) {
-        if (v->empty() || HasAnimation(*v)) startAnimation_ = *v;
-        else Log::Warning(Str(where, ": start animation '", *v, "' is not one of its animations"));
-    }
-    if (auto v = ReadBool(fields, "loop", where)) startLoop_ = *v;
-    if (auto v = ReadFloat(fields, "timeScale", where)) timeScale_ = *v;
-    if (auto v = ReadColor(fields, "color", where)) color_ = *v;
-    if (auto v = ReadBool(fields, "unscaledTime", where)) unscaledTime_ = *v;
-    if (auto v = ReadBool(fields, "enabled", where)) SetEnabled(*v);
-    if (IsActiveAndEnabled()) OnEnable();  // the data may arrive after the object was enabled
+const FieldList& SkeletonAnimation::DeclaredFields() {
+    static const FieldList table = [] {
+        FieldsOf<SkeletonAnimation> f(BehaviourFields());
+        // [{name, length}] or {name: length}.
+        f.Custom(
+            "animations",
+            [](SkeletonAnimation& sk, const Json& v, const FieldScope& s) {
+                if (v.is_null()) return;
+                if (v.is_array()) {
+                    for (auto& a : v) {
+                        auto name = Member(a, "name", read::Name, std::string());
+                        if (!a.is_object() || !name || name->empty()) {
+                            Log::Warning(Str(s.Where(), ": an animation has no name; left out"));
+                            continue;
+                        }
+                        const FieldOwner animation(Str(s.Where(), ": animation '", *name, "'"));
+                        sk.AddAnimationData(*name, ReadField(a, "length", read::Float, animation).value_or(1.f));
+                    }
+                } else if (v.is_object()) {
+                    for (auto& [name, length] : v.items()) {
+                        if (auto l = read::AsFloat(length))
+                            sk.AddAnimationData(name, *l);
+                        else
+                            Log::Warning(Str(s.Where(), ": animation '", name, "' has no length; left out"));
+                    }
+                } else {
+                    s.Mistyped("animations", "a list or an object of animations", "ignored");
+                }
+            },
+            [](const SkeletonAnimation& from, SkeletonAnimation& to) { to.lengths_ = from.lengths_; },
+            [](const SkeletonAnimation& sk) {
+                std::string names;
+                for (auto& [name, length] : sk.lengths_) names += (names.empty() ? "" : ",") + name;
+                return names;
+            });
+        // Played on track 0 when enabled; one of the animations, or empty for none.
+        f.Field("animationName", &SkeletonAnimation::startAnimation_, read::Name)
+            .Set([](SkeletonAnimation& sk, const std::string& name) {
+                if (name.empty() || sk.HasAnimation(name))
+                    sk.startAnimation_ = name;
+                else
+                    Log::Warning(Str("SkeletonAnimation on '", sk.Name(), "': start animation '", name,
+                                     "' is not one of its animations"));
+            });
+        f.Field("loop", &SkeletonAnimation::startLoop_);
+        f.Field("timeScale", &SkeletonAnimation::timeScale_);
+        f.Field("color", &SkeletonAnimation::color_);
+        f.Field("unscaledTime", &SkeletonAnimation::unscaledTime_);
+        return f;
+    }();
+    return table;
 }
 
-std::unique_ptr<Component> SkeletonAnimation::Clone() const {
-    auto s = std::make_unique<SkeletonAnimation>();
-    s->lengths_ = lengths_;
-    s->startAnimation_ = startAnimation_;
-    s->startLoop_ = startLoop_;
-    s->color_ = color_;
-    s->timeScale_ = timeScale_;
-    s->unscaledTime_ = unscaledTime_;
-    s->SetEnabled(Enabled());
-    return s;
+const FieldTable* SkeletonAnimation::Fields() const { return &DeclaredFields(); }
+
+void SkeletonAnimation::ApplyFields(const Json& fields, TemplateContext& ctx) {
+    Behaviour::ApplyFields(fields, ctx);
+    if (IsActiveAndEnabled()) OnEnable();  // the data may arrive after the object was enabled
 }
 
 }  // namespace engine

@@ -70,10 +70,10 @@ public:
 
     void Advance(float seconds);
 
-    // Template data: animations [{name, length}] or {name: length}, animationName and loop
-    // (played on track 0 when enabled), timeScale, color, unscaledTime, enabled.
+    // Template fields (the table in the .cpp lists them)
+    static const FieldList& DeclaredFields();
+    const FieldTable* Fields() const override;
     void ApplyFields(const Json& fields, TemplateContext& ctx) override;
-    std::unique_ptr<Component> Clone() const override;
 
     void OnEnable() override;
     void Update() override;

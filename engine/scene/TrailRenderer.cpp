@@ -1,36 +1,25 @@
 #include "engine/scene/TrailRenderer.h"
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
-#include "engine/scene/SceneFields.h"
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(TrailRenderer);
-
-void TrailRenderer::ApplyFields(const Json& fields, TemplateContext& ctx) {
-    (void)ctx;
-    using namespace scenefields;
-    const std::string where = Where("TrailRenderer", gameObject().Name());
-    if (auto v = ReadBool(fields, "enabled", where)) enabled_ = *v;
-    if (auto v = ReadBool(fields, "emitting", where)) emitting_ = *v;
-    if (auto v = ReadFloat(fields, "time", where)) time_ = *v;
-    if (auto v = ReadFloat(fields, "startWidth", where)) startWidth_ = *v;
-    if (auto v = ReadFloat(fields, "endWidth", where)) endWidth_ = *v;
-    if (auto v = ReadColor(fields, "startColor", where)) startColor_ = *v;
-    if (auto v = ReadColor(fields, "endColor", where)) endColor_ = *v;
+const FieldList& TrailRenderer::DeclaredFields() {
+    static const FieldList table = [] {
+        FieldsOf<TrailRenderer> f;
+        f.Field("enabled", &TrailRenderer::enabled_);
+        f.Field("emitting", &TrailRenderer::emitting_);
+        f.Field("time", &TrailRenderer::time_);
+        f.Field("startWidth", &TrailRenderer::startWidth_);
+        f.Field("endWidth", &TrailRenderer::endWidth_);
+        f.Field("startColor", &TrailRenderer::startColor_);
+        f.Field("endColor", &TrailRenderer::endColor_);
+        return f;
+    }();
+    return table;
 }
 
-std::unique_ptr<Component> TrailRenderer::Clone() const {
-    auto t = std::make_unique<TrailRenderer>();
-    t->enabled_ = enabled_;
-    t->emitting_ = emitting_;
-    t->time_ = time_;
-    t->startWidth_ = startWidth_;
-    t->endWidth_ = endWidth_;
-    t->startColor_ = startColor_;
-    t->endColor_ = endColor_;
-    return t;
-}
+const FieldTable* TrailRenderer::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

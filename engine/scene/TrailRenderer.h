@@ -24,9 +24,9 @@ public:
     void Clear() { ++clears_; }
     int ClearCount() const { return clears_; }
 
-    // Template data: enabled, emitting, time, startWidth, endWidth, startColor, endColor.
-    void ApplyFields(const Json& fields, TemplateContext& ctx) override;
-    std::unique_ptr<Component> Clone() const override;
+    // Template fields (the table in the .cpp lists them)
+    static const FieldList& DeclaredFields();
+    const FieldTable* Fields() const override;
 
 private:
     bool enabled_ = true;

@@ -1,8 +1,11 @@
 #include "engine/settings/SettingsStore.h"
 
+#include <signal.h>
 #include <sqlite3.h>
 
+#include <cctype>
 #include <limits>
+#include <mutex>
 #include <system_error>
 
 #include "engine/base/Log.h"
@@ -24,6 +27,38 @@ bool IsDamage(int code) {
     code &= 0xff;
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_FORMAT;
 }
+
+// Over a file-size limit the kernel would kill the process with SIGXFSZ; ignored, the write
+// fails with EFBIG, which SQLite reports like any write error. A handler someone installed
+// is left alone.
+void IgnoreFileSizeSignal() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        struct sigaction current {};
+        if (sigaction(SIGXFSZ, nullptr, &current) != 0) return;
+        if ((current.sa_flags & SA_SIGINFO) || current.sa_handler != SIG_DFL) return;
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        sigaction(SIGXFSZ, &ignore, nullptr);
+    });
+}
+
+// A path as the path part of an SQLite file: URI.
+std::string UriPath(const fs::path& path) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : path.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            out.push_back(static_cast<char>(c));
+        } else {
+            out.push_back('%');
+            out.push_back(kHex[c >> 4]);
+            out.push_back(kHex[c & 15]);
+        }
+    }
+    return out;
+}
 }  // namespace
 
 void SettingsStore::CloseDb::operator()(sqlite3* db) const {
@@ -37,6 +72,7 @@ void SettingsStore::FinalizeStatement::operator()(sqlite3_stmt* statement) const
 
 SettingsStore::SettingsStore(fs::path file) : path_(std::move(file)) {
     if (path_.empty()) return;
+    IgnoreFileSizeSignal();
     std::error_code ec;
     if (path_.has_parent_path()) fs::create_directories(path_.parent_path(), ec);
     OpenFailure failure;
@@ -58,6 +94,17 @@ SettingsStore::SettingsStore(fs::path file) : path_(std::move(file)) {
             } else {
                 failure.reason += Str("; could not move it aside: ", moveError);
             }
+        } else if (fs::exists(path_, ec)) {
+            // The player's values are there: reading them beats starting a new player.
+            OpenFailure reading = OpenReadOnly();
+            if (reading.reason.empty()) {
+                readOnly_ = true;
+                Log::Warning(Str("Settings store ", Name(), " cannot be written (", failure.reason, "); loaded ",
+                                 values_.size(), " values read-only, nothing will be saved this session"));
+                return;
+            }
+            Close();
+            failure.reason += Str("; reading it failed too: ", reading.reason);
         }
     }
     Log::Error(Str("Settings store ", Name(), " cannot be used (", failure.reason,
@@ -82,6 +129,8 @@ SettingsStore& SettingsStore::operator=(SettingsStore&& other) noexcept {
     values_ = std::move(other.values_);
     unsaved_ = std::move(other.unsaved_);
     unsavedWipe_ = other.unsavedWipe_;
+    readOnly_ = other.readOnly_;
+    failing_ = other.failing_;
     other.values_.clear();
     other.unsaved_.clear();
     other.unsavedWipe_ = false;
@@ -136,11 +185,20 @@ void SettingsStore::DeleteAll() {
     values_.clear();
     unsaved_.clear();
     if (!db_) return;
+    if (readOnly_) {
+        unsavedWipe_ = true;
+        return;
+    }
     std::string error;
     unsavedWipe_ = !Step(eraseAll_.get(), error);
-    if (unsavedWipe_)
-        Log::Error(Str("Settings store ", Name(), ": could not delete all keys (", error,
-                       "); the change is kept in memory until Save"));
+    if (!unsavedWipe_) {
+        NoteRecovered();
+        return;
+    }
+    if (failing_) return;
+    failing_ = true;
+    Log::Error(Str("Settings store ", Name(), ": could not delete all keys (", error,
+                   "); the change is kept in memory and retried at the next write and at Save"));
 }
 
 // --- persistence ------------------------------------------------------------
@@ -148,8 +206,20 @@ void SettingsStore::DeleteAll() {
 bool SettingsStore::Save() {
     if (!db_) return path_.empty();
     if (!HasUnsaved()) return true;
-    // One transaction, so a retry that fails half way leaves the file as it was.
+    if (readOnly_) return false;  // said once, at open
+    const std::string what = unsavedWipe_ ? std::string("a delete of all keys") : Str(unsaved_.size(), " changes");
     std::string error;
+    if (!Flush(error)) {
+        failing_ = true;
+        Log::Error(Str("Settings store ", Name(), ": could not save ", what, " (", error, ")"));
+        return false;
+    }
+    NoteRecovered();
+    return true;
+}
+
+bool SettingsStore::Flush(std::string& error) {
+    // One transaction, so a retry that fails half way leaves the file as it was.
     bool ok = Exec("BEGIN IMMEDIATE", error) == SQLITE_OK;
     if (ok && unsavedWipe_) {
         ok = Step(eraseAll_.get(), error);
@@ -165,9 +235,6 @@ bool SettingsStore::Save() {
     if (!ok) {
         std::string ignored;  // the failed statement may already have rolled back
         Exec("ROLLBACK", ignored);
-        Log::Error(Str("Settings store ", Name(), ": could not save ",
-                       unsavedWipe_ ? std::string("a delete of all keys") : Str(unsaved_.size(), " changes"),
-                       " (", error, ")"));
         return false;
     }
     unsaved_.clear();
@@ -175,14 +242,24 @@ bool SettingsStore::Save() {
     return true;
 }
 
+void SettingsStore::NoteRecovered() {
+    if (failing_) Log::Info(Str("Settings store ", Name(), ": writes work again; every change is saved"));
+    failing_ = false;
+}
+
 // --- private ----------------------------------------------------------------
 
-SettingsStore::OpenFailure SettingsStore::Open() {
+SettingsStore::OpenFailure SettingsStore::Open(const char* readOnlyQuery) {
+    const bool readOnly = readOnlyQuery != nullptr;
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = readOnly ? sqlite3_open_v2(Str("file:", UriPath(path_), "?", readOnlyQuery).c_str(), &raw,
+                                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                      : sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     db_.reset(raw);  // a handle comes back even on failure and must be closed
     if (rc != SQLITE_OK) return {IsDamage(rc), raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)};
     sqlite3_extended_result_codes(raw, 1);
+    // SQLite quietly opens a write-protected file read-only; every write would then fail.
+    if (!readOnly && sqlite3_db_readonly(raw, "main") == 1) return {false, "the file is write-protected"};
     // Until the file is judged readable, closing must neither checkpoint the log into it nor
     // delete the log: both go aside as they are.
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -207,6 +284,7 @@ SettingsStore::OpenFailure SettingsStore::Open() {
         if (OpenFailure f = CheckStructure(); !f.reason.empty()) return f;
         if (OpenFailure f = PrepareStatements(); !f.reason.empty()) return f;
     }
+    if (readOnly) return fresh ? OpenFailure{} : Load();
 
     // WAL with synchronous=FULL: a commit is fsynced into the log before the setter returns,
     // and recovery drops a torn tail of the log, so a kill or power cut keeps only whole writes.
@@ -225,6 +303,20 @@ SettingsStore::OpenFailure SettingsStore::Open() {
     if (OpenFailure f = Load(); !f.reason.empty()) return f;
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return {};
+}
+
+SettingsStore::OpenFailure SettingsStore::OpenReadOnly() {
+    // Reading a store in WAL mode needs its shared-memory file, which a read-only folder may
+    // not let SQLite create. The file can then still be read as immutable, but only when no
+    // log beside it holds writes that have not reached the file yet.
+    OpenFailure failure = Open("mode=ro");
+    if (failure.reason.empty() || failure.unreadable) return failure;
+    Close();
+    std::error_code ec;
+    const fs::path log = fs::path(path_) += "-wal";
+    if (fs::exists(log, ec) && fs::file_size(log, ec) != 0)
+        return {false, Str(failure.reason, "; its log ", log.string(), " cannot be read along")};
+    return Open("immutable=1");
 }
 
 SettingsStore::OpenFailure SettingsStore::PrepareStatements() {
@@ -357,14 +449,25 @@ void SettingsStore::Put(std::string_view key, Value value) {
 
 void SettingsStore::Persist(const std::string& key, const Value* value) {
     if (!db_) return;
+    if (readOnly_) {
+        unsaved_.insert(key);
+        return;
+    }
+    // This write goes first on its own, so it lands even when an older one still cannot.
     std::string error;
     if (WriteRow(key, value, error)) {
         unsaved_.erase(key);
+        std::string ignored;  // a retry that fails again stays as it was, and quiet
+        if (!HasUnsaved() || Flush(ignored)) NoteRecovered();
         return;
     }
     unsaved_.insert(key);
-    Log::Error(Str("Settings store ", Name(), ": could not ", value ? "write" : "delete", " key \"", key,
-                   "\" (", error, "); the change is kept in memory until Save"));
+    // One line per spell of failures: a full disk would otherwise log every write of every frame.
+    if (failing_) return;
+    failing_ = true;
+    Log::Error(Str("Settings store ", Name(), ": could not ", value ? "write" : "delete", " key \"", key, "\" (",
+                   error, "); this and later failed changes are kept in memory and retried at the next write "
+                   "and at Save"));
 }
 
 bool SettingsStore::WriteRow(const std::string& key, const Value* value, std::string& error) {

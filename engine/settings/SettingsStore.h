@@ -20,8 +20,15 @@ namespace engine {
 // the whole store is cached in memory at open.
 //
 // Fail-soft: a file that is not a readable store of ours is moved aside to
-// "<name>.corrupt-<n>" and an empty store starts in its place; a write that fails is logged,
-// stays in memory and is retried by Save(). Not thread-safe (the engine has no threads).
+// "<name>.corrupt-<n>" and an empty store starts in its place. A write that fails (a full
+// disk, a file-size limit, a lock) stays in memory as unsaved and is retried at the next
+// write and at each Save(). A store that can be read but not written (a read-only folder, a
+// disk too full to open it for writing) still loads its values and runs read-only: changes
+// live in memory for the session and Save() reports false. Not thread-safe (the engine has
+// no threads).
+//
+// Opening a store makes the process ignore SIGXFSZ (unless it already handles it), so going
+// over a file-size limit fails the write instead of killing the game.
 class SettingsStore {
 public:
     // An empty path keeps everything in memory (tests); otherwise the file and its parent
@@ -48,9 +55,11 @@ public:
 
     // Persistence
     // Writes are already durable one by one; this only retries those that failed. True when
-    // the file now matches memory (always true in memory mode, false if the file never opened).
+    // the file now matches memory (always true in memory mode, false if the file never opened,
+    // false in read-only mode once anything changed).
     bool Save();
     const std::filesystem::path& Path() const { return path_; }  // empty in memory mode
+    bool ReadOnly() const { return readOnly_; }
 
 private:
     using Value = std::variant<int32_t, float, std::string>;
@@ -67,7 +76,10 @@ private:
         std::string reason;
     };
 
-    OpenFailure Open();  // reason empty on success
+    // Reason empty on success. Null query: read-write; otherwise read-only, with this URI
+    // query ("mode=ro", "immutable=1").
+    OpenFailure Open(const char* readOnlyQuery = nullptr);
+    OpenFailure OpenReadOnly();  // the ways of reading a file we may not write
     OpenFailure Prepare(Statement& out, const char* sql);
     OpenFailure CheckStructure();
     OpenFailure PrepareStatements();
@@ -79,6 +91,8 @@ private:
 
     void Put(std::string_view key, Value value);
     void Persist(const std::string& key, const Value* value);  // null value: delete
+    bool Flush(std::string& error);  // writes every unsaved change in one transaction
+    void NoteRecovered();           // after a flush that emptied the unsaved set
     bool WriteRow(const std::string& key, const Value* value, std::string& error);
     bool Step(sqlite3_stmt* statement, std::string& error);  // runs and resets it
     int Exec(const char* sql, std::string& error);           // returns the SQLite code
@@ -92,6 +106,8 @@ private:
     std::map<std::string, Value, std::less<>> values_;  // the truth; the file mirrors it
     std::set<std::string, std::less<>> unsaved_;        // keys whose last write failed
     bool unsavedWipe_ = false;                          // a DeleteAll that failed
+    bool readOnly_ = false;                             // loaded, but nothing is written
+    bool failing_ = false;                              // writes fail; logged once per spell
 };
 
 }  // namespace engine

@@ -46,21 +46,34 @@ void Scheduler::RunTaskPhase() {
         }
     }
 
-    if (!waitUntil_.empty()) {
-        std::vector<UntilItem> items;
-        items.swap(waitUntil_);
-        std::vector<UntilItem> keep;
-        for (auto& item : items) {
-            if (item.entry->done) continue;
-            if (item.predicate())
-                detail::CompleteWait(item.entry, false);
-            else
-                keep.push_back(std::move(item));
+    RunWaitUntils();
+}
+
+void Scheduler::RunWaitUntils() {
+    // Kept waits are packed to the front in place; waits added while predicates run (or while
+    // resumed frames run) are appended after the ones present now, and wait for the next phase.
+    const size_t n = waitUntil_.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < n; ++i) {
+        detail::WaitEntryPtr e = waitUntil_[i];  // a copy: the list may grow while this runs
+        bool ready = false;
+        if (!e->done) {
+            try {
+                ready = e->predicate();
+            } catch (...) {
+                e->error = std::current_exception();
+                ready = true;
+            }
         }
-        // Waits added while predicates ran go after the ones kept.
-        for (auto& item : waitUntil_) keep.push_back(std::move(item));
-        waitUntil_.swap(keep);
+        if (e->done) continue;  // killed, or canceled by its token, while it was checked
+        if (ready) {
+            detail::CompleteWait(e, false);
+            continue;
+        }
+        waitUntil_[kept++] = std::move(e);
     }
+    waitUntil_.erase(waitUntil_.begin() + static_cast<std::ptrdiff_t>(kept),
+                     waitUntil_.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
 }  // namespace engine

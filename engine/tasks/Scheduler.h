@@ -1,5 +1,7 @@
 #pragma once
-// Resumes waiting tasks once per frame, in the task phase of the main loop.
+// Resumes waiting tasks once per frame, in the task phase of the main loop. A killed frame's
+// wait entry is done at once: it lets go of the frame and its predicate, and the scheduler skips
+// it without calling anything of the game.
 #include <cstdint>
 #include <functional>
 #include <queue>
@@ -31,7 +33,8 @@ public:
     void ScheduleDelay(double seconds, DelayType type, const detail::WaitEntryPtr& entry);
     void ScheduleNextFrame(const detail::WaitEntryPtr& entry) { nextFrame_.push_back(entry); }
     void ScheduleWaitUntil(std::function<bool()> predicate, const detail::WaitEntryPtr& entry) {
-        waitUntil_.push_back({std::move(predicate), entry});
+        entry->predicate = std::move(predicate);
+        waitUntil_.push_back(entry);
     }
     void Post(std::function<void()> fn) { posted_.push_back(std::move(fn)); }
 
@@ -45,17 +48,15 @@ private:
         bool operator>(const DelayItem& o) const { return due != o.due ? due > o.due : order > o.order; }
     };
     using DelayHeap = std::priority_queue<DelayItem, std::vector<DelayItem>, std::greater<DelayItem>>;
-    struct UntilItem {
-        std::function<bool()> predicate;
-        detail::WaitEntryPtr entry;
-    };
+
+    void RunWaitUntils();
 
     ClockFn clock_;
     DelayHeap delays_[3];  // by DelayType
     uint64_t order_ = 0;
     std::vector<detail::WaitEntryPtr> nextFrame_;
     std::vector<detail::WaitEntryPtr> nextFrameRunning_;
-    std::vector<UntilItem> waitUntil_;
+    std::vector<detail::WaitEntryPtr> waitUntil_;  // in the order they began
     std::vector<std::function<void()>> posted_;
     std::vector<std::function<void()>> postedRunning_;
     Scheduler* previous_;  // restores Current() when an engine nested in a test goes away

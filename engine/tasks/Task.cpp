@@ -9,11 +9,18 @@ namespace {
 FrameLife* g_frames = nullptr;  // head of the list of live frames
 int g_frameCount = 0;
 
+// The frame is going: its wait must not hold it, nor call its predicate again.
+void DropFrameWait(FrameLife& life) {
+    if (auto wait = life.wait.lock()) DropWait(*wait);
+    life.wait.reset();
+}
+
 void DestroyFrame(const FrameLifePtr& life) {
     if (life->finished) return;
     life->finished = true;
     life->running = false;
     UnlinkFrame(life.get());
+    DropFrameWait(*life);
     auto state = life->state;
     auto handle = life->handle;
     handle.destroy();
@@ -102,13 +109,28 @@ void ScheduleWaitUntil(std::function<bool()> predicate, const WaitEntryPtr& entr
         Log::Error("wait-until with no running engine; the task will never resume");
 }
 
+namespace {
+FrameLifePtr FinishWait(WaitEntry& entry, bool canceled) {
+    entry.done = true;
+    entry.canceled = canceled;
+    if (entry.tokenRegistration) entry.token.Unregister(entry.tokenRegistration);
+    entry.tokenRegistration = 0;
+    entry.predicate = nullptr;  // its captures go now, not when the scheduler next looks
+    FrameLifePtr life = std::move(entry.life);
+    if (life) life->wait.reset();
+    return life;
+}
+}  // namespace
+
 void CompleteWait(const WaitEntryPtr& entry, bool canceled) {
     if (entry->done) return;
-    entry->done = true;
-    entry->canceled = canceled;
-    if (entry->tokenRegistration) entry->token.Unregister(entry->tokenRegistration);
-    FrameLifePtr life = std::move(entry->life);
+    FrameLifePtr life = FinishWait(*entry, canceled);
     if (life) ResumeFrame(life);
+}
+
+void DropWait(WaitEntry& entry) {
+    if (entry.done) return;
+    FinishWait(entry, true);
 }
 
 }  // namespace detail
@@ -162,6 +184,7 @@ void KillAllTasks() {
         head->running = false;
         head->finished = true;
         detail::UnlinkFrame(head);
+        detail::DropFrameWait(*head);
         auto state = head->state;
         auto handle = head->handle;  // head may be freed with the frame
         handle.destroy();

@@ -6,9 +6,10 @@
 // - Succeeded: awaiters resume synchronously with the value.
 // - Faulted: awaiters resume synchronously and the exception is rethrown in them; a task whose
 //   failure nobody observed logs it when its last handle goes away; Forget() logs it at once.
-// - Canceled: the frame was stopped (its scope ended, its owner was destroyed) or it threw
-//   TaskCanceled. A stopped frame is destroyed without resuming; its awaiters resume in the next
-//   task phase and see TaskCanceled.
+// - Canceled: the frame was stopped (its scope ended, its owner was destroyed), it threw
+//   TaskCanceled, or the last CompletionSource of an unresolved task went away. A stopped frame
+//   is destroyed without resuming and its engine wait ends with it; its awaiters resume in the
+//   next task phase and see TaskCanceled.
 // Nothing here uses threads.
 //
 // g++ 12 destroys twice a closure or aggregate temporary with non-trivial members that is built
@@ -43,16 +44,18 @@ class Task;
 namespace detail {
 
 struct TaskStateBase;
+struct WaitEntry;
 
 // Shared by the promise and every registration that may resume the frame.
 struct FrameLife {
     std::coroutine_handle<> handle;
     std::shared_ptr<TaskStateBase> state;
     std::shared_ptr<ScopeState> scope;
-    bool running = false;          // between resume and the next suspension
-    bool finished = false;         // the frame is gone
-    bool cancelRequested = false;  // destroy at the next suspension
-    FrameLife* prev = nullptr;     // intrusive list of every live frame
+    std::weak_ptr<WaitEntry> wait;  // the engine wait the frame is suspended in, if any
+    bool running = false;           // between resume and the next suspension
+    bool finished = false;          // the frame is gone
+    bool cancelRequested = false;   // destroy at the next suspension
+    FrameLife* prev = nullptr;      // intrusive list of every live frame
     FrameLife* next = nullptr;
 };
 using FrameLifePtr = std::shared_ptr<FrameLife>;
@@ -61,7 +64,8 @@ void LinkFrame(FrameLife* life);
 void UnlinkFrame(FrameLife* life);
 // Resumes a suspended frame; a finished frame is left alone, a stopped one is destroyed.
 void ResumeFrame(const FrameLifePtr& life);
-// Stops a frame: destroyed now when suspended, at its next suspension when running.
+// Stops a frame: destroyed now when suspended, at its next suspension when running. The wait it
+// is suspended in ends with it, so the scheduler never calls its predicate again.
 void KillFrame(const FrameLifePtr& life);
 // Queues a callback for the scheduler's next task phase.
 void Post(std::function<void()> fn);
@@ -74,6 +78,7 @@ struct TaskStateBase {
     TaskStatus status = TaskStatus::Pending;
     std::exception_ptr error;
     bool observed = false;
+    int sources = 0;  // CompletionSource handles that may still resolve it
     std::vector<Continuation> continuations;
 
     virtual ~TaskStateBase() {
@@ -329,35 +334,52 @@ inline Task<void> TaskPromise<void>::get_return_object() {
 }
 }  // namespace detail
 
-// Settable from outside; awaiters resume synchronously inside TrySet*.
+// A task settable from outside; awaiters resume synchronously inside TrySet*.
+//
+// Whoever holds a source is the one who resolves it. Copies share one task. When the last copy
+// of a source that was never resolved goes away (its owner was destroyed, the operation was
+// dropped), the task ends Canceled and its awaiters resume in the next task phase with
+// TaskCanceled: nothing waits for good on a promise nobody can keep. A moved-from source is
+// empty: it resolves nothing and its task is Canceled.
 template <class T = void>
 class CompletionSource {
 public:
-    CompletionSource() : state_(std::make_shared<detail::TaskState<T>>()) {}
+    CompletionSource() : state_(std::make_shared<detail::TaskState<T>>()) { state_->sources = 1; }
+    CompletionSource(const CompletionSource& other) : state_(other.state_) {
+        if (state_) ++state_->sources;
+    }
+    CompletionSource(CompletionSource&& other) noexcept : state_(std::move(other.state_)) {}
+    CompletionSource& operator=(CompletionSource other) noexcept {
+        state_.swap(other.state_);  // `other` releases what this held
+        return *this;
+    }
+    ~CompletionSource() {
+        if (state_ && --state_->sources == 0) state_->FinishCanceledDeferred();
+    }
 
     Task<T> GetTask() const { return Task<T>(state_); }
-    bool IsDone() const { return state_->IsDone(); }
+    bool IsDone() const { return !state_ || state_->IsDone(); }
 
     template <class U = T>
     bool TrySetResult(U&& value) requires(!std::is_void_v<T>) {
-        if (state_->IsDone()) return false;
+        if (IsDone()) return false;
         state_->value.emplace(std::forward<U>(value));
         state_->Finish(TaskStatus::Succeeded);
         return true;
     }
     bool TrySetResult() requires(std::is_void_v<T>) {
-        if (state_->IsDone()) return false;
+        if (IsDone()) return false;
         state_->Finish(TaskStatus::Succeeded);
         return true;
     }
     bool TrySetException(std::exception_ptr error) {
-        if (state_->IsDone()) return false;
+        if (IsDone()) return false;
         state_->error = std::move(error);
         state_->Finish(TaskStatus::Faulted);
         return true;
     }
     bool TrySetCanceled() {
-        if (state_->IsDone()) return false;
+        if (IsDone()) return false;
         state_->Finish(TaskStatus::Canceled);
         return true;
     }
@@ -413,8 +435,12 @@ enum class DelayType {
 };
 
 namespace detail {
+// One suspension in an engine wait. The scheduler may keep it after it is done (a delay stays in
+// its heap until due); a done entry is skipped and holds neither the frame nor the predicate.
 struct WaitEntry {
     FrameLifePtr life;
+    std::function<bool()> predicate;  // wait-until only
+    std::exception_ptr error;         // the predicate threw: rethrown in the waiting frame
     bool done = false;
     bool canceled = false;
     CancellationToken token;
@@ -425,7 +451,10 @@ using WaitEntryPtr = std::shared_ptr<WaitEntry>;
 void ScheduleDelay(double seconds, DelayType type, const WaitEntryPtr& entry);
 void ScheduleNextFrame(const WaitEntryPtr& entry);
 void ScheduleWaitUntil(std::function<bool()> predicate, const WaitEntryPtr& entry);
+// Ends the wait and resumes its frame (a finished frame is left alone).
 void CompleteWait(const WaitEntryPtr& entry, bool canceled);
+// Ends the wait without resuming: its frame was killed.
+void DropWait(WaitEntry& entry);
 
 // The common shape of every engine wait: schedule on suspend, resume once, honour the token.
 template <class Schedule>
@@ -439,6 +468,7 @@ struct WaitAwaiter {
     void await_suspend(std::coroutine_handle<P> h) {
         entry = std::make_shared<WaitEntry>();
         entry->life = h.promise().life;
+        entry->life->wait = entry;
         entry->token = token;
         if (token.CanBeCanceled()) {
             std::weak_ptr<WaitEntry> weak = entry;
@@ -449,6 +479,7 @@ struct WaitAwaiter {
         schedule(entry);
     }
     void await_resume() const {
+        if (entry && entry->error) std::rethrow_exception(entry->error);
         if (token.IsCancellationRequested() || (entry && entry->canceled)) throw TaskCanceled();
     }
 };
@@ -475,7 +506,8 @@ inline auto NextFrame(CancellationToken token = {}) {
     return detail::MakeWait([](const detail::WaitEntryPtr& e) { detail::ScheduleNextFrame(e); }, std::move(token));
 }
 inline auto Yield(CancellationToken token = {}) { return NextFrame(std::move(token)); }
-// Checks the predicate once per task phase, starting with the next one.
+// Checks the predicate once per task phase, starting with the next one, while the frame lives.
+// A predicate that throws faults the waiting task with its exception.
 inline auto WaitUntil(std::function<bool()> predicate, CancellationToken token = {}) {
     return detail::MakeWait(
         [p = std::move(predicate)](const detail::WaitEntryPtr& e) mutable { detail::ScheduleWaitUntil(std::move(p), e); },

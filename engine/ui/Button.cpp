@@ -1,22 +1,23 @@
 #include "engine/ui/Button.h"
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Fields.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(Button);
 
 void Button::OnPointerClick(PointerEventData&) {
     if (!IsInteractable()) return;
     onClick_.Invoke();
 }
 
-void Button::ApplyFields(const Json& fields, TemplateContext&) { ApplySelectableFields(fields); }
-
-std::unique_ptr<Component> Button::Clone() const {
-    auto c = std::make_unique<Button>();
-    CopySelectableFields(*c);
-    return c;
+const FieldList& Button::DeclaredFields() {
+    static const FieldList table = [] {
+        FieldsOf<Button> f(Selectable::DeclaredFields());
+        f.ShowAlways("interactable");
+        return f;
+    }();
+    return table;
 }
+
+const FieldTable* Button::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

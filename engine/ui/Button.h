@@ -19,9 +19,9 @@ public:
     // Pointer events
     void OnPointerClick(PointerEventData& data) override;
 
-    // Template and copy
-    void ApplyFields(const Json& fields, TemplateContext& ctx) override;
-    std::unique_ptr<Component> Clone() const override;
+    // Template fields
+    static const FieldList& DeclaredFields();
+    const FieldTable* Fields() const override;
 
 private:
     Event<> onClick_;

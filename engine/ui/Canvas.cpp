@@ -1,15 +1,12 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiFields.h"
 #include "engine/ui/UiScreen.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(Canvas);
 
 bool Canvas::IsRootCanvas() const {
     for (GameObject* g = gameObject().ParentObject(); g; g = g->ParentObject())
@@ -70,22 +67,17 @@ void Canvas::Awake() {
 
 void Canvas::LateUpdate() { RefreshLayout(); }
 
-void Canvas::ApplyFields(const Json& fields, TemplateContext&) {
-    sortingOrder_ = TemplateContext::Int(fields, "sortingOrder", sortingOrder_);
-    overrideSorting_ = TemplateContext::Bool(fields, "overrideSorting", overrideSorting_);
-    renderMode_ = static_cast<RenderMode>(UiFields::EnumName(
-        fields, "renderMode", {"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"}, static_cast<int>(renderMode_),
-        *this));
-    if (auto e = UiFields::Enabled(fields)) SetEnabled(*e);
+const FieldList& Canvas::DeclaredFields() {
+    static const FieldList table = [] {
+        FieldsOf<Canvas> f(BehaviourFields());
+        f.Field("sortingOrder", &Canvas::sortingOrder_);
+        f.Field("overrideSorting", &Canvas::overrideSorting_);
+        f.Enum("renderMode", &Canvas::renderMode_, {"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"});
+        return f;
+    }();
+    return table;
 }
 
-std::unique_ptr<Component> Canvas::Clone() const {
-    auto c = std::make_unique<Canvas>();
-    c->sortingOrder_ = sortingOrder_;
-    c->overrideSorting_ = overrideSorting_;
-    c->renderMode_ = renderMode_;
-    c->SetEnabled(Enabled());
-    return c;
-}
+const FieldTable* Canvas::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

@@ -41,9 +41,9 @@ public:
     void Awake() override;
     void LateUpdate() override;
 
-    // Template and copy
-    void ApplyFields(const Json& fields, TemplateContext& ctx) override;
-    std::unique_ptr<Component> Clone() const override;
+    // Template fields
+    static const FieldList& DeclaredFields();
+    const FieldTable* Fields() const override;
 
 private:
     int sortingOrder_ = 0;

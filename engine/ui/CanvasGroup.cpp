@@ -1,11 +1,9 @@
 #include "engine/ui/CanvasGroup.h"
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(CanvasGroup);
 
 namespace {
 // Walks the groups that affect `object`, nearest first; stops when fn returns true or at a
@@ -47,20 +45,19 @@ bool CanvasGroup::AllowsInteraction(const GameObject& object) { return BlockingI
 
 bool CanvasGroup::AllowsRaycasts(const GameObject& object) { return BlockingRaycasts(object) == nullptr; }
 
-void CanvasGroup::ApplyFields(const Json& fields, TemplateContext&) {
-    SetAlpha(TemplateContext::Float(fields, "alpha", alpha_));
-    interactable_ = TemplateContext::Bool(fields, "interactable", interactable_);
-    blocksRaycasts_ = TemplateContext::Bool(fields, "blocksRaycasts", blocksRaycasts_);
-    ignoreParentGroups_ = TemplateContext::Bool(fields, "ignoreParentGroups", ignoreParentGroups_);
+// Dumps show a group only while it changes something.
+const FieldList& CanvasGroup::DeclaredFields() {
+    static const FieldList table = [] {
+        FieldsOf<CanvasGroup> f;
+        f.Field("alpha", &CanvasGroup::alpha_).Set(&CanvasGroup::SetAlpha).ShowUnless(1.f);
+        f.Field("interactable", &CanvasGroup::interactable_).ShowUnless(true);
+        f.Field("blocksRaycasts", &CanvasGroup::blocksRaycasts_).ShowUnless(true);
+        f.Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups_);
+        return f;
+    }();
+    return table;
 }
 
-std::unique_ptr<Component> CanvasGroup::Clone() const {
-    auto c = std::make_unique<CanvasGroup>();
-    c->alpha_ = alpha_;
-    c->interactable_ = interactable_;
-    c->blocksRaycasts_ = blocksRaycasts_;
-    c->ignoreParentGroups_ = ignoreParentGroups_;
-    return c;
-}
+const FieldTable* CanvasGroup::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

@@ -32,9 +32,9 @@ public:
     static const CanvasGroup* BlockingInteraction(const GameObject& object);
     static const CanvasGroup* BlockingRaycasts(const GameObject& object);
 
-    // Template and copy
-    void ApplyFields(const Json& fields, TemplateContext& ctx) override;
-    std::unique_ptr<Component> Clone() const override;
+    // Template fields
+    static const FieldList& DeclaredFields();
+    const FieldTable* Fields() const override;
 
 private:
     float alpha_ = 1.f;

@@ -2,14 +2,10 @@
 
 #include <cmath>
 
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/base/Log.h"
-#include "engine/ui/UiFields.h"
+#include "engine/assets/Fields.h"
 #include "engine/ui/UiScreen.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(CanvasScaler);
 
 void CanvasScaler::SetMatchWidthOrHeight(float match) { match_ = Mathf::Clamp01(match); }
 
@@ -27,27 +23,27 @@ float CanvasScaler::ScaleFactorFor(Vector2 screen) const {
     return BlendedScale(screen, reference_, match_);
 }
 
-void CanvasScaler::ApplyFields(const Json& fields, TemplateContext&) {
-    mode_ = static_cast<CanvasScaleMode>(UiFields::EnumName(fields, "uiScaleMode",
-                                                            {"ConstantPixelSize", "ScaleWithScreenSize"},
-                                                            static_cast<int>(mode_), *this));
-    Vector2 reference = UiFields::Vec2(fields, "referenceResolution", reference_, *this);
-    if (reference.x > 0 && reference.y > 0)
-        reference_ = reference;
-    else
-        UiFields::Warn(*this, "referenceResolution", "must be positive; kept the old one");
-    float match = TemplateContext::Float(fields, "matchWidthOrHeight", TemplateContext::Float(fields, "match", match_));
-    SetMatchWidthOrHeight(match);
-    constantScale_ = TemplateContext::Float(fields, "scaleFactor", constantScale_);
+namespace {
+std::optional<Vector2> PositiveSize(const Json& v) {
+    auto size = read::AsVector2(v);
+    if (size && size->x > 0 && size->y > 0) return size;
+    return std::nullopt;
+}
+constexpr Reader<Vector2> kResolution{&PositiveSize, "a pair of positive numbers", &read::ShowVector2};
+}  // namespace
+
+const FieldList& CanvasScaler::DeclaredFields() {
+    static const FieldList table = [] {
+        FieldsOf<CanvasScaler> f;
+        f.Enum("uiScaleMode", &CanvasScaler::mode_, {"ConstantPixelSize", "ScaleWithScreenSize"});
+        f.Field("referenceResolution", &CanvasScaler::reference_, kResolution);
+        f.Field("matchWidthOrHeight", &CanvasScaler::match_).Set(&CanvasScaler::SetMatchWidthOrHeight).Alias("match");
+        f.Field("scaleFactor", &CanvasScaler::constantScale_);
+        return f;
+    }();
+    return table;
 }
 
-std::unique_ptr<Component> CanvasScaler::Clone() const {
-    auto c = std::make_unique<CanvasScaler>();
-    c->mode_ = mode_;
-    c->reference_ = reference_;
-    c->match_ = match_;
-    c->constantScale_ = constantScale_;
-    return c;
-}
+const FieldTable* CanvasScaler::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

@@ -31,9 +31,9 @@ public:
     float ScaleFactorFor(Vector2 screen) const;
     static float BlendedScale(Vector2 screen, Vector2 reference, float match);
 
-    // Template and copy
-    void ApplyFields(const Json& fields, TemplateContext& ctx) override;
-    std::unique_ptr<Component> Clone() const override;
+    // Template fields
+    static const FieldList& DeclaredFields();
+    const FieldTable* Fields() const override;
 
 private:
     CanvasScaleMode mode_ = CanvasScaleMode::ScaleWithScreenSize;

@@ -27,14 +27,9 @@ public:
 
     RectTransform& Rect() const;
 
-    // Template and copy
-    void ApplyFields(const Json& fields, TemplateContext& ctx) override;
-    std::unique_ptr<Component> Clone() const override;
-
-protected:
-    // For subclasses: the fields every graphic has.
-    void ApplyGraphicFields(const Json& fields);
-    void CopyGraphicFields(Graphic& to) const;
+    // Template fields
+    static const FieldList& DeclaredFields();
+    const FieldTable* Fields() const override;
 
 private:
     Color color_ = Color::white();

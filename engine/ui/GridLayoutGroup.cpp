@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiFields.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(GridLayoutGroup);
 
 void GridLayoutGroup::ApplyLayout() {
     auto* own = gameObject().GetComponent<RectTransform>();
@@ -42,23 +39,18 @@ void GridLayoutGroup::ApplyLayout() {
     }
 }
 
-void GridLayoutGroup::ApplyFields(const Json& fields, TemplateContext&) {
-    ApplyGroupFields(fields);
-    cellSize_ = UiFields::Vec2(fields, "cellSize", cellSize_, *this);
-    spacing_ = UiFields::Vec2(fields, "spacing", spacing_, *this);
-    constraint_ = static_cast<GridConstraint>(UiFields::EnumName(
-        fields, "constraint", {"Flexible", "FixedColumnCount", "FixedRowCount"}, static_cast<int>(constraint_), *this));
-    SetConstraintCount(TemplateContext::Int(fields, "constraintCount", constraintCount_));
+const FieldList& GridLayoutGroup::DeclaredFields() {
+    static const FieldList table = [] {
+        FieldsOf<GridLayoutGroup> f(LayoutGroup::DeclaredFields());
+        f.Field("cellSize", &GridLayoutGroup::cellSize_);
+        f.Field("spacing", &GridLayoutGroup::spacing_);
+        f.Enum("constraint", &GridLayoutGroup::constraint_, {"Flexible", "FixedColumnCount", "FixedRowCount"});
+        f.Field("constraintCount", &GridLayoutGroup::constraintCount_).Set(&GridLayoutGroup::SetConstraintCount);
+        return f;
+    }();
+    return table;
 }
 
-std::unique_ptr<Component> GridLayoutGroup::Clone() const {
-    auto c = std::make_unique<GridLayoutGroup>();
-    CopyGroupFields(*c);
-    c->cellSize_ = cellSize_;
-    c->spacing_ = spacing_;
-    c->constraint_ = constraint_;
-    c->constraintCount_ = constraintCount_;
-    return c;
-}
+const FieldTable* GridLayoutGroup::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

@@ -26,9 +26,9 @@ public:
 
     void ApplyLayout() override;
 
-    // Template and copy
-    void ApplyFields(const Json& fields, TemplateContext& ctx) override;
-    std::unique_ptr<Component> Clone() const override;
+    // Template fields
+    static const FieldList& DeclaredFields();
+    const FieldTable* Fields() const override;
 
 private:
     Vector2 cellSize_{100.f, 100.f};

@@ -1,17 +1,14 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Fields.h"
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(HorizontalLayoutGroup);
-
-void HorizontalLayoutGroup::ApplyFields(const Json& fields, TemplateContext&) { ApplyLineFields(fields); }
-
-std::unique_ptr<Component> HorizontalLayoutGroup::Clone() const {
-    auto c = std::make_unique<HorizontalLayoutGroup>();
-    CopyLineFields(*c);
-    return c;
+const FieldList& HorizontalLayoutGroup::DeclaredFields() {
+    static const FieldList table = FieldsOf<HorizontalLayoutGroup>(HorizontalOrVerticalLayoutGroup::DeclaredFields());
+    return table;
 }
+
+const FieldTable* HorizontalLayoutGroup::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

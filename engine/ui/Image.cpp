@@ -1,15 +1,12 @@
 #include "engine/ui/Image.h"
 
 #include "engine/assets/Assets.h"
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiFields.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(Image);
 
 std::optional<Vector2> Image::SpriteSize(const std::string& sprite) {
     Assets* assets = Assets::Current();
@@ -36,24 +33,24 @@ void Image::SetNativeSize() {
     rt.SetSizeWithCurrentAnchors(RectAxis::Vertical, size->y);
 }
 
-void Image::ApplyFields(const Json& fields, TemplateContext&) {
-    ApplyGraphicFields(fields);
-    if (fields.contains("sprite")) SetSprite(TemplateContext::String(fields, "sprite", sprite_));
-    type_ = static_cast<ImageType>(UiFields::EnumName(fields, "imageType", {"Simple", "Sliced", "Tiled", "Filled"},
-                                                      static_cast<int>(type_), *this));
-    SetFillAmount(TemplateContext::Float(fields, "fillAmount", fillAmount_));
-    preserveAspect_ = TemplateContext::Bool(fields, "preserveAspect", preserveAspect_);
-    if (TemplateContext::Bool(fields, "nativeSize", false)) SetNativeSize();
+const FieldList& Image::DeclaredFields() {
+    static const FieldList table = [] {
+        FieldsOf<Image> f(Graphic::DeclaredFields());
+        f.Listed();
+        f.Field("sprite", &Image::sprite_, read::Name).Set(&Image::SetSprite).ShowUnless("");
+        f.Enum("imageType", &Image::type_, {"Simple", "Sliced", "Tiled", "Filled"});
+        f.Field("fillAmount", &Image::fillAmount_)
+            .Set(&Image::SetFillAmount)
+            .ShowIf([](const Image& i) { return i.type_ == ImageType::Filled; });
+        f.Field("preserveAspect", &Image::preserveAspect_);
+        f.Action("nativeSize", read::Bool, [](Image& i, bool on) {
+            if (on) i.SetNativeSize();
+        });
+        return f;
+    }();
+    return table;
 }
 
-std::unique_ptr<Component> Image::Clone() const {
-    auto c = std::make_unique<Image>();
-    CopyGraphicFields(*c);
-    c->sprite_ = sprite_;
-    c->type_ = type_;
-    c->fillAmount_ = fillAmount_;
-    c->preserveAspect_ = preserveAspect_;
-    return c;
-}
+const FieldTable* Image::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

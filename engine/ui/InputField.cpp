@@ -1,10 +1,8 @@
 #include "engine/ui/InputField.h"
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Fields.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(InputField);
 
 std::string InputField::Limited(std::string text) const {
     if (characterLimit_ <= 0) return text;
@@ -75,22 +73,19 @@ void InputField::OnDisable() {
     DeactivateInputField();
 }
 
-void InputField::ApplyFields(const Json& fields, TemplateContext& ctx) {
-    ApplySelectableFields(fields);
-    characterLimit_ = TemplateContext::Int(fields, "characterLimit", characterLimit_);
-    if (auto it = fields.find("textComponent"); it != fields.end()) textComponent_.Set(ctx.Find<Text>(*it));
-    if (auto it = fields.find("placeholder"); it != fields.end()) placeholder_.Set(ctx.Find<Graphic>(*it));
-    SetTextWithoutNotify(TemplateContext::String(fields, "text", text_));
+const FieldList& InputField::DeclaredFields() {
+    static const FieldList table = [] {
+        FieldsOf<InputField> f(Selectable::DeclaredFields());
+        f.Field("characterLimit", &InputField::characterLimit_);
+        f.Field("textComponent", &InputField::textComponent_);
+        f.Field("placeholder", &InputField::placeholder_);
+        // After its parts, so the label shows the text.
+        f.Field("text", &InputField::text_).Set(&InputField::SetTextWithoutNotify).Show();
+        return f;
+    }();
+    return table;
 }
 
-std::unique_ptr<Component> InputField::Clone() const {
-    auto c = std::make_unique<InputField>();
-    CopySelectableFields(*c);
-    c->text_ = text_;
-    c->characterLimit_ = characterLimit_;
-    c->textComponent_ = textComponent_.CopyFor(*this);
-    c->placeholder_ = placeholder_.CopyFor(*this);
-    return c;
-}
+const FieldTable* InputField::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

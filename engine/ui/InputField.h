@@ -46,9 +46,9 @@ public:
     void OnPointerClick(PointerEventData& data) override;
     void OnDisable() override;
 
-    // Template and copy
-    void ApplyFields(const Json& fields, TemplateContext& ctx) override;
-    std::unique_ptr<Component> Clone() const override;
+    // Template fields
+    static const FieldList& DeclaredFields();
+    const FieldTable* Fields() const override;
 
 private:
     std::string Limited(std::string text) const;

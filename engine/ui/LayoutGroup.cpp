@@ -1,9 +1,8 @@
 #include "engine/ui/LayoutGroup.h"
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiFields.h"
 
 namespace engine {
 
@@ -31,37 +30,42 @@ void LayoutGroup::Place(RectTransform& child, float x, float y, Vector2 size) co
     if (child.AnchoredPosition() != pos) child.SetAnchoredPosition(pos);
 }
 
-void LayoutGroup::ApplyGroupFields(const Json& fields) {
-    if (auto it = fields.find("padding"); it != fields.end()) {
-        auto numbers = [](const Json& a) {
-            for (auto& e : a)
-                if (!e.is_number()) return false;
-            return true;
-        };
-        if (it->is_array() && it->size() == 4 && numbers(*it)) {
-            padding_ = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()};
-        } else if (it->is_object()) {
-            padding_.left = TemplateContext::Float(*it, "left", padding_.left);
-            padding_.right = TemplateContext::Float(*it, "right", padding_.right);
-            padding_.top = TemplateContext::Float(*it, "top", padding_.top);
-            padding_.bottom = TemplateContext::Float(*it, "bottom", padding_.bottom);
-        } else {
-            UiFields::Warn(*this, "padding", "is not [left, right, top, bottom]; kept");
+namespace {
+// [left, right, top, bottom] or {"left": .., "right": .., "top": .., "bottom": ..} (missing sides 0).
+std::optional<RectPadding> AsPadding(const Json& v) {
+    float side[4];
+    if (v.is_array() && v.size() == 4) {
+        for (size_t i = 0; i < 4; ++i) {
+            auto f = read::AsFloat(v[i]);
+            if (!f) return std::nullopt;
+            side[i] = *f;
         }
+    } else if (v.is_object()) {
+        int i = 0;
+        for (const char* key : {"left", "right", "top", "bottom"}) {
+            auto f = Member(v, key, read::Float, 0.f);
+            if (!f) return std::nullopt;
+            side[i++] = *f;
+        }
+    } else {
+        return std::nullopt;
     }
-    alignment_ = static_cast<TextAlignment>(UiFields::EnumName(
-        fields, "childAlignment",
-        {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight", "LowerLeft",
-         "LowerCenter", "LowerRight"},
-        static_cast<int>(alignment_), *this));
-    if (auto e = UiFields::Enabled(fields)) SetEnabled(*e);
+    return RectPadding{side[0], side[1], side[2], side[3]};
+}
+constexpr Reader<RectPadding> kPadding{&AsPadding, "[left, right, top, bottom]", nullptr};
+}  // namespace
+
+const FieldList& LayoutGroup::DeclaredFields() {
+    static const FieldList table = [] {
+        FieldsOf<LayoutGroup> f(BehaviourFields());
+        f.Field("padding", &LayoutGroup::padding_, kPadding);
+        f.Enum("childAlignment", &LayoutGroup::alignment_, TextAlignmentNames());
+        return f;
+    }();
+    return table;
 }
 
-void LayoutGroup::CopyGroupFields(LayoutGroup& to) const {
-    to.padding_ = padding_;
-    to.alignment_ = alignment_;
-    to.SetEnabled(Enabled());
-}
+const FieldTable* LayoutGroup::Fields() const { return &DeclaredFields(); }
 
 // --- one line ---------------------------------------------------------------------------------
 
@@ -94,14 +98,15 @@ void HorizontalOrVerticalLayoutGroup::ApplyLayout() {
     }
 }
 
-void HorizontalOrVerticalLayoutGroup::ApplyLineFields(const Json& fields) {
-    ApplyGroupFields(fields);
-    spacing_ = TemplateContext::Float(fields, "spacing", spacing_);
+const FieldList& HorizontalOrVerticalLayoutGroup::DeclaredFields() {
+    static const FieldList table = [] {
+        FieldsOf<HorizontalOrVerticalLayoutGroup> f(LayoutGroup::DeclaredFields());
+        f.Field("spacing", &HorizontalOrVerticalLayoutGroup::spacing_);
+        return f;
+    }();
+    return table;
 }
 
-void HorizontalOrVerticalLayoutGroup::CopyLineFields(HorizontalOrVerticalLayoutGroup& to) const {
-    CopyGroupFields(to);
-    to.spacing_ = spacing_;
-}
+const FieldTable* HorizontalOrVerticalLayoutGroup::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

@@ -32,6 +32,10 @@ public:
     // Places the children now.
     virtual void ApplyLayout() = 0;
 
+    // Template fields
+    static const FieldList& DeclaredFields();
+    const FieldTable* Fields() const override;
+
     // Engine callbacks
     void OnEnable() override { ApplyLayout(); }
     void LateUpdate() override { ApplyLayout(); }
@@ -46,8 +50,6 @@ protected:
     void Place(RectTransform& child, float x, float y, Vector2 size) const;
     // Anchors the child to the top-left corner, keeping or setting its size.
     static void AnchorTopLeft(RectTransform& child, Vector2 size);
-    void ApplyGroupFields(const Json& fields);
-    void CopyGroupFields(LayoutGroup& to) const;
 
 private:
     RectPadding padding_;
@@ -62,10 +64,12 @@ public:
 
     void ApplyLayout() override;
 
+    // Template fields
+    static const FieldList& DeclaredFields();
+    const FieldTable* Fields() const override;
+
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
-    void ApplyLineFields(const Json& fields);
-    void CopyLineFields(HorizontalOrVerticalLayoutGroup& to) const;
 
 private:
     bool vertical_;

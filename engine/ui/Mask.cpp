@@ -1,22 +1,18 @@
 #include "engine/ui/Mask.h"
 
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/ui/UiFields.h"
+#include "engine/assets/Fields.h"
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(Mask);
-
-void Mask::ApplyFields(const Json& fields, TemplateContext&) {
-    showMaskGraphic_ = TemplateContext::Bool(fields, "showMaskGraphic", showMaskGraphic_);
-    if (auto e = UiFields::Enabled(fields)) SetEnabled(*e);
+const FieldList& Mask::DeclaredFields() {
+    static const FieldList table = [] {
+        FieldsOf<Mask> f(BehaviourFields());
+        f.Field("showMaskGraphic", &Mask::showMaskGraphic_);
+        return f;
+    }();
+    return table;
 }
 
-std::unique_ptr<Component> Mask::Clone() const {
-    auto c = std::make_unique<Mask>();
-    c->showMaskGraphic_ = showMaskGraphic_;
-    c->SetEnabled(Enabled());
-    return c;
-}
+const FieldTable* Mask::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

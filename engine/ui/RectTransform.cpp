@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UiFields.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(RectTransform);
 
 RectTransform& RectTransform::Of(GameObject& object) {
     if (auto* rt = object.GetComponent<RectTransform>()) return *rt;
@@ -169,20 +166,24 @@ Vector2 RectTransform::OffsetMin() const { return AnchoredPosition() - sizeDelta
 
 Vector2 RectTransform::OffsetMax() const { return AnchoredPosition() + sizeDelta_ * (Vector2::one() - pivot_); }
 
+void RectTransform::MoveOffsetMin(Vector2 v) {
+    Vector2 offset = v - (anchoredPosition_ - sizeDelta_ * pivot_);
+    sizeDelta_ -= offset;
+    anchoredPosition_ += offset * (Vector2::one() - pivot_);
+}
+
+void RectTransform::MoveOffsetMax(Vector2 v) {
+    Vector2 offset = v - (anchoredPosition_ + sizeDelta_ * (Vector2::one() - pivot_));
+    sizeDelta_ += offset;
+    anchoredPosition_ += offset * pivot_;
+}
+
 void RectTransform::SetOffsetMin(Vector2 v) {
-    ChangeRect([&] {
-        Vector2 offset = v - (anchoredPosition_ - sizeDelta_ * pivot_);
-        sizeDelta_ -= offset;
-        anchoredPosition_ += offset * (Vector2::one() - pivot_);
-    });
+    ChangeRect([&] { MoveOffsetMin(v); });
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
-    ChangeRect([&] {
-        Vector2 offset = v - (anchoredPosition_ + sizeDelta_ * (Vector2::one() - pivot_));
-        sizeDelta_ += offset;
-        anchoredPosition_ += offset * pivot_;
-    });
+    ChangeRect([&] { MoveOffsetMax(v); });
 }
 
 // --- computed rectangles ---------------------------------------------------------------------
@@ -250,40 +251,33 @@ bool RectTransform::ContainsScreenPoint(Vector2 p) const {
 
 // --- template and copy ------------------------------------------------------------------------
 
-void RectTransform::ApplyFields(const Json& fields, TemplateContext&) {
-    ChangeRect([&] {
-        anchorMin_ = UiFields::Vec2(fields, "anchorMin", anchorMin_, *this);
-        anchorMax_ = UiFields::Vec2(fields, "anchorMax", anchorMax_, *this);
-        pivot_ = UiFields::Vec2(fields, "pivot", pivot_, *this);
-        sizeDelta_ = UiFields::Vec2(fields, "sizeDelta", sizeDelta_, *this);
-        anchoredPosition_ = UiFields::Vec2(fields, "anchoredPosition", anchoredPosition_, *this);
-        if (fields.contains("offsetMin")) {
-            Vector2 v = UiFields::Vec2(fields, "offsetMin", anchoredPosition_ - sizeDelta_ * pivot_, *this);
-            Vector2 offset = v - (anchoredPosition_ - sizeDelta_ * pivot_);
-            sizeDelta_ -= offset;
-            anchoredPosition_ += offset * (Vector2::one() - pivot_);
-        }
-        if (fields.contains("offsetMax")) {
-            Vector2 v = UiFields::Vec2(fields, "offsetMax", anchoredPosition_ + sizeDelta_ * (Vector2::one() - pivot_),
-                                       *this);
-            Vector2 offset = v - (anchoredPosition_ + sizeDelta_ * (Vector2::one() - pivot_));
-            sizeDelta_ += offset;
-            anchoredPosition_ += offset * pivot_;
-        }
-    });
+const FieldList& RectTransform::DeclaredFields() {
+    static const FieldList table = [] {
+        FieldsOf<RectTransform> f;
+        f.Field("anchorMin", &RectTransform::anchorMin_);
+        f.Field("anchorMax", &RectTransform::anchorMax_);
+        f.Field("pivot", &RectTransform::pivot_);
+        f.Field("sizeDelta", &RectTransform::sizeDelta_);
+        f.Field("anchoredPosition", &RectTransform::anchoredPosition_);
+        // Corners over the size and position above, as a designer stretches a rectangle.
+        f.Action("offsetMin", read::Vec2, &RectTransform::MoveOffsetMin);
+        f.Action("offsetMax", read::Vec2, &RectTransform::MoveOffsetMax);
+        // The copy holds its anchored position against its new parent, as the original's Transform
+        // last placed it.
+        f.BeforeCopy([](const RectTransform& from, RectTransform& to) {
+            from.Sync();
+            to.writtenLocal_ = from.writtenLocal_;
+            to.synced_ = from.synced_;
+        });
+        return f;
+    }();
+    return table;
 }
 
-std::unique_ptr<Component> RectTransform::Clone() const {
-    Sync();
-    auto c = std::make_unique<RectTransform>();
-    c->anchorMin_ = anchorMin_;
-    c->anchorMax_ = anchorMax_;
-    c->pivot_ = pivot_;
-    c->sizeDelta_ = sizeDelta_;
-    c->anchoredPosition_ = anchoredPosition_;
-    c->writtenLocal_ = writtenLocal_;
-    c->synced_ = synced_;
-    return c;
+const FieldTable* RectTransform::Fields() const { return &DeclaredFields(); }
+
+void RectTransform::ApplyFields(const Json& fields, TemplateContext& ctx) {
+    ChangeRect([&] { Component::ApplyFields(fields, ctx); });
 }
 
 }  // namespace engine

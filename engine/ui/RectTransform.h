@@ -73,9 +73,10 @@ public:
     Vector2 LocalToScreenPoint(Vector2 localPoint) const;
     RectTransform* ParentRect() const;
 
-    // Template and copy
+    // Template fields
+    static const FieldList& DeclaredFields();
+    const FieldTable* Fields() const override;
     void ApplyFields(const Json& fields, TemplateContext& ctx) override;
-    std::unique_ptr<Component> Clone() const override;
 
 private:
     friend class Canvas;
@@ -91,6 +92,9 @@ private:
     // A change that may move the children: capture them first, re-place them after.
     template <class Change>
     void ChangeRect(Change&& change);
+    // The corner moves of SetOffsetMin and SetOffsetMax, without the re-layout around them.
+    void MoveOffsetMin(Vector2 v);
+    void MoveOffsetMax(Vector2 v);
     static void SyncTree(GameObject& object);
     static void WriteTree(GameObject& object);
 

@@ -1,12 +1,9 @@
 #include "engine/ui/ScrollRect.h"
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/UiFields.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(ScrollRect);
 
 RectTransform* ScrollRect::Viewport() const {
     if (RectTransform* v = viewport_.Get(*this)) return v;
@@ -93,25 +90,20 @@ void ScrollRect::OnDrag(PointerEventData& data) {
 
 void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
 
-void ScrollRect::ApplyFields(const Json& fields, TemplateContext& ctx) {
-    if (auto it = fields.find("content"); it != fields.end()) content_.Set(ctx.Find<RectTransform>(*it));
-    if (auto it = fields.find("viewport"); it != fields.end()) viewport_.Set(ctx.Find<RectTransform>(*it));
-    horizontal_ = TemplateContext::Bool(fields, "horizontal", horizontal_);
-    vertical_ = TemplateContext::Bool(fields, "vertical", vertical_);
-    movement_ = static_cast<ScrollMovement>(UiFields::EnumName(
-        fields, "movementType", {"Unrestricted", "Elastic", "Clamped"}, static_cast<int>(movement_), *this));
-    if (auto e = UiFields::Enabled(fields)) SetEnabled(*e);
+const FieldList& ScrollRect::DeclaredFields() {
+    static const FieldList table = [] {
+        FieldsOf<ScrollRect> f(BehaviourFields());
+        f.Field("content", &ScrollRect::content_);
+        f.Field("viewport", &ScrollRect::viewport_);
+        f.Field("horizontal", &ScrollRect::horizontal_);
+        f.Field("vertical", &ScrollRect::vertical_);
+        f.Enum("movementType", &ScrollRect::movement_, {"Unrestricted", "Elastic", "Clamped"});
+        f.Shown("position", &ScrollRect::NormalizedPosition, &read::ShowVector2);
+        return f;
+    }();
+    return table;
 }
 
-std::unique_ptr<Component> ScrollRect::Clone() const {
-    auto c = std::make_unique<ScrollRect>();
-    c->content_ = content_.CopyFor(*this);
-    c->viewport_ = viewport_.CopyFor(*this);
-    c->horizontal_ = horizontal_;
-    c->vertical_ = vertical_;
-    c->movement_ = movement_;
-    c->SetEnabled(Enabled());
-    return c;
-}
+const FieldTable* ScrollRect::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

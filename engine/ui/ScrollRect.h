@@ -51,9 +51,9 @@ public:
     void OnEndDrag(PointerEventData& data) override;
     void OnDisable() override { dragging_ = false; }
 
-    // Template and copy
-    void ApplyFields(const Json& fields, TemplateContext& ctx) override;
-    std::unique_ptr<Component> Clone() const override;
+    // Template fields
+    static const FieldList& DeclaredFields();
+    const FieldTable* Fields() const override;
 
 private:
     float NormalizedAxis(int axis) const;

@@ -1,13 +1,10 @@
 #include "engine/ui/Selectable.h"
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/UiFields.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(Selectable);
 
 bool Selectable::IsInteractable() const {
     return interactable_ && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(gameObject());
@@ -19,22 +16,15 @@ void Selectable::OnPointerDown(PointerEventData&) {
 
 void Selectable::OnPointerUp(PointerEventData&) { pressed_ = false; }
 
-void Selectable::ApplySelectableFields(const Json& fields) {
-    interactable_ = TemplateContext::Bool(fields, "interactable", interactable_);
-    if (auto e = UiFields::Enabled(fields)) SetEnabled(*e);
+const FieldList& Selectable::DeclaredFields() {
+    static const FieldList table = [] {
+        FieldsOf<Selectable> f(BehaviourFields());
+        f.Field("interactable", &Selectable::interactable_).ShowUnless(true);
+        return f;
+    }();
+    return table;
 }
 
-void Selectable::CopySelectableFields(Selectable& to) const {
-    to.interactable_ = interactable_;
-    to.SetEnabled(Enabled());
-}
-
-void Selectable::ApplyFields(const Json& fields, TemplateContext&) { ApplySelectableFields(fields); }
-
-std::unique_ptr<Component> Selectable::Clone() const {
-    auto c = std::make_unique<Selectable>();
-    CopySelectableFields(*c);
-    return c;
-}
+const FieldTable* Selectable::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

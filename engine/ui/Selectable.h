@@ -25,13 +25,9 @@ public:
     void OnPointerUp(PointerEventData& data) override;
     void OnDisable() override { pressed_ = false; }
 
-    // Template and copy
-    void ApplyFields(const Json& fields, TemplateContext& ctx) override;
-    std::unique_ptr<Component> Clone() const override;
-
-protected:
-    void ApplySelectableFields(const Json& fields);
-    void CopySelectableFields(Selectable& to) const;
+    // Template fields
+    static const FieldList& DeclaredFields();
+    const FieldTable* Fields() const override;
 
 private:
     bool interactable_ = true;

@@ -2,13 +2,10 @@
 
 #include <cmath>
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/UiFields.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(Slider);
 
 float Slider::Clamped(float v) const {
     float lo = Mathf::Min(min_, max_), hi = Mathf::Max(min_, max_);
@@ -108,31 +105,27 @@ void Slider::OnDrag(PointerEventData& data) {
     if (IsInteractable()) SetFromPointer(data.position);
 }
 
-void Slider::ApplyFields(const Json& fields, TemplateContext& ctx) {
-    ApplySelectableFields(fields);
-    min_ = TemplateContext::Float(fields, "minValue", TemplateContext::Float(fields, "min", min_));
-    max_ = TemplateContext::Float(fields, "maxValue", TemplateContext::Float(fields, "max", max_));
-    wholeNumbers_ = TemplateContext::Bool(fields, "wholeNumbers", wholeNumbers_);
-    direction_ = static_cast<SliderDirection>(UiFields::EnumName(
-        fields, "direction", {"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"},
-        static_cast<int>(direction_), *this));
-    if (auto it = fields.find("fillRect"); it != fields.end()) fill_.Set(ctx.Find<RectTransform>(*it));
-    if (auto it = fields.find("handleRect"); it != fields.end()) handle_.Set(ctx.Find<RectTransform>(*it));
-    value_ = Clamped(TemplateContext::Float(fields, "value", value_));
-    ShowValue();
+const FieldList& Slider::DeclaredFields() {
+    static const FieldList table = [] {
+        FieldsOf<Slider> f(Selectable::DeclaredFields());
+        f.Field("minValue", &Slider::min_).Alias("min");
+        f.Field("maxValue", &Slider::max_).Alias("max");
+        f.Field("wholeNumbers", &Slider::wholeNumbers_);
+        f.Enum("direction", &Slider::direction_, {"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"});
+        f.Field("fillRect", &Slider::fill_);
+        f.Field("handleRect", &Slider::handle_);
+        // After the range, which it is clamped to.
+        f.Field("value", &Slider::value_).Set([](Slider& s, float v) { s.value_ = s.Clamped(v); }).Show();
+        return f;
+    }();
+    return table;
 }
 
-std::unique_ptr<Component> Slider::Clone() const {
-    auto c = std::make_unique<Slider>();
-    CopySelectableFields(*c);
-    c->min_ = min_;
-    c->max_ = max_;
-    c->value_ = value_;
-    c->wholeNumbers_ = wholeNumbers_;
-    c->direction_ = direction_;
-    c->fill_ = fill_.CopyFor(*this);
-    c->handle_ = handle_.CopyFor(*this);
-    return c;
+const FieldTable* Slider::Fields() const { return &DeclaredFields(); }
+
+void Slider::ApplyFields(const Json& fields, TemplateContext& ctx) {
+    Selectable::ApplyFields(fields, ctx);
+    ShowValue();
 }
 
 }  // namespace engine

@@ -50,9 +50,10 @@ public:
     // Engine callbacks
     void OnEnable() override { ShowValue(); }
 
-    // Template and copy
+    // Template fields
+    static const FieldList& DeclaredFields();
+    const FieldTable* Fields() const override;
     void ApplyFields(const Json& fields, TemplateContext& ctx) override;
-    std::unique_ptr<Component> Clone() const override;
 
 private:
     float Clamped(float v) const;

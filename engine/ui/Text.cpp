@@ -1,11 +1,15 @@
 #include "engine/ui/Text.h"
 
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/ui/UiFields.h"
+#include "engine/assets/Fields.h"
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(Text);
+const std::vector<std::string>& TextAlignmentNames() {
+    static const std::vector<std::string> names{"UpperLeft", "UpperCenter", "UpperRight",  //
+                                                "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                                "LowerLeft", "LowerCenter", "LowerRight"};
+    return names;
+}
 
 std::string Text::StripTags(std::string_view text) {
     std::string out;
@@ -48,26 +52,18 @@ std::vector<TextLink> Text::Links() const {
     return links;
 }
 
-void Text::ApplyFields(const Json& fields, TemplateContext&) {
-    ApplyGraphicFields(fields);
-    text_ = TemplateContext::String(fields, "text", text_);
-    fontSize_ = TemplateContext::Int(fields, "fontSize", fontSize_);
-    richText_ = TemplateContext::Bool(fields, "richText", richText_);
-    alignment_ = static_cast<TextAlignment>(UiFields::EnumName(
-        fields, "alignment",
-        {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight", "LowerLeft",
-         "LowerCenter", "LowerRight"},
-        static_cast<int>(alignment_), *this));
+const FieldList& Text::DeclaredFields() {
+    static const FieldList table = [] {
+        FieldsOf<Text> f(Graphic::DeclaredFields());
+        f.Field("text", &Text::text_).Headline();
+        f.Field("fontSize", &Text::fontSize_);
+        f.Field("richText", &Text::richText_);
+        f.Enum("alignment", &Text::alignment_, TextAlignmentNames());
+        return f;
+    }();
+    return table;
 }
 
-std::unique_ptr<Component> Text::Clone() const {
-    auto c = std::make_unique<Text>();
-    CopyGraphicFields(*c);
-    c->text_ = text_;
-    c->fontSize_ = fontSize_;
-    c->alignment_ = alignment_;
-    c->richText_ = richText_;
-    return c;
-}
+const FieldTable* Text::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

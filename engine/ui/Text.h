@@ -17,6 +17,9 @@ enum class TextAlignment {
     LowerLeft, LowerCenter, LowerRight,
 };
 
+// The alignments' names in templates, in the enum's order.
+const std::vector<std::string>& TextAlignmentNames();
+
 // A <link="id">visible text</link> span of a rich text.
 struct TextLink {
     std::string id;
@@ -43,9 +46,9 @@ public:
     std::string PlainText() const { return richText_ ? StripTags(text_) : text_; }
     std::vector<TextLink> Links() const;
 
-    // Template and copy
-    void ApplyFields(const Json& fields, TemplateContext& ctx) override;
-    std::unique_ptr<Component> Clone() const override;
+    // Template fields
+    static const FieldList& DeclaredFields();
+    const FieldTable* Fields() const override;
 
 private:
     std::string text_;

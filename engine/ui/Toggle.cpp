@@ -1,10 +1,8 @@
 #include "engine/ui/Toggle.h"
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Fields.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(Toggle);
 
 void Toggle::SetIsOn(bool on) {
     if (on == isOn_) return;
@@ -31,18 +29,17 @@ void Toggle::OnPointerClick(PointerEventData&) {
     SetIsOn(!isOn_);
 }
 
-void Toggle::ApplyFields(const Json& fields, TemplateContext& ctx) {
-    ApplySelectableFields(fields);
-    if (auto it = fields.find("graphic"); it != fields.end()) graphic_.Set(ctx.Find<Graphic>(*it));
-    SetIsOnWithoutNotify(TemplateContext::Bool(fields, "isOn", isOn_));
+const FieldList& Toggle::DeclaredFields() {
+    static const FieldList table = [] {
+        FieldsOf<Toggle> f(Selectable::DeclaredFields());
+        f.Field("graphic", &Toggle::graphic_);
+        // After the check mark, which it switches.
+        f.Field("isOn", &Toggle::isOn_).Set(&Toggle::SetIsOnWithoutNotify).Show();
+        return f;
+    }();
+    return table;
 }
 
-std::unique_ptr<Component> Toggle::Clone() const {
-    auto c = std::make_unique<Toggle>();
-    CopySelectableFields(*c);
-    c->isOn_ = isOn_;
-    c->graphic_ = graphic_.CopyFor(*this);
-    return c;
-}
+const FieldTable* Toggle::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

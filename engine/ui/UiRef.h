@@ -5,12 +5,28 @@
 // by its path relative to the widget (as a designer expects); a target outside stays the same.
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/ui/UiFields.h"
 
 namespace engine {
+
+// "View_Login/loginBtn" style path from `from` down to `to`; nullopt when `to` is not `from`
+// or one of its descendants.
+inline std::optional<std::string> RelativePath(const GameObject& from, const GameObject& to) {
+    std::vector<const GameObject*> chain;
+    for (const GameObject* g = &to; g; g = g->ParentObject()) {
+        if (g == &from) {
+            std::string path;
+            for (auto i = chain.rbegin(); i != chain.rend(); ++i) path += (path.empty() ? "" : "/") + (*i)->Name();
+            return path;
+        }
+        chain.push_back(g);
+    }
+    return std::nullopt;
+}
 
 template <class T>
 class UiRef {
@@ -34,7 +50,7 @@ public:
         UiRef copy;
         T* target = Get(owner);
         if (!target) return copy;
-        if (auto rel = UiFields::RelativePath(owner.gameObject(), target->gameObject()))
+        if (auto rel = RelativePath(owner.gameObject(), target->gameObject()))
             copy.path_ = *rel;
         else
             copy.ref_ = target;
@@ -44,6 +60,15 @@ public:
 private:
     mutable Ref<T> ref_;
     mutable std::optional<std::string> path_;  // set on a copy until first use resolves it
+};
+
+// A UiRef as a template field: "@path" like any reference, and a copy points into the copy.
+template <class T>
+struct FieldRef<UiRef<T>> {
+    using Target = T;
+    static void Set(UiRef<T>& ref, T* target) { ref.Set(target); }
+    static T* Get(const UiRef<T>& ref, const Component& owner) { return ref.Get(owner); }
+    static void Copy(const UiRef<T>& from, UiRef<T>& to, const Component& owner) { to = from.CopyFor(owner); }
 };
 
 }  // namespace engine

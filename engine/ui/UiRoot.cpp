@@ -1,89 +1,31 @@
 #include "engine/ui/UiRoot.h"
 
-#include <cstdio>
 #include <deque>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(UiRoot);
 
 // --- dump -----------------------------------------------------------------------------------
 
 namespace {
 
-std::string Fixed2(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2f", v);
-    return buf;
-}
-
-std::string Quoted(const std::string& text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '\n')
-            out += "\\n";
-        else if (c == '"')
-            out += "\\\"";
-        else if (c == '\\')
-            out += "\\\\";
-        else
-            out += c;
-    }
-    return out + "\"";
-}
-
-const char* Flag(bool b) { return b ? "true" : "false"; }
-
-// The state of the widgets a test cares about, in component order.
+// The dump's parts of every component that describes itself, in component order.
 std::string Describe(const GameObject& g) {
     std::string out;
+    std::vector<ShownField> parts;
     for (auto& comp : g.Components()) {
         if (comp->IsDestroyed()) continue;
-        const Component* c = comp.get();
-        const auto* b = dynamic_cast<const Behaviour*>(c);
-        std::string off = b && !b->Enabled() ? "(off)" : "";
-        if (auto* t = dynamic_cast<const Text*>(c)) {
-            out += " Text" + off + "=" + Quoted(t->GetText());
-        } else if (auto* i = dynamic_cast<const Image*>(c)) {
-            out += " Image" + off;
-            if (!i->SpriteName().empty()) out += " sprite=" + i->SpriteName();
-            if (i->Type() == ImageType::Filled) out += " fill=" + Fixed2(i->FillAmount());
-        } else if (auto* btn = dynamic_cast<const Button*>(c)) {
-            out += " Button" + off + " interactable=" + Flag(btn->Interactable());
-        } else if (auto* tg = dynamic_cast<const Toggle*>(c)) {
-            out += " Toggle" + off + " isOn=" + Flag(tg->IsOn());
-            if (!tg->Interactable()) out += " interactable=false";
-        } else if (auto* s = dynamic_cast<const Slider*>(c)) {
-            out += " Slider" + off + " value=" + Fixed2(s->Value());
-            if (!s->Interactable()) out += " interactable=false";
-        } else if (auto* f = dynamic_cast<const InputField*>(c)) {
-            out += " InputField" + off + " text=" + Quoted(f->GetText());
-            if (!f->Interactable()) out += " interactable=false";
-        } else if (auto* cg = dynamic_cast<const CanvasGroup*>(c)) {
-            if (cg->Alpha() != 1 || !cg->Interactable() || !cg->BlocksRaycasts()) {
-                out += " CanvasGroup alpha=" + Fixed2(cg->Alpha());
-                if (!cg->Interactable()) out += " interactable=false";
-                if (!cg->BlocksRaycasts()) out += " blocksRaycasts=false";
-            }
-        } else if (auto* sr = dynamic_cast<const ScrollRect*>(c)) {
-            Vector2 n = sr->NormalizedPosition();
-            out += " ScrollRect" + off + " position=(" + Fixed2(n.x) + "," + Fixed2(n.y) + ")";
-        }
+        const FieldTable* table = comp->Fields();
+        parts.clear();
+        if (!table || !table->Describe(*comp, parts)) continue;
+        const auto* b = dynamic_cast<const Behaviour*>(comp.get());
+        out += " " + comp->TypeName() + (b && !b->Enabled() ? "(off)" : "");
+        for (const ShownField& p : parts) out += p.name.empty() ? "=" + p.value : " " + p.name + "=" + p.value;
     }
     return out;
 }

@@ -9,8 +9,9 @@
 //     slider Slider value=0.50
 //     panel_Hidden [inactive]
 // The first line says whether the dumped object is active; below it inactive objects show
-// "[inactive]" and their children are left out (unless includeInactive). Known widgets add
-// their state in component order; other components are not shown.
+// "[inactive]" and their children are left out (unless includeInactive). Components add the
+// fields their field tables show, in component order (a disabled behaviour's type reads
+// "Text(off)"); components that show nothing are left out.
 #include <memory>
 #include <string>
 #include <string_view>

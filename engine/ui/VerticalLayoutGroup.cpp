@@ -1,17 +1,14 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Fields.h"
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(VerticalLayoutGroup);
-
-void VerticalLayoutGroup::ApplyFields(const Json& fields, TemplateContext&) { ApplyLineFields(fields); }
-
-std::unique_ptr<Component> VerticalLayoutGroup::Clone() const {
-    auto c = std::make_unique<VerticalLayoutGroup>();
-    CopyLineFields(*c);
-    return c;
+const FieldList& VerticalLayoutGroup::DeclaredFields() {
+    static const FieldList table = FieldsOf<VerticalLayoutGroup>(HorizontalOrVerticalLayoutGroup::DeclaredFields());
+    return table;
 }
+
+const FieldTable* VerticalLayoutGroup::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

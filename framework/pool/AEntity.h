@@ -4,12 +4,13 @@
 // A template entity in a screen carries `trashParent` and `index` (template fields "trashParent"
 // as a reference and "index"); copies made by a manager point back at it through SetManager.
 // Entities are engine components: a subclass's Clone() copies its own fields and calls
-// CopyEntityFieldsTo so the copies keep the template's trash parent and variant.
+// CopyEntityFieldsTo so the copies keep the template's trash parent and variant (or the
+// subclass declares a field table over DeclaredFields() and gets its Clone from it).
 // An entity holds its manager through a checked reference: once the manager is gone, giving
 // the entity back only warns.
 #include <memory>
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
 #include "framework/pool/EntityManager.h"
@@ -66,17 +67,20 @@ public:
     void SetIndex(int index) { index_ = index; }
     void SetTrashParent(engine::GameObject* trashParent) { trashParent_ = trashParent; }
     engine::GameObject* TrashParent() const { return trashParent_.Get(); }
-    void ApplyFields(const engine::Json& fields, engine::TemplateContext& ctx) override {
-        index_ = engine::TemplateContext::Int(fields, "index", index_);
-        if (fields.contains("trashParent")) trashParent_ = ctx.Object(fields["trashParent"]);
+    static const engine::FieldList& DeclaredFields() {
+        static const engine::FieldList table = [] {
+            engine::FieldsOf<AEntity> f(engine::BehaviourFields());
+            f.Field("index", &AEntity::index_);
+            f.Field("trashParent", &AEntity::trashParent_);
+            return f;
+        }();
+        return table;
     }
+    const engine::FieldTable* Fields() const override { return &DeclaredFields(); }
 
 protected:
     AEntity() = default;
-    void CopyEntityFieldsTo(AEntity<T>& copy) const {
-        copy.trashParent_ = trashParent_;
-        copy.index_ = index_;
-    }
+    void CopyEntityFieldsTo(AEntity<T>& copy) const { DeclaredFields().Copy(*this, copy); }
 
 private:
     engine::Ref<engine::GameObject> trashParent_;           // the default manager's trash can; may be empty

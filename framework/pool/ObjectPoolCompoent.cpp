@@ -1,12 +1,21 @@
 #include "framework/pool/ObjectPoolCompoent.h"
 
-#include "engine/assets/ComponentRegistry.h"
+#include "framework/singleton/RunServices.h"
 
 namespace Common::Pool {
 
+struct ObjectPoolCompoent::Registered {
+    engine::Ref<ObjectPoolCompoent> component;
+};
+
+ObjectPoolCompoent* ObjectPoolCompoent::Instance() {
+    Registered* r = Common::Singleton::FindInRun<Registered>();
+    return r ? r->component.Get() : nullptr;
+}
+
 void ObjectPoolCompoent::Awake() {
     if (!poolManager_) poolManager_ = std::make_unique<ObjectPoolManager>();
-    instance_ = this;
+    Common::Singleton::InRun<Registered>().component = this;
 }
 
 ObjectPoolManager& ObjectPoolCompoent::Manager() {
@@ -16,6 +25,3 @@ ObjectPoolManager& ObjectPoolCompoent::Manager() {
 }
 
 }  // namespace Common::Pool
-
-using Common::Pool::ObjectPoolCompoent;
-ENGINE_REGISTER_COMPONENT(ObjectPoolCompoent);

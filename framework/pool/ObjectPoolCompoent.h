@@ -1,6 +1,7 @@
 #pragma once
 // The scene's pool registry. Placed in a scene (nothing makes it on demand); the component that
-// woke last is the one Instance() answers, and nullptr once it is destroyed.
+// woke last in the running engine is the one Instance() answers, and nullptr once it is
+// destroyed or before one woke in this run.
 #include <memory>
 #include <string>
 
@@ -13,7 +14,7 @@ namespace Common::Pool {
 
 class ObjectPoolCompoent : public engine::Behaviour {
 public:
-    static ObjectPoolCompoent* Instance() { return instance_.Get(); }
+    static ObjectPoolCompoent* Instance();
 
     void Awake() override;
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<ObjectPoolCompoent>(); }
@@ -38,7 +39,7 @@ public:
     ObjectPoolManager& Manager();
 
 private:
-    static inline engine::Ref<ObjectPoolCompoent> instance_;
+    struct Registered;  // the run's published component, in the run's services
     std::unique_ptr<ObjectPoolManager> poolManager_;  // made on wake
 };
 

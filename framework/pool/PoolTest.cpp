@@ -1,6 +1,6 @@
 #include "framework/pool/PoolTest.h"
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Fields.h"
 #include "engine/base/Log.h"
 #include "engine/input/UiInput.h"
 #include "framework/pool/GameObjPoolObj.h"
@@ -28,17 +28,15 @@ void PoolTest::Update() {
     }
 }
 
-void PoolTest::ApplyFields(const engine::Json& fields, engine::TemplateContext& ctx) {
-    if (fields.contains("poolTarget")) poolTarget_ = ctx.Object(fields["poolTarget"]);
+const engine::FieldList& PoolTest::DeclaredFields() {
+    static const engine::FieldList table = [] {
+        engine::FieldsOf<PoolTest> f(engine::BehaviourFields());
+        f.Field("poolTarget", &PoolTest::poolTarget_);
+        return f;
+    }();
+    return table;
 }
 
-std::unique_ptr<engine::Component> PoolTest::Clone() const {
-    auto copy = std::make_unique<PoolTest>();
-    copy->poolTarget_ = poolTarget_;
-    return copy;
-}
+const engine::FieldTable* PoolTest::Fields() const { return &DeclaredFields(); }
 
 }  // namespace Common::Pool
-
-using Common::Pool::PoolTest;
-ENGINE_REGISTER_COMPONENT(PoolTest);

@@ -18,9 +18,9 @@ public:
 
     void Start() override;
     void Update() override;
-    // Template data: "poolTarget" (a reference).
-    void ApplyFields(const engine::Json& fields, engine::TemplateContext& ctx) override;
-    std::unique_ptr<engine::Component> Clone() const override;
+    // Template fields: "poolTarget" (a reference).
+    static const engine::FieldList& DeclaredFields();
+    const engine::FieldTable* Fields() const override;
 
 private:
     engine::Ref<engine::GameObject> poolTarget_;

@@ -13,7 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
 #include "framework/pool/EntityManager.h"
-#include "framework/singleton/EngineRun.h"
+#include "framework/singleton/RunServices.h"
 #include "framework/util/TypeName.h"
 
 template <class T1, class T2 = void>
@@ -74,16 +74,9 @@ private:
 template <class T>
 class ReuseableObjectManagers<T, void> : public ReuseableObjectManagers<EntityManager<T>, T> {
 public:
-    // The registry of T for the current run, made on first use.
+    // The registry of T for the running engine, made on first use and gone with the run.
     static ReuseableObjectManagers<T>& Instance() {
-        static uint64_t run = 0;
-        static std::unique_ptr<ReuseableObjectManagers<T>> instance;
-        uint64_t now = Common::Singleton::CurrentEngineRun();
-        if (!instance || run != now) {
-            run = now;
-            instance = std::make_unique<ReuseableObjectManagers<T>>();
-        }
-        return *instance;
+        return Common::Singleton::InRun<ReuseableObjectManagers<T>>();
     }
 
     using ReuseableObjectManagers<EntityManager<T>, T>::Creat;

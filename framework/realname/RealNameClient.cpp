@@ -43,9 +43,20 @@ void RealNameClient::LoginAndOut(int no, const std::string& si, int bt, int ct, 
     g->StartRoutine([=]() { return LoginAndOut_I(no, si, bt, ct, di, pi); });
 }
 
+namespace {
+// What a log may say of the service's answer: its error code, never the rest of it.
+std::string Outcome(const std::string& answer) {
+    Json j = Json::parse(answer, nullptr, false);
+    if (j.is_object())
+        if (auto it = j.find("errcode"); it != j.end() && it->is_number_integer())
+            return Str("errcode ", it->get<long long>());
+    return Str("an answer of ", answer.size(), " bytes without an errcode");
+}
+}  // namespace
+
 Task<> RealNameClient::LoginAndOut_I(int no, std::string si, int bt, int ct, std::string di, std::string pi) {
+    // The body holds the device id and the player's identity: it stays out of the log.
     std::string body = WriteJson(no, si, bt, ct, di, pi);
-    Log::Info(body);
     std::string host = BaseAddress();
     if (host.empty()) {
         Log::Warning("上下线行为: no real-name service address set; report not sent");
@@ -53,10 +64,11 @@ Task<> RealNameClient::LoginAndOut_I(int no, std::string si, int bt, int ct, std
     }
     auto request = Engine::Current()->GetWeb().PostJson(host + "/api/rn/loginout/wmbt", body,
                                                         {"Content-Type: application/json"}, 3);
+    Log::Info(Str("上下线行为: ", bt != 0 ? "on-line" : "off-line", " report sent"));
     auto answered = [request] { return request->IsDone(); };  // named: see the note in Task.h
     co_await WaitUntil(answered);
     if (!request->Succeeded())
         Log::Info(Str("上下线行为error:", request->Error()));
     else
-        Log::Info(Str(bt != 0 ? "上线success:" : "下线success:", request->Body()));
+        Log::Info(Str(bt != 0 ? "上线success:" : "下线success:", Outcome(request->Body())));
 }

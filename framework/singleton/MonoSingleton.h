@@ -6,20 +6,22 @@
 // kept across scene loads. Extra components of T are reported and left alone. Once the
 // application quits, or the registered component is destroyed, Instance() warns and answers
 // nullptr for the rest of the run: callers that may run during shutdown test the result.
-// Every run (engine) starts over with nothing registered.
+//
+// What is registered, and whether the run is quitting, is kept in the running engine's
+// services: it goes with the run, and every new engine starts with nothing registered.
 //
 // Subclasses put their set-up in OnInit(), which runs when the component wakes (inside
 // Instance() for a component it creates). Overrides of OnDestroy and OnApplicationQuit call
 // the base first.
-#include <cstdint>
 #include <mutex>
 #include <string>
+#include <vector>
 
-#include "engine/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Loop.h"
 #include "engine/core/World.h"
-#include "framework/singleton/EngineRun.h"
+#include "framework/singleton/RunServices.h"
 #include "framework/util/TypeName.h"
 
 namespace Common::Singleton {
@@ -38,56 +40,42 @@ protected:
     virtual void OnInit() {}
 
     void Awake() final {
-        run_ = CurrentEngineRun();
         engine::DontDestroyOnLoad(&gameObject());
         OnInit();
     }
     void OnDestroy() override {
-        State& s = Current();
         // Only the registered component ends the singleton; a stray duplicate going away
         // must not take the service down with it.
-        if (s.run == run_ && s.instance.Get() == static_cast<T*>(this)) s.quitting = true;
+        if (State* s = FindInRun<State>(); s && s->instance.Get() == static_cast<T*>(this)) s->quitting = true;
     }
     void OnApplicationQuit() override {
-        State& s = Current();
-        if (s.run == run_) s.quitting = true;
+        if (engine::ServiceRegistry* services = RunServices()) services->GetOrCreate<State>().quitting = true;
     }
 
 private:
+    // One per type and run, in the run's services.
     struct State {
-        uint64_t run = 0;
         engine::Ref<T> instance;
-        bool initialized = false;  // a component was registered: later calls skip the search
-        bool quitting = false;     // set by quit or by destroying the registered one; never cleared
+        bool initialized = false;   // a component was registered: later calls skip the search
+        bool quitting = false;      // set by quit or by destroying the registered one; never cleared
         std::recursive_mutex lock;  // find-or-create; re-entrant for Instance() from OnInit()
     };
-    static State& Current() {
-        static State state;
-        uint64_t run = CurrentEngineRun();
-        if (state.run != run) {
-            state.run = run;
-            state.instance.Reset();
-            state.initialized = false;
-            state.quitting = false;
-        }
-        return state;
-    }
-
-    uint64_t run_ = 0;  // run in which this component woke
 };
 
 template <class T>
 T* MonoSingleton<T>::Instance() {
-    engine::Engine* engine = engine::Engine::Current();
-    if (!engine) {
+    engine::Loop* loop = engine::Loop::Current();
+    if (!loop) {
         engine::Log::Warning(engine::Str(kTag, "Instance '", FullTypeName<T>(), "' asked for with no engine running"));
         return nullptr;
     }
-    State& s = Current();
+    State& s = loop->Services().GetOrCreate<State>();
     // The engine empties refs at Destroy(), before OnDestroy runs at the end of the frame:
     // a registered component that is gone has been destroyed.
     if (s.initialized && !s.instance) s.quitting = true;
-    if (s.quitting || engine->QuitRequested()) {
+    // Without a world the run is ending (its objects are being torn down): nothing is made.
+    engine::World* world = loop->WorldOrNull();
+    if (s.quitting || loop->QuitRequested() || !world) {
         engine::Log::Warning(engine::Str(kTag, "Instance '", FullTypeName<T>(),
                                          "' already destroyed on application quit. Won't create again - returning null."));
         return nullptr;
@@ -97,8 +85,7 @@ T* MonoSingleton<T>::Instance() {
     std::lock_guard<std::recursive_mutex> guard(s.lock);
     if (T* alive = s.instance.Get()) return alive;
 
-    engine::World& world = engine->GetWorld();
-    std::vector<T*> found = world.FindObjectsOfType<T>();
+    std::vector<T*> found = world->FindObjectsOfType<T>();
     s.instance = found.empty() ? nullptr : found.front();
     if (found.size() > 1) {
         engine::Log::Error(engine::Str(kTag,

@@ -1,11 +1,12 @@
 #pragma once
 // Plain singleton base: `class UserData : public Common::Singleton::Singleton<UserData>`.
 // The instance is made on first use with T's parameterless constructor (make it public, or
-// befriend Singleton<T>) and lives for the run: a new engine starts with a fresh instance.
-#include <cstdint>
+// befriend Singleton<T>) and belongs to the running engine: it is destroyed with the run, after
+// the run's objects and in reverse order of creation, and the next engine makes a fresh one.
+// Asking with no engine running is a programming error (see RunServices.h).
 #include <memory>
 
-#include "framework/singleton/EngineRun.h"
+#include "framework/singleton/RunServices.h"
 
 namespace Common::Singleton {
 
@@ -13,9 +14,7 @@ template <class T>
 class Singleton {
 public:
     static T& Instance() {
-        Slot& slot = Current();
-        if (!slot.instance) slot.instance.reset(new T());
-        return *slot.instance;
+        return RequireRunServices(typeid(T)).template GetOrCreate<T>([] { return std::unique_ptr<T>(new T()); });
     }
     static T& GetInstance() { return Instance(); }
 
@@ -25,22 +24,6 @@ public:
 protected:
     Singleton() = default;
     virtual ~Singleton() = default;
-
-private:
-    struct Slot {
-        uint64_t run = 0;
-        std::unique_ptr<T> instance;
-    };
-    // The previous run's instance is dropped on the first use in a new run.
-    static Slot& Current() {
-        static Slot slot;
-        uint64_t run = CurrentEngineRun();
-        if (slot.run != run) {
-            slot.run = run;
-            slot.instance.reset();
-        }
-        return slot;
-    }
 };
 
 }  // namespace Common::Singleton

@@ -84,7 +84,7 @@ TEST(DriverExe, StartUpRunsToTheLoginStateInOrder) {
     ASSERT_EQ(r.exitCode, 0) << r.out;
     size_t data = Pos(r.out, "RunLoadConfig done");
     size_t login = Pos(r.out, "登录:True");
-    size_t player = Pos(r.out, "玩家数据: loaded");
+    size_t player = Pos(r.out, "数据加载完成！");
     size_t state = Pos(r.out, "lastState:   currentState:State_Login");
     ASSERT_NE(state, std::string::npos) << r.out;
     EXPECT_LT(data, login);
@@ -114,6 +114,8 @@ TEST(DriverParse, CommandsAndTheirErrors) {
         {"press loginBtn 0.6", true, ""},
         {"drag Pad/stick 10 -20 0.5", true, ""},
         {"key Escape", true, ""},
+        {"action state login", true, ""},
+        {"action", false, "action takes NAME"},
         {"wait", false, "line 4: wait takes SECONDS"},
         {"wait -1", false, "wait takes SECONDS"},
         {"drag Pad 10 0", false, "drag takes PATH DX DY SECONDS"},
@@ -124,6 +126,9 @@ TEST(DriverParse, CommandsAndTheirErrors) {
         std::vector<app::Command> out;
         std::string error;
         EXPECT_EQ(app::ParseCommand(c.line, 4, out, error), c.ok) << c.line;
+        if (c.ok && std::string(c.line).rfind("action", 0) == 0) {
+            EXPECT_EQ(out.at(0).path, "state login") << "the name is the rest of the line";
+        }
         if (!c.ok) {
             EXPECT_NE(error.find(c.error), std::string::npos) << c.line << " -> " << error;
         }

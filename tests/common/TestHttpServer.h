@@ -3,6 +3,10 @@
 // thread, runs the handlers tests register and records every request that reached one.
 // Handlers run on the server's threads, so they should only touch the request/response
 // (or state guarded by the test itself).
+//
+// RawAnswerServer answers every connection with fixed bytes, for replies no HTTP server
+// would send.
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -61,6 +65,31 @@ private:
     std::thread thread_;
     mutable std::mutex mutex_;  // guards requests_, written from server threads
     std::vector<RecordedRequest> requests_;
+};
+
+// gzip of `bytes` zero bytes, compressed as it goes: a few KB stand for many MB.
+std::string GzipOfZeros(size_t bytes);
+
+class RawAnswerServer {
+public:
+    // Fails the test (and throws) when no port can be bound.
+    explicit RawAnswerServer(std::string answer);
+    ~RawAnswerServer();  // stops accepting and joins its thread
+    RawAnswerServer(const RawAnswerServer&) = delete;
+    RawAnswerServer& operator=(const RawAnswerServer&) = delete;
+
+    std::string Url(const std::string& path) const;
+    int Connections() const { return connections_; }
+
+private:
+    void Serve();
+
+    std::string answer_;
+    int listener_ = -1;
+    int port_ = -1;
+    std::atomic<bool> stopping_{false};
+    std::atomic<int> connections_{0};
+    std::thread thread_;
 };
 
 }  // namespace test

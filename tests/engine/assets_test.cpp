@@ -4,6 +4,8 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Fields.h"
+#include "engine/core/Layers.h"
 #include "tests/common/EngineFixture.h"
 
 using namespace engine;
@@ -13,16 +15,21 @@ namespace {
 // A component that reads a number and a reference from template data.
 class Linker : public Behaviour {
 public:
-    void ApplyFields(const Json& f, TemplateContext& ctx) override {
-        speed = TemplateContext::Float(f, "speed", -1);
-        if (f.contains("target")) target = ctx.Object(f["target"]);
+    static const FieldList& DeclaredFields() {
+        static const FieldList table = [] {
+            FieldsOf<Linker> f(BehaviourFields());
+            f.Field("speed", &Linker::speed);
+            f.Field("target", &Linker::target);
+            return f;
+        }();
+        return table;
     }
+    const FieldTable* Fields() const override { return &DeclaredFields(); }
     void Awake() override { awakeSawTarget = target.IsAlive(); }
-    float speed = 0;
+    float speed = -1;
     Ref<GameObject> target;
     bool awakeSawTarget = false;
 };
-ENGINE_REGISTER_COMPONENT(Linker);
 
 void Write(const std::filesystem::path& file, const std::string& text) {
     std::filesystem::create_directories(file.parent_path());
@@ -33,6 +40,7 @@ class AssetsTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        E().GetComponentRegistry().Register<Linker>("Linker");
         root_ = test::NewTempDir("fishing-assets");
         Write(root_ / "views/View_Sample.prefab.json", R"({
             "name": "View_Sample",
@@ -127,6 +135,48 @@ TEST_F(AssetsTest, SelfIncludingTemplateFailsInsteadOfRecursingForever) {
     EXPECT_TRUE(log_.Contains("nests too deep"));
     E().Step();
     EXPECT_EQ(GameObject::FindByName("Loop"), nullptr) << "the half-built tree is destroyed";
+}
+
+TEST_F(AssetsTest, UnknownOrMistypedObjectFieldsWarnOnceAndKeepTheirDefaults) {
+    assets_->AddTemplate("Odd", Json::parse(R"({
+        "name": "Odd", "colour": "red", "active": "yes", "layer": 40, "position": [1], "tag": 7,
+        "components": [{"speed": 1}, 3, {"type": "Linker", "speed": "fast"}],
+        "children": [{"name": 5, "components": {"type": "Linker"}, "children": "none"},
+                     {"name": "Layered", "layer": "UI", "position": [1, 2, 3], "scale": [2, 3], "active": false}]})"));
+    log_.Clear();
+    GameObject* odd = assets_->Instantiate("Odd");
+    ASSERT_NE(odd, nullptr) << log_.Dump();
+    EXPECT_TRUE(odd->ActiveSelf());
+    EXPECT_EQ(odd->Layer(), 0);
+    EXPECT_EQ(odd->GetTransform().LocalPosition(), Vector3::zero());
+    EXPECT_EQ(odd->Tag(), "Untagged");
+    ASSERT_NE(odd->GetComponent<Linker>(), nullptr);
+    EXPECT_FLOAT_EQ(odd->GetComponent<Linker>()->speed, -1) << "a mistyped component field keeps its default";
+    GameObject* unnamed = odd->Find("GameObject");
+    ASSERT_NE(unnamed, nullptr);
+    EXPECT_EQ(unnamed->GetComponent<Linker>(), nullptr);
+    GameObject* layered = odd->Find("Layered");
+    ASSERT_NE(layered, nullptr);
+    EXPECT_EQ(layered->Layer(), Layers::UI);
+    EXPECT_EQ(layered->GetTransform().LocalPosition(), Vector3(1, 2, 3));
+    EXPECT_EQ(layered->GetTransform().LocalScale(), Vector3(2, 3, 1)) << "[x, y] keeps z";
+    EXPECT_FALSE(layered->ActiveSelf());
+
+    const std::string odd_ = "template 'Odd': object 'Odd': ", child = "template 'Odd': object 'GameObject': ";
+    for (const std::string& line : {
+             odd_ + "unknown field 'colour'; ignored",
+             odd_ + "field 'active' is not true or false; kept as it was",
+             odd_ + "field 'layer' is not a layer name or a number 0..31; kept as it was",
+             odd_ + "field 'position' is not a vector [x, y] or [x, y, z]; kept as it was",
+             odd_ + "field 'tag' is not a name; kept as it was",
+             odd_ + "a component without a \"type\" name; left out",
+             std::string("Linker on 'Odd': field 'speed' is not a number; kept as it was"),
+             child + "field 'name' is not a name; kept as it was",
+             child + "field 'components' is not a list of components; none added",
+             child + "field 'children' is not a list of objects; none added",
+         })
+        EXPECT_TRUE(log_.Has(line)) << line << "\n" << log_.Dump();
+    EXPECT_EQ(log_.Count(LogLevel::Warning), 11) << "one each, and two entries without a type:\n" << log_.Dump();
 }
 
 }  // namespace

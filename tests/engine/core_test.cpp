@@ -170,6 +170,47 @@ TEST_F(CoreTest, DestroyInsideOnDestroyAndParentAfterChildAreSafe) {
     EXPECT_TRUE(W().ActiveScene().Roots().empty());
 }
 
+TEST_F(CoreTest, ObjectMovedUnderAParentDestroyedThisFrameDiesWithIt) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* mover = GameObject::Create("mover");
+    mover->AddComponent<Probe>();
+    GameObject::Create("kid", &mover->GetTransform())->AddComponent<Probe>();
+    Ref<GameObject> moverRef(mover);
+    E().Step();
+    ASSERT_EQ(W().EnabledBehaviourCount(), 2u);
+    events.clear();
+
+    Destroy(parent);
+    mover->GetTransform().SetParent(&parent->GetTransform());
+    EXPECT_FALSE(moverRef) << "the moved subtree dies with its new parent, as one created there does";
+    EXPECT_EQ(W().EnabledBehaviourCount(), 0u) << "its behaviours leave the update list at once";
+    E().RunFrames(3);  // the world's walk must not reach the freed behaviours
+    EXPECT_EQ(events, (Events{"mover:OnDisable", "mover:OnDestroy", "kid:OnDisable", "kid:OnDestroy"}));
+    EXPECT_TRUE(W().ActiveScene().Roots().empty());
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0) << log_.Dump();
+}
+
+TEST_F(CoreTest, ObjectsQueuedAfterTheirParentAreReleasedOnceWithIt) {
+    // Each of these is queued after an ancestor already in the queue; the ancestor's release
+    // takes them with it, so the flush must not reach them again.
+    GameObject* parent = GameObject::Create("parent");
+    Probe* watcher = GameObject::Create("watcher")->AddComponent<Probe>();
+    Destroy(parent);
+    GameObject* late = GameObject::Create("late", &parent->GetTransform());
+    late->AddComponent<Probe>();
+    GameObject::Create("later", &late->GetTransform());
+    // One made while the flush runs, under an object released later in the same pass.
+    GameObject* doomed = GameObject::Create("doomed");
+    watcher->onDestroy = [doomed] { GameObject::Create("orphan", &doomed->GetTransform())->AddComponent<Probe>(); };
+    Destroy(&watcher->gameObject());
+    Destroy(doomed);
+    events.clear();
+    E().RunFrames(2);
+    EXPECT_EQ(events, (Events{"watcher:OnDisable", "watcher:OnDestroy"})) << "what never woke hears nothing";
+    EXPECT_TRUE(W().ActiveScene().Roots().empty());
+    EXPECT_EQ(W().PendingDestroyCount(), 0u);
+}
+
 TEST_F(CoreTest, DisabledBehaviourGetsNoUpdatesAndDestroyedComponentGoesAlone) {
     GameObject* a = GameObject::Create("a");
     Probe* p = a->AddComponent<Probe>();

@@ -5,7 +5,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <time.h>
+
 #include <chrono>
+#include <cmath>
+#include <limits>
 #include <thread>
 
 #include "engine/base/Log.h"
@@ -229,12 +233,254 @@ TEST_F(WebClientTest, CallbackMayStartTheNextRequest) {
     EXPECT_EQ(second->Body(), "done");
 }
 
-TEST_F(WebClientTest, MalformedUrlFailsCleanly) {
-    auto request = client.Get("nota://url");
-    ASSERT_TRUE(PollUntilDone(client, *request));
-    EXPECT_FALSE(request->Succeeded());
-    EXPECT_EQ(request->Error(), "bad url: nota://url");
-    EXPECT_EQ(log.Count(LogLevel::Warning), 1) << log.Dump();
+TEST_F(WebClientTest, UrlsThatAreNotHttpAreRefusedAtTheCall) {
+    const char* urls[] = {"nota://url", "file:///etc/passwd", "ftp://127.0.0.1/x", "http://", "", "127.0.0.1/x"};
+    for (const char* url : urls) {
+        SCOPED_TRACE(url);
+        log.Clear();
+        auto request = client.Get(url);
+        EXPECT_TRUE(request->IsDone()) << "refused before any transfer";
+        EXPECT_FALSE(request->Succeeded());
+        EXPECT_EQ(request->Error(), Str("bad url: ", url));
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1) << log.Dump();
+    }
+    EXPECT_EQ(client.PendingCount(), 0);
+}
+
+// --- what the other side may send -------------------------------------------------
+
+// Processor time of this thread: what a Poll costs the frame, whatever else the machine runs.
+std::chrono::microseconds ThreadCpuTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::duration_cast<std::chrono::microseconds>(
+                                                  std::chrono::nanoseconds(now.tv_nsec));
+}
+
+// Polls until done like PollUntilDone and gives the costliest single Poll.
+std::chrono::microseconds PollTimed(WebClient& client, const WebRequest& request) {
+    std::chrono::microseconds longest{};
+    for (int i = 0; i < 5000 && !request.IsDone(); ++i) {
+        auto before = ThreadCpuTime();
+        client.Poll();
+        longest = std::max(longest, ThreadCpuTime() - before);
+        if (!request.IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return longest;
+}
+
+TEST_F(WebClientTest, BodiesOverTheLimitEndTheRequest) {
+    const size_t limit = 64 * 1024;
+    client.SetMaxBodyBytes(limit);
+    const std::string bomb = test::GzipOfZeros(16 << 20);
+    ASSERT_LT(bomb.size(), limit) << "the bomb itself must pass the limit on the wire";
+    const std::string fits = test::GzipOfZeros(limit);
+    auto plain = [](size_t size) {
+        return [size](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(size, 'x'), "application/octet-stream");
+        };
+    };
+    auto gzipped = [](const std::string& bytes) {
+        return [&bytes](const httplib::Request&, httplib::Response& res) {
+            res.set_header("Content-Encoding", "gzip");
+            res.set_content(bytes, "application/octet-stream");  // a type httplib leaves alone
+        };
+    };
+    server.Get("/exact", plain(limit));
+    server.Get("/declared", plain(limit + 1));
+    server.Get("/chunked", [](const httplib::Request&, httplib::Response& res) {
+        // No length up front: only counting what arrives can stop it.
+        res.set_chunked_content_provider("application/octet-stream", [](size_t offset, httplib::DataSink& sink) {
+            if (offset >= (4u << 20)) {
+                sink.done();
+                return true;
+            }
+            std::string chunk(16 * 1024, 'y');
+            return sink.write(chunk.data(), chunk.size());
+        });
+    });
+    server.Get("/bomb", gzipped(bomb));
+    server.Get("/fits", gzipped(fits));
+
+    struct Case {
+        const char* path;
+        bool ok;
+    };
+    const Case cases[] = {{"/exact", true}, {"/declared", false}, {"/chunked", false}, {"/bomb", false}, {"/fits", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        log.Clear();
+        auto request = client.Get(server.Url(c.path));
+        ASSERT_TRUE(PollUntilDone(client, *request));
+        if (c.ok) {
+            EXPECT_TRUE(request->Succeeded()) << request->Error();
+            EXPECT_EQ(request->Body().size(), limit);
+            continue;
+        }
+        EXPECT_FALSE(request->Succeeded());
+        EXPECT_EQ(request->Error(), Str("answer too large (over 65536 bytes): ", server.Url(c.path)));
+        EXPECT_TRUE(request->Body().empty()) << "a cut body is dropped";
+        EXPECT_TRUE(log.Has("web request failed: " + request->Error())) << log.Dump();
+    }
+}
+
+TEST_F(WebClientTest, DefaultLimitStopsAGzipBombWithoutStallingAFrame) {
+    EXPECT_EQ(client.MaxBodyBytes(), 8u << 20);
+    const std::string bomb = test::GzipOfZeros(64 << 20);
+    server.Get("/bomb", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_header("Content-Encoding", "gzip");
+        res.set_content(bomb, "application/octet-stream");
+    });
+    server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string((8u << 20) - 1, 'b'), "application/octet-stream");
+    });
+    // Decoded all at once, the bomb held one Poll for about 40 ms; paced, a Poll takes a few ms
+    // (about 10 under the sanitizers, when the body's buffer doubles).
+    auto bombed = client.Get(server.Url("/bomb"));
+    auto longest = PollTimed(client, *bombed);
+    ASSERT_TRUE(bombed->IsDone());
+    EXPECT_EQ(bombed->Error(), Str("answer too large (over 8388608 bytes): ", server.Url("/bomb")));
+    EXPECT_LT(longest, std::chrono::milliseconds(20)) << "one Poll took " << longest.count() << " us";
+
+    auto big = client.Get(server.Url("/big"));
+    longest = PollTimed(client, *big);
+    EXPECT_TRUE(big->Succeeded()) << big->Error();
+    EXPECT_EQ(big->Body().size(), (8u << 20) - 1);
+    EXPECT_LT(longest, std::chrono::milliseconds(20)) << "one Poll took " << longest.count() << " us";
+}
+
+TEST_F(WebClientTest, GarbageAnswersAreBadAnswers) {
+    const char* answers[] = {
+        "SSH-2.0-OpenSSH_9.2\r\n",                                                      // not HTTP at all
+        "HTTP/1.1 2000000 Fine\r\nContent-Length: 0\r\n\r\n",                            // no such status
+        "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 9\r\n\r\nnot gzip!",  // undecodable body
+    };
+    for (const char* answer : answers) {
+        SCOPED_TRACE(answer);
+        test::RawAnswerServer raw(answer);
+        log.Clear();
+        auto request = client.Get(raw.Url("/x"));
+        ASSERT_TRUE(PollUntilDone(client, *request));
+        EXPECT_FALSE(request->Succeeded());
+        EXPECT_EQ(request->Error(), "bad answer: " + raw.Url("/x"));
+        EXPECT_EQ(raw.Connections(), 1);
+    }
+}
+
+TEST_F(WebClientTest, RedirectsStayOnTheirHost) {
+    test::TestHttpServer other;
+    other.Get("/steal", [](const httplib::Request&, httplib::Response& res) { res.set_content("stolen", "text/plain"); });
+    other.Post("/steal", [](const httplib::Request&, httplib::Response& res) { res.set_content("stolen", "text/plain"); });
+    auto redirect = [](int status, std::string location) {
+        return [status, location](const httplib::Request&, httplib::Response& res) {
+            res.status = status;
+            res.set_header("Location", location);
+        };
+    };
+    auto landing = [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(req.method + " " + req.body, "text/plain");
+    };
+    const std::string port = std::to_string(server.Port());
+    server.Get("/moved", redirect(302, "/landing"));
+    server.Post("/moved", redirect(302, "/landing"));
+    server.Post("/kept", redirect(307, server.Url("/landing")));
+    server.Post("/see-other", redirect(303, "landing"));
+    server.Get("/landing", landing);
+    server.Post("/landing", landing);
+    server.Get("/other-port", redirect(302, other.Url("/steal")));
+    server.Post("/other-port", redirect(307, other.Url("/steal")));
+    server.Get("/other-name", redirect(302, "http://localhost:" + port + "/landing"));
+    server.Get("/other-scheme", redirect(302, "https://127.0.0.1:" + port + "/landing"));
+    server.Get("/loop", redirect(302, "/loop"));
+
+    struct Case {
+        const char* path;
+        bool post;
+        std::string result;  // the body that lands, or the error
+    };
+    const std::vector<Case> cases = {
+        {"/moved", false, "GET "},
+        {"/moved", true, "GET "},  // a 302 goes on as a GET, as browsers do
+        {"/kept", true, "POST score=1"},
+        {"/see-other", true, "GET "},
+        {"/other-port", false, "redirect to another host refused: "},
+        {"/other-port", true, "redirect to another host refused: "},
+        {"/other-name", false, "redirect to another host refused: "},
+        {"/other-scheme", false, "redirect to another host refused: "},
+        {"/loop", false, "too many redirects: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Str(c.post ? "POST " : "GET ", c.path));
+        const std::string url = server.Url(c.path);
+        const WebClient::Headers session = {"X-Session: s3cret"};
+        auto request = c.post ? client.PostForm(url, {{"score", "1"}}, session) : client.Get(url, session);
+        ASSERT_TRUE(PollUntilDone(client, *request));
+        EXPECT_EQ(request->Url(), url);
+        if (c.result.ends_with(": ")) {
+            EXPECT_FALSE(request->Succeeded());
+            EXPECT_EQ(request->Error(), c.result + url);
+            EXPECT_EQ(request->Status() / 100, 3) << "the redirect itself was the answer";
+        } else {
+            EXPECT_TRUE(request->Succeeded()) << request->Error();
+            EXPECT_EQ(request->Body(), c.result);
+        }
+    }
+    EXPECT_EQ(other.RequestCount(), 0) << "neither the session header nor a body left the host";
+    for (const auto& received : server.Requests())
+        EXPECT_EQ(received.Header("X-Session"), "s3cret") << "same-host hops keep their headers: " << received.path;
+}
+
+TEST_F(WebClientTest, TimeoutsOutsideOneDayAreRefusedAtTheCall) {
+    server.Get("/x", [](const httplib::Request&, httplib::Response& res) { res.set_content("x", "text/plain"); });
+    struct Case {
+        double timeout;
+        const char* shown;
+    };
+    const Case refused[] = {{0, "0"},
+                            {-1, "-1"},
+                            {std::nan(""), "nan"},
+                            {std::numeric_limits<double>::infinity(), "inf"},
+                            {86400.001, "86400.001"},
+                            {1e12, "1e+12"}};
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.shown);
+        log.Clear();
+        auto get = client.Get(server.Url("/x"), {}, c.timeout);
+        auto post = client.PostJson(server.Url("/x"), "{}", {}, c.timeout);
+        for (const auto& request : {get, post}) {
+            EXPECT_TRUE(request->IsDone());
+            EXPECT_EQ(request->Error(), Str("bad timeout ", c.shown, " s (allowed: above 0, at most 86400): ",
+                                            server.Url("/x")));
+        }
+        EXPECT_EQ(log.Count(LogLevel::Warning), 2) << log.Dump();
+    }
+    EXPECT_EQ(client.PendingCount(), 0);
+    auto longest = client.Get(server.Url("/x"), {}, 86400);
+    ASSERT_TRUE(PollUntilDone(client, *longest));
+    EXPECT_TRUE(longest->Succeeded()) << "one day is allowed: " << longest->Error();
+    EXPECT_EQ(server.RequestCount(), 1);
+}
+
+TEST_F(WebClientTest, ErrorsAndLogsLeaveOutQueryAndUserInfo) {
+    const std::string base = "http://127.0.0.1:" + std::to_string(ClosedPort());
+    struct Case {
+        std::string url;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {base + "/game/fish?action=get&key=open-id-123", base + "/game/fish"},
+        {base + "/check#open-id-123", base + "/check"},
+        {"http://player:open-id-123@" + base.substr(7) + "/x", base + "/x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        log.Clear();
+        auto request = client.Get(c.url);
+        ASSERT_TRUE(PollUntilDone(client, *request));
+        EXPECT_EQ(request->Url(), c.url) << "the request itself keeps it";
+        EXPECT_EQ(request->Error(), "connection refused: " + c.shown);
+        EXPECT_FALSE(log.Contains("open-id-123")) << log.Dump();
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Fields.h"
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -493,7 +494,7 @@ TEST_F(SceneTest, RigidbodyForceModes) {
 TEST_F(SceneTest, ComponentsRegisterForTemplatesAndCopyThroughInstantiate) {
     for (const char* name : {"Camera", "Animator", "Animation", "SkeletonAnimation", "ParticleSystem", "AudioSource",
                              "LineRenderer", "Rigidbody", "TrailRenderer", "Light"})
-        EXPECT_TRUE(ComponentRegistry::Instance().Has(name)) << name;
+        EXPECT_TRUE(E().GetComponentRegistry().Has(name)) << name;
 
     GameObject* prefab = GameObject::Create("Effect");
     prefab->SetActive(false);

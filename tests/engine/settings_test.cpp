@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -281,7 +282,7 @@ TEST_F(SettingsStoreTest, UnreadableFileIsMovedAsideAndReplaced) {
     EXPECT_TRUE(fs::exists(fs::path(file_) += ".corrupt-1"));
 }
 
-TEST_F(SettingsStoreTest, FailedWriteStaysInMemoryUntilSave) {
+TEST_F(SettingsStoreTest, FailedWriteStaysInMemoryAndIsRetried) {
     {
         SettingsStore store(file_);
         store.SetInt("coins", 1);
@@ -296,12 +297,13 @@ TEST_F(SettingsStoreTest, FailedWriteStaysInMemoryUntilSave) {
         LogCapture log;
         store.SetInt("coins", 2);
         store.DeleteKey("gone");
-        EXPECT_EQ(log.Count(LogLevel::Error), 2) << log.Dump();
+        store.SetInt("level", 3);
+        EXPECT_EQ(log.Count(LogLevel::Error), 1) << "one line for the spell, not one per write: " << log.Dump();
         EXPECT_TRUE(log.Contains("\"coins\"")) << log.Dump();
         EXPECT_EQ(store.GetInt("coins"), 2) << "the game keeps the new value";
         EXPECT_FALSE(store.HasKey("gone"));
         EXPECT_FALSE(store.Save()) << "still locked";
-        EXPECT_EQ(log.Count(LogLevel::Error), 3) << log.Dump();
+        EXPECT_EQ(log.Count(LogLevel::Error), 2) << "a failed Save always says so: " << log.Dump();
     }
     {
         SettingsStore reader(file_);
@@ -309,10 +311,157 @@ TEST_F(SettingsStoreTest, FailedWriteStaysInMemoryUntilSave) {
     }
     sqlite3_exec(blocker, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(blocker);
-    EXPECT_TRUE(store.Save());
-    SettingsStore reader(file_);
-    EXPECT_EQ(reader.GetInt("coins"), 2) << "Save retried the failed write";
-    EXPECT_FALSE(reader.HasKey("gone")) << "and the failed delete";
+
+    LogCapture log;
+    store.SetInt("other", 4);  // the next write takes the failed ones along
+    EXPECT_TRUE(log.Has(Str("Settings store ", file_.string(), ": writes work again; every change is saved")))
+        << log.Dump();
+    {
+        SettingsStore reader(file_);
+        EXPECT_EQ(reader.GetInt("coins"), 2) << "the next write retried the failed write";
+        EXPECT_FALSE(reader.HasKey("gone")) << "and the failed delete";
+        EXPECT_EQ(reader.GetInt("level"), 3);
+        EXPECT_EQ(reader.GetInt("other"), 4);
+    }
+    EXPECT_TRUE(store.Save()) << "nothing is left";
+}
+
+// Runs `body` in a child process, which reports what went wrong as text on a pipe. Gives the
+// report and the child's wait status.
+struct ChildResult {
+    std::string report;
+    int status = 0;
+};
+ChildResult InChild(const std::function<void(std::string& failures)>& body) {
+    int fds[2];
+    if (pipe(fds) != 0) return {"pipe failed", 0};
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        engine::Log::SetConsoleEnabled(false);
+        std::string failures;
+        body(failures);
+        (void)!write(fds[1], failures.data(), failures.size());
+        _exit(0);  // no destructors: what was saved is what the file holds
+    }
+    close(fds[1]);
+    ChildResult result;
+    char buffer[512];
+    ssize_t n;
+    while ((n = read(fds[0], buffer, sizeof buffer)) > 0) result.report.append(buffer, static_cast<size_t>(n));
+    close(fds[0]);
+    waitpid(pid, &result.status, 0);
+    return result;
+}
+
+#define CHILD_CHECK(cond, what) \
+    if (!(cond)) failures += Str("line ", __LINE__, ": ", what, "\n")
+
+TEST_F(SettingsStoreTest, FullDiskWritesAreKeptAndRetriedAtTheNextWriteAndAtSave) {
+    // A file-size limit in a child process stands for a full disk: a write that would grow a
+    // file past it fails (the store has SIGXFSZ ignored, so nothing is killed).
+    const std::string big(300 * 1024, 'd');
+    const std::string bigger(400 * 1024, 'e');
+    {
+        SettingsStore store(file_);
+        store.SetInt("coins", 1);
+    }
+    ChildResult child = InChild([&](std::string& failures) {
+        auto limitFileSize = [](rlim_t bytes) {
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = bytes;
+            setrlimit(RLIMIT_FSIZE, &limit);
+        };
+        LogCapture log;
+        SettingsStore store(file_);
+        limitFileSize(128 * 1024);
+        store.SetString("doc", big);
+        CHILD_CHECK(store.GetString("doc") == big, "the failed value is not kept in memory");
+        CHILD_CHECK(log.Count(LogLevel::Error) == 1, "the failed write is not logged: " + log.Dump());
+        CHILD_CHECK(!store.Save(), "Save reported success on a full disk");
+        store.SetInt("coins", 2);  // small enough to fit: it lands, the big one still cannot
+        {
+            SettingsStore reader(file_);
+            CHILD_CHECK(reader.GetInt("coins") == 2, "a write that fits was held back by one that does not");
+            CHILD_CHECK(!reader.HasKey("doc"), "the failed write reached the file");
+        }
+        CHILD_CHECK(!store.Save(), "Save reported success with the big value unsaved");
+
+        limitFileSize(RLIM_INFINITY);  // room again
+        store.SetInt("coins", 3);
+        {
+            SettingsStore reader(file_);
+            CHILD_CHECK(reader.GetString("doc") == big, "the next write did not retry the failed one");
+        }
+        CHILD_CHECK(log.Contains("writes work again"), "no line when writes recover: " + log.Dump());
+
+        limitFileSize(128 * 1024);
+        store.SetString("doc", bigger);
+        CHILD_CHECK(!store.Save(), "Save reported success on a full disk");
+        limitFileSize(RLIM_INFINITY);
+        CHILD_CHECK(store.Save(), "Save did not retry the failed write");
+    });
+    ASSERT_FALSE(WIFSIGNALED(child.status)) << "the child was killed by signal " << WTERMSIG(child.status);
+    EXPECT_EQ(child.report, "");
+    SettingsStore store(file_);
+    EXPECT_EQ(store.GetInt("coins"), 3);
+    EXPECT_TRUE(store.GetString("doc") == bigger) << "the value saved last is on disk";
+}
+
+TEST_F(SettingsStoreTest, ReadOnlyFolderStillLoadsTheValues) {
+    struct Case {
+        const char* name;
+        bool leaveLog;  // the last run was killed: its writes are still in the log beside the file
+    };
+    const Case cases[] = {{"closed cleanly", false}, {"killed, writes in the log", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_);
+        if (c.leaveLog) {
+            ChildResult writer = InChild([&](std::string&) {
+                SettingsStore store(file_);
+                store.SetInt("coins", 120);
+                store.SetString("玩家数据", R"({"Exp":500})");
+                kill(getpid(), SIGKILL);
+            });
+            ASSERT_TRUE(WIFSIGNALED(writer.status));
+            ASSERT_TRUE(fs::exists(fs::path(file_) += "-wal"));
+        } else {
+            SettingsStore store(file_);
+            store.SetInt("coins", 120);
+            store.SetString("玩家数据", R"({"Exp":500})");
+        }
+        const fs::path folder = file_.parent_path();
+        fs::permissions(folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+        for (const auto& entry : fs::directory_iterator(folder))
+            fs::permissions(entry.path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                            fs::perm_options::remove);
+        ChildResult child = InChild([&](std::string& failures) {
+            // Root writes anywhere; as nobody, the folder and its files are read-only.
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+                failures += "could not drop root";
+                return;
+            }
+            LogCapture log;
+            SettingsStore store(file_);
+            CHILD_CHECK(store.ReadOnly(), "not in read-only mode: " + log.Dump());
+            CHILD_CHECK(store.GetInt("coins") == 120, "the values did not load");
+            CHILD_CHECK(store.GetString("玩家数据") == R"({"Exp":500})", "the player document did not load");
+            CHILD_CHECK(log.Count(LogLevel::Warning) == 1 && log.Contains("nothing will be saved"),
+                        "no clear warning: " + log.Dump());
+            CHILD_CHECK(log.Count(LogLevel::Error) == 0, "an error at open: " + log.Dump());
+            CHILD_CHECK(store.Save(), "nothing changed yet, so nothing failed");
+            store.SetInt("coins", 121);
+            CHILD_CHECK(store.GetInt("coins") == 121, "the session does not keep its change");
+            CHILD_CHECK(!store.Save(), "Save reported success on a read-only store");
+            CHILD_CHECK(log.Count(LogLevel::Error) == 0, "read-only mode logs per write: " + log.Dump());
+        });
+        fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+        EXPECT_EQ(child.report, "");
+        EXPECT_TRUE(WIFEXITED(child.status));
+    }
 }
 
 TEST_F(SettingsStoreTest, UnusablePathFallsBackToMemory) {

@@ -327,3 +327,140 @@ TEST_F(TaskTest, RoutineStartedInAwakeRunsAndStopsWithItsObject) {
     EXPECT_EQ(log_.Count(LogLevel::Warning), 0) << log_.Dump();
 }
 }  // namespace
+
+namespace {
+// A behaviour whose tied task waits on a predicate that reads the behaviour itself.
+class Gate : public Behaviour {
+public:
+    bool open = false;
+    int checks = 0;
+};
+
+// Says when the last copy of a capture is gone.
+struct Witness {
+    explicit Witness(bool& gone) : gone_(gone) {}
+    ~Witness() { gone_ = true; }
+    bool& gone_;
+};
+
+TEST_F(TaskTest, WaitsOfAKilledFrameEndWithItAndTheirPredicatesNeverRunAgain) {
+    struct Case {
+        const char* what;
+        bool waitWhile;
+        bool asRoutine;
+    };
+    const Case cases[] = {
+        {"WaitUntil in a tied task", false, false},
+        {"WaitWhile in a tied task", true, false},
+        {"WaitUntil in a routine", false, true},
+    };
+    for (const Case& c : cases) {
+        GameObject* go = GameObject::Create("gate");
+        Gate* gate = go->AddComponent<Gate>();
+        bool released = false;
+        {
+            auto body = [gate, &released, c]() -> Task<> {
+                auto witness = std::make_shared<Witness>(released);
+                auto ready = [gate, witness] {
+                    ++gate->checks;  // reads the owner: freed memory once it is gone
+                    return gate->open;
+                };
+                if (c.waitWhile) {
+                    auto closed = [ready] { return !ready(); };
+                    co_await WaitWhile(closed);
+                } else {
+                    co_await WaitUntil(ready);
+                }
+            };
+            if (c.asRoutine)
+                gate->StartRoutine(body);
+            else
+                gate->Tasks().Run(body).Forget();
+        }
+        E().RunFrames(2);
+        ASSERT_EQ(gate->checks, 2) << c.what << ": once per task phase";
+
+        Destroy(go);
+        EXPECT_TRUE(released) << c.what << ": the wait lets go of its predicate with the frame";
+        E().RunFrames(3);  // the gate is freed at the end of the first of these
+        EXPECT_EQ(LiveTaskCount(), 0) << c.what;
+    }
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0) << log_.Dump();
+}
+
+TEST_F(TaskTest, ThrowingPredicateFaultsItsTaskAndTheOtherWaitsGoOn) {
+    auto failing = []() -> bool { throw std::runtime_error("bad predicate"); };
+    Task<> bad = [](auto predicate) -> Task<> { co_await WaitUntil(predicate); }(failing);
+    int checks = 0;
+    auto counting = [&checks] { return ++checks == 3; };
+    Task<> good = [](auto predicate) -> Task<> { co_await WaitUntil(predicate); }(counting);
+    E().RunFrames(3);
+    EXPECT_TRUE(bad.IsFaulted());
+    EXPECT_EQ(bad.ErrorText(), "bad predicate");
+    EXPECT_TRUE(good.Succeeded()) << "a failing predicate does not unwind the task phase";
+    EXPECT_EQ(checks, 3);
+}
+
+// A component that promises a result it may never give.
+class Promiser : public Behaviour {
+public:
+    CompletionSource<int> done;
+};
+
+TEST_F(TaskTest, AwaiterOfACompletionSourceWhoseLastHolderIsGoneEndsCanceled) {
+    auto awaitIt = [](Task<int> t, std::string& out, int& frame) -> Task<> {
+        try {
+            out = std::to_string(co_await t);
+        } catch (const TaskCanceled&) {
+            out = "canceled";
+        }
+        frame = Time::FrameCount();
+    };
+
+    // The owner is destroyed: its source goes with it at the end of the frame, and the awaiter
+    // hears TaskCanceled in the next frame's task phase.
+    GameObject* go = GameObject::Create("promiser");
+    Task<int> task = go->AddComponent<Promiser>()->done.GetTask();
+    std::string outcome;
+    int frame = 0;
+    awaitIt(task, outcome, frame).Forget();
+    E().Step();
+    Destroy(go);
+    E().Step();
+    EXPECT_TRUE(task.IsCanceled()) << "canceled when the source is released";
+    EXPECT_EQ(outcome, "") << "awaiters resume in the next task phase, not inside the release";
+    E().Step();
+    EXPECT_EQ(outcome, "canceled");
+    EXPECT_EQ(frame, 3);
+
+    // Copies share the task: only the last one going away cancels it.
+    outcome.clear();
+    auto first = std::make_unique<CompletionSource<int>>();
+    CompletionSource<int> second = *first;
+    awaitIt(first->GetTask(), outcome, frame).Forget();
+    first.reset();
+    E().Step();
+    EXPECT_EQ(outcome, "") << "a copy can still resolve it";
+    EXPECT_TRUE(second.TrySetResult(4));
+    EXPECT_EQ(outcome, "4");
+
+    // A resolved source keeps its result when it goes away.
+    Task<int> kept;
+    {
+        CompletionSource<int> s;
+        kept = s.GetTask();
+        s.TrySetResult(9);
+    }
+    E().Step();
+    EXPECT_EQ(kept.Result(), 9);
+
+    // A moved-from source is empty and resolves nothing; the moved-to one carries the promise.
+    CompletionSource<int> from;
+    Task<int> moved = from.GetTask();
+    CompletionSource<int> to = std::move(from);
+    E().Step();
+    EXPECT_FALSE(moved.IsDone());
+    EXPECT_TRUE(to.TrySetResult(1));
+    EXPECT_EQ(moved.Result(), 1);
+}
+}  // namespace

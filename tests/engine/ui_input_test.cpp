@@ -1,6 +1,7 @@
 // The UI event system: hit testing, clicks, drags, long presses, scripted presses, back key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -280,6 +281,7 @@ TEST_F(UiInputTest, DraggingAButtonInAScrollViewScrollsAndCancelsTheClick) {
     EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0, 1e-4f);
 
     ASSERT_TRUE(input_->Press("Scroll/Content/row"));
+    E().Step();
     EXPECT_EQ(clicks, 1) << "a press without travel still clicks";
 
     row.SetInteractable(false);
@@ -327,6 +329,68 @@ TEST_F(UiInputTest, LongPressAfterTheHoldTimeCancelsTheClick) {
 
 // --- scripted presses -------------------------------------------------------------------------
 
+// Writes its presses and clicks, and optionally its Update, with the frame, into a shared list.
+class FrameLog : public Behaviour, public IPointerDownHandler, public IPointerClickHandler {
+public:
+    void OnPointerDown(PointerEventData&) override { Add("down"); }
+    void OnPointerClick(PointerEventData&) override { Add("click"); }
+    void Update() override {
+        if (logUpdates) Add("update");
+    }
+    std::vector<std::string>* out = nullptr;
+    bool logUpdates = false;
+
+private:
+    void Add(const char* what) { out->push_back(Name() + " " + what + " @" + std::to_string(Time::FrameCount())); }
+};
+
+TEST_F(UiInputTest, ScriptedInputJoinsThePointerQueueAndLandsInTheInputPhase) {
+    using Lines = std::vector<std::string>;
+    Lines log;
+    auto make = [&](const char* name, Vector2 pos) {
+        auto* f = Box(name, Root(), {200, 80}, pos).AddComponent<FrameLog>();
+        f->out = &log;
+        return f;
+    };
+    make("left", {-300, 0});
+    make("right", {300, 0})->logUpdates = true;
+    E().Step();
+    log.clear();
+
+    // Between frames: a scripted press, a finger's tap, a scripted press, in that order.
+    ASSERT_TRUE(input_->Press("right"));
+    input_->Tap(kCentre + Vector2{-300, 0});
+    ASSERT_TRUE(input_->Press("left"));
+    EXPECT_TRUE(log.empty()) << "nothing is delivered outside the input phase";
+    E().Step();
+    EXPECT_EQ(log, (Lines{"right down @2", "right click @2", "left down @2", "left click @2", "left down @2",
+                          "left click @2", "right update @2"}))
+        << "one queue, in call order, before Update";
+
+    // Pressed from the task phase, as the driver's script does: delivered in the next frame's
+    // input phase, before its Update.
+    log.clear();
+    [](UiInput& input) -> Task<> {
+        co_await NextFrame();
+        input.Press("left");
+    }(*input_)
+                              .Forget();
+    E().RunFrames(2);
+    EXPECT_EQ(log, (Lines{"right update @3", "left down @4", "left click @4", "right update @4"}));
+
+    // A scripted hold presses in the next input phase too, and a finger queued after it comes after.
+    log.clear();
+    ASSERT_TRUE(input_->Hold("right", 0.1f));
+    input_->Tap(kCentre + Vector2{-300, 0});
+    E().Step();
+    EXPECT_EQ(log, (Lines{"right down @5", "left down @5", "left click @5", "right update @5"}));
+    E().RunFor(0.2);
+    EXPECT_FALSE(input_->GesturesPending());
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.starts_with("right click"); }),
+              1)
+        << "let go once the hold is over";
+}
+
 TEST_F(UiInputTest, PressByPathClicksOrSaysWhyNot) {
     GameObject& group = Box("Default", Root(), {1080, 1920});
     GameObject& view = Box("View_Login", group, {1080, 1920});
@@ -337,6 +401,7 @@ TEST_F(UiInputTest, PressByPathClicksOrSaysWhyNot) {
 
     EXPECT_TRUE(input_->Press("View_Login/loginBtn")) << "the layer root need not be named";
     EXPECT_TRUE(input_->Press("View_Login/loginBtn/label")) << "a label presses its button";
+    E().Step();
     EXPECT_EQ(clicks, 2);
 
     struct Case {
@@ -363,6 +428,7 @@ TEST_F(UiInputTest, PressByPathClicksOrSaysWhyNot) {
         EXPECT_FALSE(r) << c.what;
         EXPECT_NE(r.reason.find(c.reason), std::string::npos) << c.what << ": " << r.reason;
         EXPECT_TRUE(log_.Contains(c.reason)) << c.what << ": one warning line\n" << log_.Dump();
+        E().Step();
         c.undo();
     }
     EXPECT_EQ(clicks, 2);
@@ -400,6 +466,7 @@ TEST_F(UiInputTest, ViewBuiltFromATemplateLaysOutAndTakesPresses) {
     input_->Tap(r.center());
     E().Step();
     EXPECT_TRUE(input_->Press("View_Sample/Pad/button_Ok"));
+    E().Step();
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(DumpTree(*view),
               "View_Sample [active]\n"

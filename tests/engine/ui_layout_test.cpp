@@ -6,6 +6,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/Device.h"
 #include "engine/ui/Button.h"
@@ -350,8 +351,8 @@ TEST_F(UiLayoutTest, TemplateFieldsApplyAndBadFieldsWarn) {
     text->ApplyFields(Json::parse(R"({"color":"reddish","fontSize":"big"})"), ctx);
     EXPECT_EQ(text->FontSize(), 32) << "a mistyped field keeps the old value";
     EXPECT_TRUE(log_.Contains("field 'color' is not a colour")) << log_.Dump();
-    EXPECT_TRUE(ComponentRegistry::Instance().Has("RectTransform"));
-    EXPECT_TRUE(ComponentRegistry::Instance().Has("GridLayoutGroup"));
+    EXPECT_TRUE(E().GetComponentRegistry().Has("RectTransform"));
+    EXPECT_TRUE(E().GetComponentRegistry().Has("GridLayoutGroup"));
 }
 
 TEST_F(UiLayoutTest, InstantiateCopiesWidgetsAndPointsTheirPartsAtTheCopy) {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "framework/assets/AA.h"
-#include "tests/common/EngineFixture.h"
+#include "tests/common/GameFixture.h"
 
 using namespace engine;
 
 namespace {
 
-class AATest : public test::EngineTest {};
+class AATest : public test::GameTest {};
 
 TEST_F(AATest, AwaitingHandlesGivesTheResultOrRaisesTheFailure) {
     E().GetAssets().SetLoadFrames(2);

@@ -11,7 +11,7 @@
 #include "framework/fsm/FSM.h"
 #include "engine/core/Event.h"
 #include "engine/tasks/Task.h"
-#include "tests/common/EngineFixture.h"
+#include "tests/common/GameFixture.h"
 
 using engine::Log;
 using engine::Str;
@@ -83,7 +83,7 @@ class SomeMainState;
 static_assert(std::is_base_of_v<IState<FSM_Main>, AMainState<SomeMainState>>);
 static_assert(std::is_base_of_v<IState<FSM_System>, ASystemState<SomeMainState>>);
 
-class FsmTest : public test::EngineTest {
+class FsmTest : public test::GameTest {
 protected:
     template <class T>
     T* Current() {

@@ -12,7 +12,7 @@
 #include "framework/pool/ObjectPoolCompoent.h"
 #include "framework/pool/PoolTest.h"
 #include "framework/pool/ReuseableObjectManagers.h"
-#include "tests/common/EngineFixture.h"
+#include "tests/common/GameFixture.h"
 
 using namespace engine;
 using namespace Common::Pool;
@@ -66,15 +66,15 @@ public:
     Transform* initParent = nullptr;
 };
 
-class ObjectPoolTest : public test::EngineTest {
+class ObjectPoolTest : public test::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         g_journal = &journal;
     }
     void TearDown() override {
         g_journal = nullptr;
-        EngineTest::TearDown();
+        GameTest::TearDown();
     }
     std::vector<std::string> journal;
 };
@@ -294,10 +294,10 @@ TEST_F(ObjectPoolTest, DeveloperComponentSpawnsOnKeyOneAndGivesBackTheOldestOnKe
     EXPECT_EQ(pool->RemainCount(), 1) << "nothing without a key";
 }
 
-class EntityTest : public test::EngineTest {
+class EntityTest : public test::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         screen = GameObject::Create("Screen");
         content = GameObject::Create("Content", &screen->GetTransform());
         cellTemplate = GameObject::Create("Cell", &screen->GetTransform())->AddComponent<Cell>();

@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "framework/DebugAction.h"
+#include "framework/GlobalData.h"
+#include "framework/SoundManager.h"
+#include "framework/pool/ObjectPoolCompoent.h"
 #include "framework/singleton/MonoSingleton.h"
 #include "framework/singleton/Singleton.h"
 #include "framework/singleton/WikiSingleton.h"
-#include "tests/common/EngineFixture.h"
+#include "tests/common/GameFixture.h"
 
 using namespace engine;
 
@@ -36,6 +44,42 @@ protected:
 
 class Light : public WikiSingleton<Light> {};
 
+// What the destructors below saw, in the order they ran.
+std::vector<std::string>& Trail() {
+    static std::vector<std::string> trail;
+    return trail;
+}
+
+template <int N>
+class Recorded : public Common::Singleton::Singleton<Recorded<N>> {
+public:
+    int value = 0;
+    ~Recorded() override { Trail().push_back("R" + std::to_string(N)); }
+};
+
+// Made through Recorded<1>, so Recorded<1> is older and still there when this one goes.
+class Dependent : public Common::Singleton::Singleton<Dependent> {
+public:
+    Dependent() { Recorded<1>::Instance(); }
+    ~Dependent() override { Trail().push_back("Dependent saw " + std::to_string(Recorded<1>::Instance().value)); }
+};
+
+class Goes : public Behaviour {
+public:
+    void OnDestroy() override { Trail().push_back("object saw " + std::to_string(Recorded<1>::Instance().value)); }
+};
+
+// Asks for singletons while the run's objects are torn down.
+class AsksWhenDestroyed : public Behaviour {
+public:
+    static inline bool asked = false;
+    static inline bool answered = false;
+    void OnDestroy() override {
+        asked = true;
+        answered = Service::Instance() != nullptr || Light::Instance() != nullptr;
+    }
+};
+
 const char* kQuitWarning =
     "[MonoSingleton] Instance 'singleton_test::Service' already destroyed on application quit. Won't create again - "
     "returning null.";
@@ -43,10 +87,10 @@ const char* kDuplicateError =
     "[MonoSingleton] Something went really wrong  - there should never be more than 1 singleton! Reopenning the "
     "scene might fix it.";
 
-class SingletonTest : public test::EngineTest {
+class SingletonTest : public test::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameTest::SetUp();
         W().RegisterScene("Other", [] { GameObject::Create("Scenery"); });
     }
     // A component placed in the active scene, the way a scene file would carry it.
@@ -55,6 +99,7 @@ protected:
     void NewEngine() {
         engine_.reset();
         engine_ = std::make_unique<Engine>(test::TestConfig());
+        RegisterGame(E());
     }
 };
 
@@ -66,6 +111,79 @@ TEST_F(SingletonTest, PlainSingletonIsMadeOnceAndAnewForEachRun) {
 
     NewEngine();
     EXPECT_EQ(Counter::Instance().value, 0) << "a new engine is a new run with a fresh instance";
+}
+
+TEST_F(SingletonTest, ServicesGoWithTheRunAfterItsObjectsNewestFirst) {
+    Trail().clear();
+    Dependent::Instance();  // makes Recorded<1> first
+    Recorded<3>::Instance();
+    Recorded<2>::Instance();
+    Recorded<1>::Instance().value = 7;
+    GameObject::Create("Goes")->AddComponent<Goes>();
+    E().Step();
+
+    engine_.reset();
+    EXPECT_EQ(Trail(), (std::vector<std::string>{"object saw 7", "R2", "R3", "Dependent saw 7", "R1"}))
+        << "objects first, then the services in reverse order of creation, each seeing the older ones";
+}
+
+TEST_F(SingletonTest, ANewEngineStartsEveryPerRunObjectAfresh) {
+    Service* first = Service::Instance();
+    ASSERT_NE(first, nullptr);
+    Light::Instance();
+    GameObject::Create("Pools")->AddComponent<Common::Pool::ObjectPoolCompoent>();
+    ASSERT_NE(Common::Pool::ObjectPoolCompoent::Instance(), nullptr);
+    int heard = 0;
+    TaskScope listener;
+    Connection heardActions =
+        DebugAction::AddActionEvent().AddListener(listener, [&](const std::string&, std::function<void()>) { ++heard; });
+    DebugAction::AddAction("first run", [] {});
+    ASSERT_EQ(heard, 1);
+    SoundManager::SoundConfig();
+    ASSERT_FALSE(SoundManager::Clips().empty());
+    E().Quit();
+    ASSERT_EQ(Service::Instance(), nullptr) << "the first run is quitting";
+
+    NewEngine();
+    log_.Clear();
+    EXPECT_EQ(Common::Pool::ObjectPoolCompoent::Instance(), nullptr) << "no pool component woke in this run";
+    DebugAction::AddAction("second run", [] {});
+    EXPECT_EQ(heard, 1) << "the first run's subscriber went with it";
+    EXPECT_TRUE(SoundManager::Clips().empty());
+    EXPECT_EQ(GlobalData::fSM_Main(), nullptr);
+    EXPECT_TRUE(GlobalData::AntiAddiction_AI().empty());
+
+    Service* again = Service::Instance();
+    ASSERT_NE(again, nullptr) << "no quit flag carried over";
+    EXPECT_EQ(again->inits, 1);
+    EXPECT_TRUE(log_.Has("created: singleton_test::Service")) << "made anew in this run's world\n" << log_.Dump();
+    Light* light = Light::Instance();
+    ASSERT_NE(light, nullptr);
+    EXPECT_EQ(static_cast<int>(W().FindObjectsOfType<Light>().size()), 1);
+}
+
+TEST_F(SingletonTest, AskingWhileTheRunsObjectsAreTornDownAnswersNothing) {
+    AsksWhenDestroyed::asked = false;
+    AsksWhenDestroyed::answered = true;
+    GameObject::Create("Asker")->AddComponent<AsksWhenDestroyed>();
+    E().Step();
+    log_.Clear();
+
+    engine_.reset();  // no quit asked first: the objects go with the engine
+    EXPECT_TRUE(AsksWhenDestroyed::asked);
+    EXPECT_FALSE(AsksWhenDestroyed::answered) << "nothing is made in a world that is going away";
+    EXPECT_TRUE(log_.Has(kQuitWarning)) << log_.Dump();
+}
+
+TEST(SingletonWithoutEngine, APlainSingletonNeedsARunningEngine) {
+    // The log writes to standard output; the check reads standard error.
+    EXPECT_DEATH(
+        {
+            ::dup2(STDERR_FILENO, STDOUT_FILENO);
+            Counter::Instance();
+        },
+        "'singleton_test::Counter' asked for with no engine running");
+    EXPECT_EQ(Service::Instance(), nullptr) << "a component singleton only warns";
 }
 
 TEST_F(SingletonTest, FirstInstanceCreatesOneNamedObjectAndLaterCallsAreQuiet) {

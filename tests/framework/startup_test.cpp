@@ -18,15 +18,16 @@
 #include "framework/fsm/FSM_System.h"
 #include "framework/states/State_Login.h"
 #include "platform/AndroidNativeStandIn.h"
+#include "platform/AndroidSDKTool.h"
 #include "framework/realname/RealNameClient.h"
-#include "tests/common/EngineFixture.h"
+#include "tests/common/GameFixture.h"
 #include "tests/common/TestHttpServer.h"
 
 using namespace engine;
 
 namespace {
 
-class StartupTest : public test::EngineTest {
+class StartupTest : public test::GameTest {
 protected:
     // Loads the first scene under a build profile, with the stand-in channel answering.
     void Boot(BuildProfile profile, AndroidNativeStandIn::Settings native = {}) {
@@ -55,9 +56,10 @@ TEST_F(StartupTest, AndroidLoginRunsToTheLoginStateInOrderAndTicks) {
     Boot(BuildProfile::Android);
     ASSERT_TRUE(RunToLogin()) << log_.Dump();
     int login = log_.IndexOf("登录:True");
-    int data = log_.IndexOf("玩家数据: loaded");
+    int data = log_.IndexOf("数据加载完成！");
     int state = log_.IndexOf("lastState:   currentState:State_Login");
-    EXPECT_GE(log_.IndexOf("loginSuccessdesktop-player"), 0) << log_.Dump();
+    EXPECT_GE(log_.IndexOf("loginSuccessde***"), 0) << log_.Dump();
+    EXPECT_FALSE(log_.Contains("desktop-player")) << "the open id is logged masked: " << log_.Dump();
     EXPECT_LT(log_.IndexOf("RunLoadConfig done"), login);
     EXPECT_LT(login, data);
     EXPECT_LT(data, state) << log_.Dump();
@@ -137,7 +139,9 @@ TEST_F(StartupTest, PauseAfterStartUpSavesTheLoadedDocument) {
     ASSERT_TRUE(RunToLogin());
     E().GetSettings().DeleteKey(UserData::DocumentKey);
     E().SetPaused(true);
-    EXPECT_EQ(E().GetSettings().GetString(UserData::DocumentKey), R"({"Exp":500})");
+    Json saved = Json::parse(E().GetSettings().GetString(UserData::DocumentKey, "null"));
+    EXPECT_EQ(saved, UserData::Instance().Document());
+    EXPECT_EQ(saved["Exp"], 500);
 }
 
 struct ProfileCase {
@@ -199,7 +203,7 @@ TEST_F(StartupTest, DeveloperActionsReachASubscribedMenu) {
     Connection subscribed = DebugAction::AddActionEvent().AddListener(menu, record);
     Boot(BuildProfile::Android);
     ASSERT_TRUE(RunToLogin());
-    EXPECT_EQ(names, (std::vector<std::string>{"根据任务钓鱼", "state login", "实名", "重置引导", "重置等级",
+    EXPECT_EQ(names, (std::vector<std::string>{"simplified", "tarditional", "english", "根据任务钓鱼", "state login", "实名", "重置引导", "重置等级",
                                                "重置所有", "重置金币", "清空体力", "体力加10"}));
     E().GetSettings().SetInt("something", 1);
     actions["重置所有"]();
@@ -210,7 +214,7 @@ TEST_F(StartupTest, DeveloperActionsReachASubscribedMenu) {
 TEST_F(StartupTest, FocusChangesAreReportedWithTheStampOfTheLastGain) {
     test::TestHttpServer server;
     server.Post("/api/rn/loginout/wmbt", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content(R"({"errcode":0})", "application/json");
+        res.set_content(R"({"errcode":0,"data":{"pi":"answer-pi"}})", "application/json");
     });
     RealNameClient::SetBaseAddress(server.BaseUrl());
     Boot(BuildProfile::Android);
@@ -227,7 +231,7 @@ TEST_F(StartupTest, FocusChangesAreReportedWithTheStampOfTheLastGain) {
     E().RunFrames(2);
     ASSERT_TRUE(answered()) << log_.Dump();
     auto requests = server.Requests();
-    std::string ai = GlobalData::AntiAddiction_AI;
+    std::string ai = GlobalData::AntiAddiction_AI();
     ASSERT_EQ(ai.size(), 32u);
     auto body = [&](int bt, const std::string& si) {
         return R"({"list":[{"no":1,"si":")" + si + R"(","bt":)" + std::to_string(bt) +
@@ -240,8 +244,33 @@ TEST_F(StartupTest, FocusChangesAreReportedWithTheStampOfTheLastGain) {
     EXPECT_EQ(requests[2].body, body(1, last));
     EXPECT_NE(first, last);
     EXPECT_EQ(requests[0].Header("Content-Type"), "application/json");
-    EXPECT_TRUE(log_.Contains("上线success:{\"errcode\":0}") || log_.Contains(R"(上线success:{"errcode":0})"));
-    EXPECT_TRUE(log_.Contains(R"(下线success:{"errcode":0})"));
+    // Sent and answered, with nothing of the body or the answer besides its error code.
+    EXPECT_TRUE(log_.Has("上下线行为: on-line report sent") && log_.Has("上下线行为: off-line report sent"));
+    EXPECT_TRUE(log_.Has("上线success:errcode 0") && log_.Has("下线success:errcode 0")) << log_.Dump();
+    EXPECT_FALSE(log_.Contains(ai) || log_.Contains("answer-pi")) << log_.Dump();
+}
+
+TEST_F(StartupTest, LoginLogsTheOpenIdMasked) {
+    Boot(BuildProfile::Android);
+    ASSERT_TRUE(RunToLogin());
+    AndroidSDKTool* tool = AndroidSDKTool::Instance();
+    ASSERT_NE(tool, nullptr);
+    struct Case {
+        std::string id;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"o7x9Kq2mZ", "loginSuccesso7***"},
+        {"钓鱼人甲", "loginSuccess钓鱼***"},  // whole characters, not bytes
+        {"ab", "loginSuccess***"},          // too short to show any of it
+        {"", "loginSuccess***"},
+    };
+    for (const Case& c : cases) {
+        log_.Clear();
+        tool->LoginCallBack(Json{{"success", 1}, {"userId", c.id}}.dump());
+        EXPECT_TRUE(log_.Has(c.logged)) << c.id << ": " << log_.Dump();
+        EXPECT_EQ(UserData::Instance().OpenId(), c.id) << "stored whole";
+    }
 }
 
 TEST_F(StartupTest, TrackerOfAReplacedSceneIsNeverTouched) {

@@ -17,13 +17,13 @@
 #include "framework/util/MultiKeyDictionary.h"
 #include "framework/util/TimeTool.h"
 #include "framework/util/TypeName.h"
-#include "tests/common/EngineFixture.h"
+#include "tests/common/GameFixture.h"
 
 using namespace engine;
 
 namespace util_test {
 
-class UtilTest : public test::EngineTest {};
+class UtilTest : public test::GameTest {};
 
 TEST(UtilTable, SecondsToContentPicksTheUnitAndPluralExactly) {
     struct Case {

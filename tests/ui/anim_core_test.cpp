@@ -8,7 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
-#include "tests/common/EngineFixture.h"
+#include "tests/common/GameFixture.h"
 #include "ui/anim/MiniAnimate.h"
 
 using namespace MiniAnimation;
@@ -18,7 +18,7 @@ namespace {
 
 constexpr float kDt = 1.0f / 60;
 
-class AnimCore : public test::EngineTest {
+class AnimCore : public test::GameTest {
 protected:
     // A float that records every value written to it.
     struct Traced {
@@ -36,7 +36,7 @@ protected:
     };
     int baseInUse_ = 0;
     void SetUp() override {
-        test::EngineTest::SetUp();
+        test::GameTest::SetUp();
         baseInUse_ = MiniAnimate::InUseCount();
     }
 };

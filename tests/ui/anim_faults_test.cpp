@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
-#include "tests/common/EngineFixture.h"
+#include "tests/common/GameFixture.h"
 #include "ui/anim/MiniAnimate.h"
 #include "ui/anim/MiniSequence.h"
 #include "ui/anim/TransformMiniExtension.h"
@@ -14,10 +14,10 @@ using namespace MiniAnimation;
 
 namespace {
 
-class AnimFaults : public test::EngineTest {
+class AnimFaults : public test::GameTest {
 protected:
     void SetUp() override {
-        test::EngineTest::SetUp();
+        test::GameTest::SetUp();
         baseInUse_ = MiniAnimate::InUseCount();
     }
     MiniAnim FloatTo(float& x, float target, float duration) {

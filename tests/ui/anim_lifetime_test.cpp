@@ -8,7 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "tests/common/EngineFixture.h"
+#include "tests/common/GameFixture.h"
 #include "ui/anim/MiniAnimate.h"
 #include "ui/anim/MiniSequence.h"
 #include "ui/anim/TransformMiniExtension.h"
@@ -31,7 +31,7 @@ public:
     std::vector<engine::Connection> connections;
 };
 
-class AnimLifetime : public test::EngineTest {
+class AnimLifetime : public test::GameTest {
 protected:
     Watcher* NewWatcher(const char* name = "watcher") { return GameObject::Create(name)->AddComponent<Watcher>(); }
     engine::TaskScope owner_;

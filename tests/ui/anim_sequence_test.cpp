@@ -7,7 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
-#include "tests/common/EngineFixture.h"
+#include "tests/common/GameFixture.h"
 #include "ui/anim/MiniAnimate.h"
 #include "ui/anim/MiniSequence.h"
 
@@ -34,10 +34,10 @@ struct Probe {
     }
 };
 
-class AnimSequence : public test::EngineTest {
+class AnimSequence : public test::GameTest {
 protected:
     void SetUp() override {
-        test::EngineTest::SetUp();
+        test::GameTest::SetUp();
         baseInUse_ = MiniAnimate::InUseCount();
     }
     int baseInUse_ = 0;

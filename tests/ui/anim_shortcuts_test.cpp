@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "tests/common/EngineFixture.h"
+#include "tests/common/GameFixture.h"
 #include "ui/anim/ImageMiniExtension.h"
 #include "ui/anim/MiniAnimate.h"
 #include "ui/anim/TextMiniExtension.h"
@@ -20,7 +20,7 @@ using engine::Vector2;
 using engine::Vector3;
 using T = TransformMiniExtension;
 
-class AnimShortcuts : public test::EngineTest {
+class AnimShortcuts : public test::GameTest {
 protected:
     GameObject* Node(Vector3 local = {}) {
         GameObject* g = GameObject::Create("node");

@@ -4,12 +4,13 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/common/EngineFixture.h"
+#include "tests/common/GameFixture.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "ui/anim/MiniAnimate.h"
 #include "ui/anim/TweenAnimation.h"
@@ -22,7 +23,7 @@ namespace tw = Tweening;
 
 namespace {
 
-class AnimTweening : public test::EngineTest {
+class AnimTweening : public test::GameTest {
 protected:
     engine::Transform& NewNode(const char* name = "node") { return GameObject::Create(name)->GetTransform(); }
     double Now() const { return engine::Time::TimeSinceStart(); }
@@ -336,5 +337,5 @@ TEST_F(AnimTweening, TemplateTweenBuildsFromItsFieldsAndReplays) {
     EXPECT_FLOAT_EQ(group->Alpha(), 0) << "from 0 to where it was";
     E().RunFrames(10);
     EXPECT_FLOAT_EQ(group->Alpha(), 1);
-    EXPECT_TRUE(engine::ComponentRegistry::Instance().Has("TweenAnimation"));
+    EXPECT_TRUE(E().GetComponentRegistry().Has("TweenAnimation"));
 }

@@ -1,6 +1,6 @@
 #include "ui/anim/TweenAnimation.h"
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
 #include "engine/ui/CanvasGroup.h"
@@ -10,26 +10,34 @@
 
 namespace Tweening {
 
-ENGINE_REGISTER_COMPONENT(TweenAnimation);
-
 namespace {
 using engine::Vector2;
 using engine::Vector3;
 using engine::Vector4;
 
-bool KindFromName(const std::string& name, TweenAnimation::Kind& kind) {
-    using K = TweenAnimation::Kind;
-    static const std::pair<const char*, K> kNames[] = {
-        {"Scale", K::Scale},           {"LocalMove", K::LocalMove}, {"Move", K::Move},   {"AnchorPos", K::AnchorPos},
-        {"LocalRotate", K::LocalRotate}, {"Rotate", K::Rotate},     {"Fade", K::Fade},   {"Color", K::Color},
-    };
-    for (const auto& [n, k] : kNames)
-        if (name == n) {
-            kind = k;
-            return true;
-        }
-    return false;
+// A number sets every component (a uniform scale, an alpha); an array of up to four numbers
+// sets the leading ones, the rest of a colour staying opaque.
+std::optional<Vector4> AsEndValue(const engine::Json& v) {
+    if (auto f = engine::read::AsFloat(v)) return Vector4{*f, *f, *f, *f};
+    if (!v.is_array() || v.empty() || v.size() > 4) return std::nullopt;
+    float e[4] = {0, 0, 0, 1};
+    for (size_t i = 0; i < v.size(); ++i) {
+        auto f = engine::read::AsFloat(v[i]);
+        if (!f) return std::nullopt;
+        e[i] = *f;
+    }
+    return Vector4{e[0], e[1], e[2], e[3]};
 }
+std::string ShowEndValue(const Vector4& v) { return v.ToString(); }
+constexpr engine::Reader<Vector4> kEndValue{&AsEndValue, "a number or an array of up to 4 numbers", &ShowEndValue};
+
+// Curve ids as stored in templates (see MiniCurve.h).
+std::optional<Ease> AsEase(const engine::Json& v) {
+    if (auto id = engine::read::AsInt(v)) return static_cast<Ease>(*id);
+    return std::nullopt;
+}
+std::string ShowEase(const Ease& e) { return std::to_string(static_cast<int>(e)); }
+constexpr engine::Reader<Ease> kEase{&AsEase, "a curve id", &ShowEase};
 }  // namespace
 
 Tween TweenAnimation::CreateTween() {
@@ -73,50 +81,26 @@ void TweenAnimation::Start() {
 
 void TweenAnimation::OnDestroy() { tween_.Kill(); }
 
-void TweenAnimation::ApplyFields(const engine::Json& fields, engine::TemplateContext& ctx) {
-    (void)ctx;
-    using TC = engine::TemplateContext;
-    const std::string kind = TC::String(fields, "kind", "Scale");
-    if (!KindFromName(kind, kind_))
-        engine::Log::Warning(engine::Str("TweenAnimation: unknown kind '", kind, "', scaling instead"));
-    auto end = fields.find("endValue");
-    if (end != fields.end()) {
-        if (end->is_number()) {
-            SetEndValue(end->get<float>());
-        } else if (end->is_array() && !end->empty()) {
-            float v[4] = {0, 0, 0, 1};
-            for (size_t i = 0; i < end->size() && i < 4; ++i)
-                if ((*end)[i].is_number()) v[i] = (*end)[i].get<float>();
-            endValue_ = {v[0], v[1], v[2], v[3]};
-        } else {
-            engine::Log::Warning("TweenAnimation: endValue must be a number or an array of numbers");
-        }
-    }
-    duration_ = TC::Float(fields, "duration", duration_);
-    ease_ = static_cast<Ease>(TC::Int(fields, "ease", static_cast<int>(ease_)));
-    loops_ = TC::Int(fields, "loops", loops_);
-    loopType_ = TC::String(fields, "loopType", "Restart") == "Yoyo" ? LoopType::Yoyo : LoopType::Restart;
-    autoPlay_ = TC::Bool(fields, "autoPlay", autoPlay_);
-    autoKill_ = TC::Bool(fields, "autoKill", autoKill_);
-    isFrom_ = TC::Bool(fields, "isFrom", isFrom_);
-    isRelative_ = TC::Bool(fields, "isRelative", isRelative_);
-    ignoreTimeScale_ = TC::Bool(fields, "ignoreTimeScale", ignoreTimeScale_);
+const engine::FieldList& TweenAnimation::DeclaredFields() {
+    static const engine::FieldList table = [] {
+        engine::FieldsOf<TweenAnimation> f(engine::BehaviourFields());
+        f.Enum("kind", &TweenAnimation::kind_,
+               {"Scale", "LocalMove", "Move", "AnchorPos", "LocalRotate", "Rotate", "Fade", "Color"});
+        f.Field("endValue", &TweenAnimation::endValue_, kEndValue);
+        f.Field("duration", &TweenAnimation::duration_);
+        f.Field("ease", &TweenAnimation::ease_, kEase);
+        f.Field("loops", &TweenAnimation::loops_);
+        f.Enum("loopType", &TweenAnimation::loopType_, {"Restart", "Yoyo"});
+        f.Field("autoPlay", &TweenAnimation::autoPlay_);
+        f.Field("autoKill", &TweenAnimation::autoKill_);
+        f.Field("isFrom", &TweenAnimation::isFrom_);
+        f.Field("isRelative", &TweenAnimation::isRelative_);
+        f.Field("ignoreTimeScale", &TweenAnimation::ignoreTimeScale_);
+        return f;
+    }();
+    return table;
 }
 
-std::unique_ptr<engine::Component> TweenAnimation::Clone() const {
-    auto copy = std::make_unique<TweenAnimation>();
-    copy->kind_ = kind_;
-    copy->endValue_ = endValue_;
-    copy->duration_ = duration_;
-    copy->ease_ = ease_;
-    copy->loops_ = loops_;
-    copy->loopType_ = loopType_;
-    copy->autoPlay_ = autoPlay_;
-    copy->autoKill_ = autoKill_;
-    copy->isFrom_ = isFrom_;
-    copy->isRelative_ = isRelative_;
-    copy->ignoreTimeScale_ = ignoreTimeScale_;
-    return copy;
-}
+const engine::FieldTable* TweenAnimation::Fields() const { return &DeclaredFields(); }
 
 }  // namespace Tweening

@@ -56,8 +56,8 @@ public:
     // Behaviour and templates
     void Start() override;
     void OnDestroy() override;
-    void ApplyFields(const engine::Json& fields, engine::TemplateContext& ctx) override;
-    std::unique_ptr<engine::Component> Clone() const override;
+    static const engine::FieldList& DeclaredFields();
+    const engine::FieldTable* Fields() const override;
 
 private:
     Tween Build();

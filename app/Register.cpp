@@ -1,0 +1,9 @@
+#include "app/Register.h"
+
+#include "app/SampleScreen.h"
+#include "engine/Engine.h"
+#include "engine/assets/ComponentRegistry.h"
+
+void RegisterApp(engine::Engine& engine) {
+    engine.GetComponentRegistry().Register<SampleScreen>("SampleScreen");
+}

@@ -1,0 +1,42 @@
+#include "data/LocalizationStr.h"
+
+#include "data/LocalizationManager.h"
+#include "engine/assets/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+
+
+void LocalizationStr::Apply() {
+    std::string text = LocalizationManager::Instance().GetStrByIdNew(id);
+    // Rich and plain text are one component here.
+    if (Text* t = GetComponent<Text>()) t->SetText(beforeStr + text + afterStr);
+}
+
+void LocalizationStr::OnEnable() {
+    LocalizationManager& loc = LocalizationManager::Instance();
+    langChanged_ = loc.langChangeEvent.AddListener(*this, [this](LangType) { Apply(); });
+    initOver_ = loc.initOverEvent.AddListener(*this, [this](LangType) { Apply(); });
+}
+
+void LocalizationStr::OnDisable() {
+    langChanged_.Disconnect();
+    initOver_.Disconnect();
+}
+
+void LocalizationStr::Start() { Apply(); }
+
+const FieldList& LocalizationStr::DeclaredFields() {
+    static const FieldList table = [] {
+        FieldsOf<LocalizationStr> f(BehaviourFields());
+        f.Property<int>("id", [](const LocalizationStr& c) { return static_cast<int>(c.id); },
+                        [](LocalizationStr& c, int v) { if (v >= 0 && v <= 0xFFFF) c.id = static_cast<uint16_t>(v); });
+        f.Field("beforeStr", &LocalizationStr::beforeStr);
+        f.Field("afterStr", &LocalizationStr::afterStr);
+        return f;
+    }();
+    return table;
+}
+
+const FieldTable* LocalizationStr::Fields() const { return &DeclaredFields(); }

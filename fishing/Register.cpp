@@ -1,0 +1,3 @@
+#include "fishing/Register.h"
+
+void RegisterFishing(engine::Engine&) {}

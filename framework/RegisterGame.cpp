@@ -1,0 +1,15 @@
+#include "framework/RegisterGame.h"
+
+#include "data/Register.h"
+#include "fishing/Register.h"
+#include "framework/Register.h"
+#include "platform/Register.h"
+#include "ui/Register.h"
+
+void RegisterGame(engine::Engine& engine) {
+    RegisterFramework(engine);
+    RegisterUi(engine);
+    RegisterData(engine);
+    RegisterFishing(engine);
+    RegisterPlatform(engine);
+}
