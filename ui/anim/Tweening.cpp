@@ -215,26 +215,21 @@ Sequence Sequence::Pause() const {
 
 // --- values -----------------------------------------------------------------------------------
 
-Tween detail::ToValue(const engine::Owner& owner, std::function<float()> getter, std::function<void(float)> setter,
-                      float endValue, float duration) {
-    return Make<float>(owner, std::move(getter), std::move(setter), endValue, duration);
+template <class T>
+Tween detail::ToValue(const engine::Owner& owner, std::function<T()> getter, std::function<void(T)> setter, T endValue,
+                      float duration) {
+    return Make<T>(owner, std::move(getter), std::move(setter), endValue, duration);
 }
-Tween detail::ToValue(const engine::Owner& owner, std::function<double()> getter, std::function<void(double)> setter,
-                      double endValue, float duration) {
-    return Make<double>(owner, std::move(getter), std::move(setter), endValue, duration);
-}
-Tween detail::ToValue(const engine::Owner& owner, std::function<Vector2()> getter, std::function<void(Vector2)> setter,
-                      Vector2 endValue, float duration) {
-    return Make<Vector2>(owner, std::move(getter), std::move(setter), endValue, duration);
-}
-Tween detail::ToValue(const engine::Owner& owner, std::function<Vector3()> getter, std::function<void(Vector3)> setter,
-                      Vector3 endValue, float duration) {
-    return Make<Vector3>(owner, std::move(getter), std::move(setter), endValue, duration);
-}
-Tween detail::ToValue(const engine::Owner& owner, std::function<Color()> getter, std::function<void(Color)> setter,
-                      Color endValue, float duration) {
-    return Make<Color>(owner, std::move(getter), std::move(setter), endValue, duration);
-}
+template Tween detail::ToValue<float>(const engine::Owner&, std::function<float()>, std::function<void(float)>, float,
+                                      float);
+template Tween detail::ToValue<double>(const engine::Owner&, std::function<double()>, std::function<void(double)>,
+                                       double, float);
+template Tween detail::ToValue<Vector2>(const engine::Owner&, std::function<Vector2()>, std::function<void(Vector2)>,
+                                        Vector2, float);
+template Tween detail::ToValue<Vector3>(const engine::Owner&, std::function<Vector3()>, std::function<void(Vector3)>,
+                                        Vector3, float);
+template Tween detail::ToValue<Color>(const engine::Owner&, std::function<Color()>, std::function<void(Color)>, Color,
+                                      float);
 
 using props::AxisOf;
 

@@ -140,24 +140,18 @@ private:
 Sequence NewSequence(const engine::Owner& owner);
 
 namespace detail {
-Tween ToValue(const engine::Owner& owner, std::function<float()> getter, std::function<void(float)> setter, float endValue,
+// Made for float, double, Vector2, Vector3 and Color (Tweening.cpp).
+template <class T>
+Tween ToValue(const engine::Owner& owner, std::function<T()> getter, std::function<void(T)> setter, T endValue,
               float duration);
-Tween ToValue(const engine::Owner& owner, std::function<double()> getter, std::function<void(double)> setter,
-              double endValue, float duration);
-Tween ToValue(const engine::Owner& owner, std::function<engine::Vector2()> getter, std::function<void(engine::Vector2)> setter,
-              engine::Vector2 endValue, float duration);
-Tween ToValue(const engine::Owner& owner, std::function<engine::Vector3()> getter, std::function<void(engine::Vector3)> setter,
-              engine::Vector3 endValue, float duration);
-Tween ToValue(const engine::Owner& owner, std::function<engine::Color()> getter, std::function<void(engine::Color)> setter,
-              engine::Color endValue, float duration);
 }  // namespace detail
 
 // Generic values: the type comes from the getter (float, double, Vector2, Vector3, Color).
 // The getter and setter are called only while `owner` lives: the tween dies with it.
 template <class G, class S, class T = std::decay_t<std::invoke_result_t<G&>>>
 Tween To(const engine::Owner& owner, G&& getter, S&& setter, std::type_identity_t<T> endValue, float duration) {
-    return detail::ToValue(owner, std::function<T()>(std::forward<G>(getter)),
-                           std::function<void(T)>(std::forward<S>(setter)), endValue, duration);
+    return detail::ToValue<T>(owner, std::function<T()>(std::forward<G>(getter)),
+                              std::function<void(T)>(std::forward<S>(setter)), endValue, duration);
 }
 
 // Scene nodes
