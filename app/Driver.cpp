@@ -18,8 +18,6 @@
 
 namespace app {
 namespace {
-constexpr double kMaxPixels = 100000;  // a drag's DX and DY, either way
-
 // Every blank of the C locale (space, tab, vertical tab, form feed, CR, LF) separates words.
 bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
@@ -67,7 +65,7 @@ bool ParseCommand(const std::string& raw, int line, std::vector<Command>& out, s
     const std::vector<std::string_view> w = Words(text);
     const std::string_view verb = w[0];
     auto seconds = [&](size_t i) { return ParseDecimal(w[i], 0, kMaxSeconds); };
-    auto pixels = [&](size_t i) { return ParseDecimal(w[i], -kMaxPixels, kMaxPixels); };
+    auto pixels = [&](size_t i) { return ParseDecimal(w[i], -kMaxDragPixels, kMaxDragPixels); };
     Command c{};
     c.line = line;
     if (verb == "wait") {

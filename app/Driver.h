@@ -24,6 +24,8 @@ struct Command {
 
 // Longest script or console line; a longer one is an error.
 constexpr size_t kMaxLineLength = 4096;
+// Largest DX or DY of a drag, either way, in pixels.
+constexpr double kMaxDragPixels = 100000;
 
 // Parses one script line; false with `error` naming the line for a bad one. Blank lines (any
 // blank characters) and comments give no command (`out` untouched, returns true). Seconds are

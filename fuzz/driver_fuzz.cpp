@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (commands.size() == before) continue;
         const app::Command& c = commands.back();
         Check(std::isfinite(c.seconds) && c.seconds >= 0 && c.seconds <= app::kMaxSeconds, "seconds within a day", line);
-        Check(std::isfinite(c.dx) && std::isfinite(c.dy) && std::fabs(c.dx) <= 100000 && std::fabs(c.dy) <= 100000,
+        Check(std::isfinite(c.dx) && std::isfinite(c.dy) && std::fabs(c.dx) <= app::kMaxDragPixels &&
+                  std::fabs(c.dy) <= app::kMaxDragPixels,
               "pixels within bounds", line);
         Check(c.kind == app::Command::Kind::Dump || c.kind == app::Command::Kind::Quit ||
                   c.kind == app::Command::Kind::Wait || !c.path.empty(),

@@ -126,6 +126,7 @@ TEST(DriverParse, CommandsAndTheirErrors) {
         {"drag Pad/stick 10 -20 0.5", true, ""},
         {"key Escape", true, ""},
         {"action state login", true, ""},
+        {"action\v state login\f", true, ""},
         {"action", false, "action takes NAME"},
         {"key F12", true, ""},
         {"wait 86400", true, ""},
