@@ -22,8 +22,14 @@ struct Command {
     int line = 0;
 };
 
-// Parses one script line; false with `error` for a bad line. Blank lines and comments give
-// no command (`out` untouched, returns true).
+// Longest script or console line; a longer one is an error.
+constexpr size_t kMaxLineLength = 4096;
+// Largest DX or DY of a drag, either way, in pixels.
+constexpr double kMaxDragPixels = 100000;
+
+// Parses one script line; false with `error` naming the line for a bad one. Blank lines (any
+// blank characters) and comments give no command (`out` untouched, returns true). Seconds are
+// finite and from 0 to kMaxSeconds; keys are known names.
 bool ParseCommand(const std::string& text, int line, std::vector<Command>& out, std::string& error);
 
 class Driver {
@@ -42,6 +48,7 @@ private:
     bool Execute(const Command& c);
     engine::Task<> RunScript();
     void PollConsole();
+    void ConsoleLine(const std::string& line);
     void Dump();
 
     Options options_;
@@ -50,7 +57,9 @@ private:
     bool scriptDone_ = false;
     int exitCode_ = 0;
     bool stop_ = false;
-    std::string consoleBuffer_;
+    std::string consoleBuffer_;  // console text after the last complete line
+    int consoleLine_ = 0;        // lines read from the console so far
+    bool skippingLine_ = false;  // dropping the rest of an over-long console line
     std::map<std::string, std::function<void()>> actions_;  // developer actions by name
     engine::TaskScope listeners_;       // owns the driver's subscriptions
     engine::Connection actionListener_;  // developer actions of the run, while attached

@@ -1,9 +1,62 @@
 #include "app/Options.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <set>
 
+#include "engine/base/Str.h"
+
 namespace app {
+
+std::optional<double> ParseDecimal(std::string_view text, double lo, double hi) {
+    double v = 0;
+    // from_chars reads decimal only, whatever the locale; it still takes "inf" and "nan".
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v) || v < lo || v > hi)
+        return std::nullopt;
+    return v;
+}
+
+std::optional<uint64_t> ParseUnsigned64(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    for (char c : text)
+        if (c < '0' || c > '9') return std::nullopt;
+    uint64_t v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;  // beyond 64 bits
+    return v;
+}
+
+std::optional<engine::DateTime> ParseClock(std::string_view t) {
+    // Fixed-width fields of digits only, so no sign, blank or short field slips through.
+    auto digits = [&](size_t at, size_t n, int& out) {
+        if (at + n > t.size()) return false;
+        out = 0;
+        for (size_t i = at; i < at + n; ++i) {
+            if (t[i] < '0' || t[i] > '9') return false;
+            out = out * 10 + (t[i] - '0');
+        }
+        return true;
+    };
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    if (!digits(0, 4, y) || t.size() < 10 || t[4] != '-' || !digits(5, 2, mo) || t[7] != '-' || !digits(8, 2, d))
+        return std::nullopt;
+    bool utc = false;
+    if (t.size() > 10) {
+        if ((t[10] != 'T' && t[10] != ' ') || !digits(11, 2, h) || t.size() < 19 || t[13] != ':' ||
+            !digits(14, 2, mi) || t[16] != ':' || !digits(17, 2, s))
+            return std::nullopt;
+        utc = t.size() == 20 && (t[19] == 'Z' || t[19] == 'z');
+        if (t.size() != 19 && !utc) return std::nullopt;
+    }
+    static constexpr int kDaysIn[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > kDaysIn[mo - 1] + (mo == 2 && leap) || h > 23 || mi > 59 ||
+        s > 59)
+        return std::nullopt;
+    return engine::DateTime(y, mo, d, h, mi, s, utc ? engine::DateTimeKind::Utc : engine::DateTimeKind::Unspecified);
+}
 
 std::string HelpText() {
     return R"(fishing - a casual 3D fishing game (headless build)
@@ -15,16 +68,20 @@ Usage: fishing [options]
   --assets DIR          the shipped data folder (default: the build's assets/)
   --profile NAME        build profile: editor, android, ios, webgl, minigame (default android)
   --device NAME         screen profile: phone, notched, tablet (default phone)
-  --seed N              seed of the random source (default: from the clock)
+  --seed N              seed of the random source, a whole number from 0 to 2^64-1
+                        (default: from the clock)
   --clock TIME          fixed start of the wall clock, UTC, e.g. 2026-12-30T08:00:00Z
   --time MODE           simulated (frames back to back, fixed frame time) or real (default
                         simulated with --script or --run-for, else real)
-  --run-for SECONDS     stop after this many seconds of the run's clock
+  --run-for SECONDS     stop after this many seconds of the run's clock (at most 86400)
   --script FILE         input commands, one per line:
                           wait SECONDS | tap PATH | press PATH SECONDS |
                           drag PATH DX DY SECONDS | key NAME | dump |
                           action NAME (a registered developer action) | quit
-                        lines starting with # are comments
+                        lines starting with # are comments; seconds run from 0 to 86400,
+                        DX and DY from -100000 to 100000 pixels; a script needs a command;
+                        keys: Escape, Back, Return, Space, Tab, Backspace, Delete, UpArrow,
+                        DownArrow, LeftArrow, RightArrow, A-Z, Alpha0-Alpha9, F1-F12
   --console             read the same commands from standard input while running in real time
   --login RESULT        answer of the stand-in channel login: success, fail, never, late
   --scene NAME          first scene to load (default Start; Sample is the driver's sample screen)
@@ -50,15 +107,6 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             return nullptr;
         }
         return argv[++i];
-    };
-    auto number = [&](const char* text, double& out, const std::string& name) {
-        char* end = nullptr;
-        out = std::strtod(text, &end);
-        if (!end || *end != '\0' || out < 0) {
-            error = name + " takes a number of seconds, not '" + text + "'";
-            return false;
-        }
-        return true;
     };
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -91,16 +139,16 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             o.device = v;
         } else if (a == "--seed") {
             if (!(v = need(i, a))) return std::nullopt;
-            char* end = nullptr;
-            o.seed = std::strtoull(v, &end, 10);
-            if (!end || *end != '\0') {
-                error = std::string("--seed takes a whole number, not '") + v + "'";
+            auto seed = ParseUnsigned64(v);
+            if (!seed) {
+                error = std::string("--seed takes a whole number from 0 to 18446744073709551615, not '") + v + "'";
                 return std::nullopt;
             }
+            o.seed = *seed;
             o.seedGiven = true;
         } else if (a == "--clock") {
             if (!(v = need(i, a))) return std::nullopt;
-            o.clock = engine::DateTime::Parse(v);
+            o.clock = ParseClock(v);
             if (!o.clock) {
                 error = std::string("--clock takes a time such as 2026-12-30T08:00:00Z, not '") + v + "'";
                 return std::nullopt;
@@ -115,7 +163,13 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             o.realTime = m == "real";
             timeGiven = true;
         } else if (a == "--run-for") {
-            if (!(v = need(i, a)) || !number(v, o.runFor, a)) return std::nullopt;
+            if (!(v = need(i, a))) return std::nullopt;
+            auto seconds = ParseDecimal(v, 0, kMaxSeconds);
+            if (!seconds) {
+                error = engine::Str(a, " takes a number of seconds from 0 to ", kMaxSeconds, ", not '", v, "'");
+                return std::nullopt;
+            }
+            o.runFor = *seconds;
         } else if (a == "--script") {
             if (!(v = need(i, a))) return std::nullopt;
             o.script = v;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/DateTime.h"
 
@@ -24,6 +25,17 @@ struct Options {
     std::string scene = "Start";      // the first scene
     bool help = false;
 };
+
+// Longest span an option or a script line may ask for: one day of the run's clock.
+constexpr double kMaxSeconds = 86400;
+
+// A finite decimal number in [lo, hi]: nothing for hex, inf, nan, blanks or trailing text.
+std::optional<double> ParseDecimal(std::string_view text, double lo, double hi);
+// An unsigned decimal number within 64 bits: digits only, no sign, no blank.
+std::optional<uint64_t> ParseUnsigned64(std::string_view text);
+// "2026-12-30T08:00:00Z" (also with a blank for the T, without the Z, or the date alone) of a
+// day that exists; nothing for anything else.
+std::optional<engine::DateTime> ParseClock(std::string_view text);
 
 // Parses argv; on a bad option returns nothing and sets `error`.
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);

@@ -2,8 +2,55 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "ui/anim/TestMiniAnim.h"
+#include "ui/anim/TestMiniSeq.h"
 #include "ui/anim/TweenAnimation.h"
+#include "ui/widgets/AgreementBtn.h"
+#include "ui/widgets/CopyText.h"
+#include "ui/widgets/FlyCoin.h"
+#include "ui/widgets/HUD_Animation_Utility.h"
+#include "ui/widgets/HyperLinkRichText.h"
+#include "ui/widgets/ImageBlink.h"
+#include "ui/widgets/LoopScrollView.h"
+#include "ui/widgets/MyBtn.h"
+#include "ui/widgets/NumberSprite.h"
+#include "ui/widgets/RewardItem.h"
+#include "ui/widgets/StarList.h"
+#include "ui/widgets/Stars.h"
+#include "ui/widgets/StateBtnSetting.h"
+#include "ui/widgets/Tween.h"
+#include "ui/widgets/TweenAniamtion.h"
+#include "ui/widgets/UGUISpriteAnimation.h"
+#include "ui/widgets/循环滚动展示.h"
+#include "ui/widgets/按钮控制骨骼反馈.h"
+#include "ui/widgets/按钮控制骨骼颜色反馈.h"
+#include "ui/widgets/文字控制Tween.h"
 
 void RegisterUi(engine::Engine& engine) {
-    engine.GetComponentRegistry().Register<Tweening::TweenAnimation>("TweenAnimation");
+    engine::ComponentRegistry& r = engine.GetComponentRegistry();
+    r.Register<Tweening::TweenAnimation>("TweenAnimation");
+    // Widgets
+    r.Register<MyBtn>("MyBtn");
+    r.Register<AgreementBtn>("AgreementBtn");
+    r.Register<StateBtnSetting>("StateBtnSetting");
+    r.Register<按钮控制骨骼反馈>("按钮控制骨骼反馈");
+    r.Register<按钮控制骨骼颜色反馈>("按钮控制骨骼颜色反馈");
+    r.Register<NumberSprite>("NumberSprite");
+    r.Register<LoopScrollTest::LoopScroll::LoopScrollView>("LoopScrollView");
+    r.Register<循环滚动展示>("循环滚动展示");
+    r.Register<UGUISpriteAnimation>("UGUISpriteAnimation");
+    r.Register<ImageBlink>("ImageBlink");
+    r.Register<FlyCoin>("FlyCoin");
+    r.Register<Tween>("Tween");
+    r.Register<TweenAniamtion>("TweenAniamtion");
+    r.Register<HyperLinkRichText>("HyperLinkRichText");
+    r.Register<StarList>("StarList");
+    r.Register<Stars>("Stars");
+    r.Register<RewardItem>("RewardItem");
+    r.Register<CopyText>("CopyText");
+    r.Register<文字控制Tween>("文字控制Tween");
+    r.Register<HUD_Animation_Utility>("HUD_Animation_Utility");
+    // Developer harnesses of the tween engine
+    r.Register<MiniAnimation::TestMiniAnim>("TestMiniAnim");
+    r.Register<MiniAnimation::TestMiniSeq>("TestMiniSeq");
 }

@@ -12,8 +12,19 @@
 #include "engine/core/World.h"
 
 namespace engine {
+
+// One instantiate (or one scene): what it has built and the templates it is inside.
+struct Assets::BuildRun {
+    std::string root;                    // the template or scene asked for
+    std::vector<std::string> including;  // nested templates from the root down to the node built
+    int built = 0;                       // objects and components so far
+    bool ok = true;
+};
+
 namespace {
-constexpr int MaxTemplateDepth = 16;
+constexpr int MaxTemplateDepth = 16;  // object levels of one tree, nested templates included
+constexpr int MaxJsonDepth = 64;      // arrays and objects inside one another in one file
+constexpr int MaxBuilt = 10000;       // objects and components one instantiate or scene may build
 
 bool EndsWith(const std::string& s, const std::string& suffix) {
     return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -27,13 +38,33 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
     return out.str();
 }
 
-std::optional<Json> ParseJson(const std::string& text, const std::string& what) {
-    Json j = Json::parse(text, nullptr, false);
+// An asset file's JSON; nothing with the cause in `error` when it is unreadable or nests deeper
+// than MaxJsonDepth. nlohmann's parser keeps its own stack, but copying, dumping and comparing
+// a value recurse, and so do our walks: a deep file is refused while it is parsed, before any of
+// them sees it (what lies below the bound is discarded, never built).
+std::optional<Json> ParseJson(const std::string& text, std::string& error) {
+    bool tooDeep = false;
+    Json j = Json::parse(
+        text,
+        [&tooDeep](int depth, Json::parse_event_t, Json&) {
+            if (depth <= MaxJsonDepth) return true;
+            tooDeep = true;
+            return false;
+        },
+        false);
+    if (tooDeep) {
+        error = Str("nests deeper than ", MaxJsonDepth, " levels of JSON");
+        return std::nullopt;
+    }
     if (j.is_discarded()) {
-        Log::Error(Str("unreadable JSON in ", what));
+        error = "is not readable JSON";
         return std::nullopt;
     }
     return j;
+}
+
+std::string RelativeName(const std::filesystem::path& file, const std::filesystem::path& root) {
+    return std::filesystem::relative(file, root).generic_string();
 }
 
 // What an object node of a template may say.
@@ -112,24 +143,29 @@ void Assets::Index() {
 
     for (auto& file : files) {
         std::string fname = file.filename().string();
-        std::string rel = std::filesystem::relative(file, root_).generic_string();
+        std::string rel = RelativeName(file, root_);
         if (EndsWith(fname, ".sprites.json") || EndsWith(fname, ".clips.json")) {
             bool sprites = EndsWith(fname, ".sprites.json");
             auto text = ReadFile(file);
-            auto json = text ? ParseJson(*text, rel) : std::nullopt;
+            std::string error = "cannot be read";
+            auto json = text ? ParseJson(*text, error) : std::nullopt;
             if (!json || !json->is_object()) {
-                Log::Error(Str("asset metadata skipped: ", rel));
+                Log::Error(Str("asset metadata skipped: ", rel, " ", json ? "is not a JSON object" : error));
                 continue;
             }
             for (auto& [name, value] : json->items()) {
+                // Sizes and lengths are checked before they are converted: 1e300 fits neither.
                 if (sprites) {
-                    if (value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number())
-                        sprites_[name] = SpriteAsset{name, value[0].get<int>(), value[1].get<int>()};
+                    auto w = value.is_array() && value.size() == 2 ? read::AsInt(value[0]) : std::nullopt;
+                    auto h = value.is_array() && value.size() == 2 ? read::AsInt(value[1]) : std::nullopt;
+                    if (w && h && *w >= 0 && *h >= 0)
+                        sprites_[name] = SpriteAsset{name, *w, *h};
                     else
                         Log::Warning(Str("sprite '", name, "' in ", rel, " needs [width, height]"));
                 } else {
-                    if (value.is_number())
-                        clips_[name] = AudioClipAsset{name, value.get<float>()};
+                    auto length = read::AsFloat(value);
+                    if (length && *length >= 0)
+                        clips_[name] = AudioClipAsset{name, *length};
                     else
                         Log::Warning(Str("clip '", name, "' in ", rel, " needs a length in seconds"));
                 }
@@ -249,14 +285,15 @@ std::shared_ptr<const ObjectTemplate> Assets::LoadNow<ObjectTemplate>(const std:
         error = Str("cannot read '", e->file.string(), "'");
         return nullptr;
     }
-    Json j = Json::parse(*text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        error = Str("template '", address, "' is not a JSON object");
+    std::string why;
+    auto j = ParseJson(*text, why);
+    if (!j || !j->is_object()) {
+        error = Str("template '", address, "' (", RelativeName(e->file, root_), ") ", j ? "is not a JSON object" : why);
         return nullptr;
     }
     auto t = std::make_shared<ObjectTemplate>();
     t->name = address;
-    t->data = std::move(j);
+    t->data = std::move(*j);
     templates_[address] = t;
     return t;
 }
@@ -291,18 +328,23 @@ std::shared_ptr<const AudioClipAsset> Assets::LoadNow<AudioClipAsset>(const std:
 
 // --- instantiation ---------------------------------------------------------------------------
 
+bool Assets::Count(BuildRun& run) {
+    if (++run.built <= MaxBuilt) return true;
+    Log::Error(Str("'", run.root, "' would build more than ", MaxBuilt, " objects and components; nothing built"));
+    run.ok = false;
+    return false;
+}
+
 GameObject* Assets::Build(const Json& node, Transform* parent, const std::string& templateName, int depth,
-                          std::vector<std::pair<Component*, const Json*>>& fields, bool& ok) {
-    if (depth > MaxTemplateDepth) {
-        Log::Error(Str("template '", templateName, "' nests too deep (a template that includes itself?)"));
-        ok = false;
+                          std::vector<std::pair<Component*, const Json*>>& fields, BuildRun& run) {
+    auto fail = [&run](const std::string& error) -> GameObject* {
+        Log::Error(error);
+        run.ok = false;
         return nullptr;
-    }
-    if (!node.is_object()) {
-        Log::Error(Str("template '", templateName, "': an object node must be a JSON object"));
-        ok = false;
-        return nullptr;
-    }
+    };
+    if (depth > MaxTemplateDepth)
+        return fail(Str("template '", templateName, "': objects nest deeper than ", MaxTemplateDepth, " levels"));
+    if (!node.is_object()) return fail(Str("template '", templateName, "': an object node must be a JSON object"));
     // The node's own name (or the nested template's) names it in warnings.
     const Json* nameField = FindField(node, "name");
     const Json* templateField = FindField(node, "template");
@@ -317,20 +359,25 @@ GameObject* Assets::Build(const Json& node, Transform* parent, const std::string
     GameObject* g = nullptr;
     if (auto ref = ReadField(node, "template", read::Name, where)) {
         // A nested template, with the name, active flag and transform of this node over it.
+        auto& chain = run.including;
+        if (std::find(chain.begin(), chain.end(), *ref) != chain.end()) {
+            std::string path;
+            for (auto it = std::find(chain.begin(), chain.end(), *ref); it != chain.end(); ++it) path += *it + " > ";
+            return fail(Str("template '", *ref, "' includes itself: ", path, *ref));
+        }
         std::string error;
         auto inner = LoadNow<ObjectTemplate>(*ref, error);
-        if (!inner) {
-            Log::Error(Str("template '", templateName, "': ", error));
-            ok = false;
-            return nullptr;
-        }
+        if (!inner) return fail(Str("template '", templateName, "': ", error));
         std::vector<std::pair<Component*, const Json*>> innerFields;
-        g = Build(inner->data, parent, inner->name, depth + 1, innerFields, ok);
+        chain.push_back(*ref);
+        g = Build(inner->data, parent, inner->name, depth + 1, innerFields, run);
+        chain.pop_back();
         if (!g) return nullptr;
         // Its references resolve inside the nested template.
         TemplateContext ctx(*g, inner->name);
         for (auto& [c, f] : innerFields) c->ApplyFields(*f, ctx);
     } else {
+        if (!Count(run)) return nullptr;
         g = GameObject::Create(name.value_or("GameObject"), parent);
     }
     if (name) g->SetName(*name);
@@ -352,6 +399,7 @@ GameObject* Assets::Build(const Json& node, Transform* parent, const std::string
                 Log::Warning(Str(where.Where(), ": a component without a \"type\" name; left out"));
                 continue;
             }
+            if (!Count(run)) return g;
             ComponentRegistry* registry = ComponentRegistry::Current();
             auto c = registry ? registry->Create(*type) : nullptr;
             if (!c) {
@@ -367,27 +415,31 @@ GameObject* Assets::Build(const Json& node, Transform* parent, const std::string
         where.Mistyped("children", "a list of objects", "none added");
     } else if (kids) {
         for (const Json& kid : *kids)
-            if (!Build(kid, &t, templateName, depth + 1, fields, ok) && !ok) return g;
+            if (!Build(kid, &t, templateName, depth + 1, fields, run) && !run.ok) return g;
     }
     return g;
 }
 
 GameObject* Assets::Instantiate(const ObjectTemplate& tmpl, Transform* parent) {
+    BuildRun run{tmpl.name, {tmpl.name}};
+    return Instantiate(tmpl, parent, run);
+}
+
+GameObject* Assets::Instantiate(const ObjectTemplate& tmpl, Transform* parent, BuildRun& run) {
     World* w = World::Current();
     if (!w) {
         Log::Error("instantiate with no running engine");
         return nullptr;
     }
     std::vector<std::pair<Component*, const Json*>> fields;
-    bool ok = true;
     w->BeginBatch();
-    GameObject* root = Build(tmpl.data, parent, tmpl.name, 0, fields, ok);
-    if (root) {
+    GameObject* root = Build(tmpl.data, parent, tmpl.name, 0, fields, run);
+    if (root && run.ok) {
         // Fields after the whole tree exists, so references by path resolve; Awake after that.
         TemplateContext ctx(*root, tmpl.name);
         for (auto& [c, f] : fields) c->ApplyFields(*f, ctx);
     }
-    if (!ok && root) {
+    if (!run.ok && root) {
         Destroy(root);
         root = nullptr;
     }
@@ -427,16 +479,24 @@ bool Assets::BuildScene(const std::string& name, std::string& error) {
         return false;
     }
     auto text = ReadFile(e->file);
-    Json j = text ? Json::parse(*text, nullptr, false) : Json();
-    if (!text || j.is_discarded() || !j.is_object()) {
-        error = Str("scene '", name, "' is not a JSON object");
+    std::string why = "cannot be read";
+    auto j = text ? ParseJson(*text, why) : std::nullopt;
+    if (!j || !j->is_object()) {
+        error = Str("scene '", name, "' (", RelativeName(e->file, root_), ") ", j ? "is not a JSON object" : why);
         return false;
     }
-    auto objects = j.find("objects");
-    if (objects == j.end() || !objects->is_array()) return true;  // an empty scene
-    for (const Json& node : *objects) {
-        ObjectTemplate t{name, node};
-        Instantiate(t, nullptr);
+    auto objects = j->find("objects");
+    if (objects == j->end() || !objects->is_array()) return true;  // an empty scene
+    // One budget for the whole scene; a node that fails alone is left out.
+    BuildRun run{name, {}};
+    for (Json& node : *objects) {
+        ObjectTemplate t{name, std::move(node)};
+        Instantiate(t, nullptr, run);
+        if (run.built > MaxBuilt) {
+            error = Str("scene '", name, "' would build more than ", MaxBuilt, " objects and components");
+            return false;
+        }
+        run.ok = true;
     }
     return true;
 }

@@ -10,7 +10,8 @@
 //                      from the root ("data/Table_Map.json") and by that path without extension.
 // Loads are asynchronous: a handle is Loading for a number of frames (1 by default; tests set
 // more) and then Succeeded or Failed with an error naming the address. Nothing outside the
-// index is ever opened, so an address cannot reach files outside the asset root.
+// index is ever opened, so an address cannot reach files outside the asset root. A template,
+// scene or metadata file whose JSON nests deeper than 64 levels is refused as it is parsed.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -130,10 +131,13 @@ public:
     std::shared_ptr<const ObjectTemplate> GetTemplate(const std::string& address);
     std::optional<SpriteAsset> GetSprite(const std::string& name) const;
     std::optional<AudioClipAsset> GetAudioClip(const std::string& name) const;
-    // Builds the object tree of a template; nullptr with an error line when it cannot.
+    // Builds the object tree of a template; nullptr with an error line when it cannot: a node
+    // that is no object, a missing nested template, a template that includes itself, objects
+    // nested deeper than 16 levels, or more than 10000 objects and components in one tree.
     GameObject* Instantiate(const ObjectTemplate& tmpl, Transform* parent = nullptr);
     GameObject* Instantiate(const std::string& address, Transform* parent = nullptr);
-    // Builds a scene file's objects into the active scene (the world's scene source).
+    // Builds a scene file's objects into the active scene (the world's scene source), under one
+    // limit of objects and components for the whole scene.
     bool BuildScene(const std::string& name, std::string& error);
 
     // Test controls
@@ -157,8 +161,12 @@ private:
     // The asset, loaded now; empty with an error when it cannot be.
     template <class T>
     std::shared_ptr<const T> LoadNow(const std::string& address, std::string& error);
+    struct BuildRun;
+    GameObject* Instantiate(const ObjectTemplate& tmpl, Transform* parent, BuildRun& run);
     GameObject* Build(const Json& node, Transform* parent, const std::string& templateName, int depth,
-                      std::vector<std::pair<Component*, const Json*>>& fields, bool& ok);
+                      std::vector<std::pair<Component*, const Json*>>& fields, BuildRun& run);
+    // Counts one more object or component; false (logged once) past the limit.
+    static bool Count(BuildRun& run);
     std::optional<std::string> FailureFor(const std::string& address) const;
 
     std::filesystem::path root_;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/Driver.h"
@@ -16,11 +17,14 @@ struct ExeRun {
     std::string out;  // standard output and standard error together
 };
 
-// Runs the game executable with a fresh data folder and a fixed seed and clock.
-ExeRun Fishing(const std::string& args) {
+// Runs the game executable with a fresh data folder and a fixed seed and clock; `input` is
+// its standard input. A run that hangs is ended after a minute (exit 124).
+ExeRun Fishing(const std::string& args, const std::string& input = "") {
     std::filesystem::path data = test::NewTempDir("fishing-exe");
-    std::string cmd = std::string(FISHING_GAME_EXE) + " --data-dir " + data.string() +
-                      " --seed 7 --clock 2026-12-30T08:00:00Z " + args + " 2>&1";
+    std::ofstream(data / "stdin.txt", std::ios::binary) << input;
+    std::string cmd = "timeout 60 " + std::string(FISHING_GAME_EXE) + " --data-dir " + data.string() +
+                      " --seed 7 --clock 2026-12-30T08:00:00Z " + args + " < " + (data / "stdin.txt").string() +
+                      " 2>&1";
     ExeRun r;
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -34,6 +38,13 @@ ExeRun Fishing(const std::string& args) {
 }
 
 std::string Script(const char* name) { return std::string(FISHING_TEST_DIR) + "/app/scripts/" + name; }
+
+// A script file with this text, in a folder of its own.
+std::filesystem::path WriteScript(const std::string& text) {
+    std::filesystem::path file = test::NewTempDir("fishing-script") / "s.txt";
+    std::ofstream(file, std::ios::binary) << text;
+    return file;
+}
 
 size_t Pos(const std::string& text, const std::string& what) { return text.find(what); }
 
@@ -115,12 +126,35 @@ TEST(DriverParse, CommandsAndTheirErrors) {
         {"drag Pad/stick 10 -20 0.5", true, ""},
         {"key Escape", true, ""},
         {"action state login", true, ""},
+        {"action\v state login\f", true, ""},
         {"action", false, "action takes NAME"},
+        {"key F12", true, ""},
+        {"wait 86400", true, ""},
+        // Every blank character is a blank: these lines are empty, not a word read from nothing.
+        {"\v", true, ""},
+        {"\f", true, ""},
+        {" \t\v\f\r", true, ""},
+        {"\v# comment", true, ""},
+        {"\fwait\v0.5\r", true, ""},
         {"wait", false, "line 4: wait takes SECONDS"},
         {"wait -1", false, "wait takes SECONDS"},
+        {"wait inf", false, "line 4: wait takes SECONDS, from 0 to 86400: wait inf"},
+        {"wait nan", false, "wait takes SECONDS"},
+        {"wait 1e12", false, "wait takes SECONDS"},
+        {"wait 86400.5", false, "wait takes SECONDS"},
+        {"wait 0x10", false, "wait takes SECONDS"},
+        {"wait 1s", false, "wait takes SECONDS"},
+        {"press loginBtn infinity", false, "press takes PATH SECONDS"},
         {"drag Pad 10 0", false, "drag takes PATH DX DY SECONDS"},
+        {"drag Pad nan 0 1", false, "drag takes PATH DX DY SECONDS"},
+        {"drag Pad 10 1e300 1", false, "drag takes PATH DX DY SECONDS"},
+        {"drag Pad 10 0 1e12", false, "drag takes PATH DX DY SECONDS"},
+        {"key Escap", false, "line 4: unknown key 'Escap'"},
+        {"key F13", false, "unknown key 'F13'"},
+        {"key", false, "key takes NAME"},
         {"dump now", false, "dump takes nothing"},
         {"fly away", false, "unknown command 'fly'"},
+        {"\vfly\f", false, "unknown command 'fly'"},
     };
     for (const Case& c : cases) {
         std::vector<app::Command> out;
@@ -133,6 +167,112 @@ TEST(DriverParse, CommandsAndTheirErrors) {
             EXPECT_NE(error.find(c.error), std::string::npos) << c.line << " -> " << error;
         }
     }
+    std::vector<app::Command> out;
+    std::string error;
+    ASSERT_TRUE(app::ParseCommand("\fwait\v0.5\r", 1, out, error));
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].kind, app::Command::Kind::Wait);
+    EXPECT_DOUBLE_EQ(out[0].seconds, 0.5);
+    EXPECT_FALSE(app::ParseCommand("tap " + std::string(app::kMaxLineLength, 'x'), 9, out, error));
+    EXPECT_EQ(error, "line 9: longer than 4096 characters");
+}
+
+// A script runs only when it holds a command; every bad one stops before the game starts.
+TEST(DriverExe, ScriptsWithoutCommandsOrNotFilesAreRefused) {
+    const std::filesystem::path folder = test::NewTempDir("fishing-script-dir");
+    struct Case {
+        std::string script;  // the --script argument
+        int exitCode;
+        const char* message;
+    };
+    const Case cases[] = {
+        {WriteScript("").string(), 2, "has no command"},
+        {WriteScript("# only a comment\n\n   \n").string(), 2, "has no command"},
+        {"/dev/null", 2, "script /dev/null: not a regular file"},
+        {folder.string(), 2, "not a regular file"},
+        {(folder / "missing.txt").string(), 2, "cannot read it"},
+        {WriteScript("wait 0.1\nwait inf\n").string(), 2, "line 2: wait takes SECONDS"},
+        {WriteScript("wait nan\n").string(), 2, "line 1: wait takes SECONDS"},
+        {WriteScript("wait 1e12\n").string(), 2, "line 1: wait takes SECONDS"},
+        {WriteScript("key Nowhere\n").string(), 2, "line 1: unknown key 'Nowhere'"},
+        // Lines of a vertical tab or a form feed are blank lines.
+        {WriteScript("\v\n\f\nwait 0.1\n\v \f\nkey Escape\nquit\n").string(), 0, ""},
+    };
+    for (const Case& c : cases) {
+        ExeRun r = Fishing("--scene Empty --script " + c.script);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.script << "\n" << r.out;
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << c.script << "\n" << r.out;
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(DriverExe, ConsoleTakesBlankLinesAndReportsBadOnesWithoutStopping) {
+    ExeRun r = Fishing("--scene Sample --console", "\v\n\f\n \v\f\t\nkey Nope\nwait inf\ntap View_Sample/button_Ok\ndump");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("console line 4: unknown key 'Nope'"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("console line 5: wait takes SECONDS"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("text_Title"), std::string::npos) << "a last line without its newline still runs\n" << r.out;
+}
+
+TEST(DriverOptions, NumbersSeedsAndClocksAreCheckedWhole) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;  // empty: accepted
+    };
+    const Case cases[] = {
+        {{"--run-for", "2.5"}, ""},
+        {{"--run-for", "86400"}, ""},
+        {{"--run-for", "nan"}, "--run-for takes a number of seconds from 0 to 86400, not 'nan'"},
+        {{"--run-for", "inf"}, "--run-for takes a number"},
+        {{"--run-for", "1e308"}, "--run-for takes a number"},
+        {{"--run-for", ""}, "--run-for takes a number"},
+        {{"--run-for", "-1"}, "--run-for takes a number"},
+        {{"--run-for", " 5"}, "--run-for takes a number"},
+        {{"--seed", "0"}, ""},
+        {{"--seed", "18446744073709551615"}, ""},
+        {{"--seed", "18446744073709551616"}, "--seed takes a whole number"},
+        {{"--seed", "-1"}, "--seed takes a whole number"},
+        {{"--seed", "+1"}, "--seed takes a whole number"},
+        {{"--seed", " 1"}, "--seed takes a whole number"},
+        {{"--seed", "1 "}, "--seed takes a whole number"},
+        {{"--seed", ""}, "--seed takes a whole number"},
+        {{"--seed", "0x10"}, "--seed takes a whole number"},
+        {{"--clock", "2026-12-30T08:00:00Z"}, ""},
+        {{"--clock", "2026-12-30 08:00:00"}, ""},
+        {{"--clock", "2026-12-30"}, ""},
+        {{"--clock", "2028-02-29T23:59:59Z"}, ""},
+        {{"--clock", "2026-02-31T00:00:00Z"}, "--clock takes a time"},
+        {{"--clock", "2026-02-29"}, "--clock takes a time"},
+        {{"--clock", "2026-04-31"}, "--clock takes a time"},
+        {{"--clock", "2026--1-30"}, "--clock takes a time"},
+        {{"--clock", "2026-12-30T-1:00:00Z"}, "--clock takes a time"},
+        {{"--clock", "2026-12-30T08:-5:00Z"}, "--clock takes a time"},
+        {{"--clock", "2026-12-30T24:00:00Z"}, "--clock takes a time"},
+        {{"--clock", "2026-12-30T08:00:60Z"}, "--clock takes a time"},
+        {{"--clock", "2026-12-30T08:00:00Z tomorrow"}, "--clock takes a time"},
+        {{"--clock", "2026-12-30T08:00:00.5Z"}, "--clock takes a time"},
+        {{"--clock", "2026-12-30T08:00"}, "--clock takes a time"},
+        {{"--clock", "0000-01-01"}, "--clock takes a time"},
+        {{"--clock", " 2026-12-30"}, "--clock takes a time"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> words{"fishing"};
+        words.insert(words.end(), c.args.begin(), c.args.end());
+        std::vector<char*> argv;
+        for (auto& w : words) argv.push_back(w.data());
+        std::string error;
+        auto o = app::ParseOptions(static_cast<int>(argv.size()), argv.data(), error);
+        const std::string shown = c.args[0] + " '" + c.args[1] + "'";
+        if (*c.error) {
+            EXPECT_FALSE(o) << shown;
+            EXPECT_NE(error.find(c.error), std::string::npos) << shown << " -> " << error;
+        } else {
+            EXPECT_TRUE(o) << shown << " -> " << error;
+        }
+    }
+    EXPECT_EQ(app::ParseUnsigned64("18446744073709551615"), UINT64_MAX);
+    EXPECT_EQ(app::ParseClock("2028-02-29T23:59:59Z")->ToString(), "2028-02-29 23:59:59");
+    EXPECT_EQ(app::ParseClock("2026-12-30T08:00:00Z")->Kind(), engine::DateTimeKind::Utc);
 }
 
 }  // namespace

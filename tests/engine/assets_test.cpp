@@ -54,8 +54,8 @@ protected:
               R"({"name": "Badge", "components": [{"type": "Linker", "target": "@"}], "children": [{"name": "icon"}]})");
         Write(root_ / "views/Loop.prefab.json", R"({"name": "Loop", "children": [{"template": "Loop"}]})");
         Write(root_ / "data/Table_Map.json", R"([{"id": 1}])");
-        Write(root_ / "ui.sprites.json", R"({"btn_ok": [120, 48], "bad": "x"})");
-        Write(root_ / "sound.clips.json", R"({"FX_Upgrade": 1.25})");
+        Write(root_ / "ui.sprites.json", R"({"btn_ok": [120, 48], "bad": "x", "huge": [1e300, 4], "neg": [-1, 2]})");
+        Write(root_ / "sound.clips.json", R"({"FX_Upgrade": 1.25, "FX_Long": 1e300, "FX_Back": -2})");
         Write(root_ / "scenes/Lobby.scene.json", R"({"objects": [{"name": "LobbyRoot"}, {"template": "Badge"}]})");
         assets_ = std::make_unique<Assets>(root_);
     }
@@ -124,6 +124,12 @@ TEST_F(AssetsTest, TextByPathMetadataAndScenes) {
     EXPECT_FALSE(assets_->GetSprite("bad"));
     EXPECT_TRUE(log_.Contains("sprite 'bad'"));
     EXPECT_FLOAT_EQ(assets_->GetAudioClip("FX_Upgrade")->length, 1.25f);
+    // Sizes and lengths out of range are refused, not converted with undefined results.
+    EXPECT_FALSE(assets_->GetSprite("huge"));
+    EXPECT_FALSE(assets_->GetSprite("neg"));
+    EXPECT_FALSE(assets_->GetAudioClip("FX_Long"));
+    EXPECT_FALSE(assets_->GetAudioClip("FX_Back"));
+    EXPECT_TRUE(log_.Contains("clip 'FX_Long' in sound.clips.json needs a length in seconds")) << log_.Dump();
 
     ASSERT_TRUE(W().LoadScene("Lobby"));
     EXPECT_NE(GameObject::FindByName("LobbyRoot"), nullptr);
@@ -132,9 +138,119 @@ TEST_F(AssetsTest, TextByPathMetadataAndScenes) {
 
 TEST_F(AssetsTest, SelfIncludingTemplateFailsInsteadOfRecursingForever) {
     EXPECT_EQ(assets_->Instantiate("Loop"), nullptr);
-    EXPECT_TRUE(log_.Contains("nests too deep"));
+    EXPECT_TRUE(log_.Has("template 'Loop' includes itself: Loop > Loop")) << log_.Dump();
     E().Step();
     EXPECT_EQ(GameObject::FindByName("Loop"), nullptr) << "the half-built tree is destroyed";
+}
+
+// Templates written after the fixture's index: a fresh index sees them.
+class AssetLimitsTest : public AssetsTest {
+protected:
+    void Reindex() {
+        assets_.reset();
+        assets_ = std::make_unique<Assets>(root_);
+    }
+    int ObjectCount() {
+        int n = 0;
+        W().ForEachObject([&n](GameObject&) { ++n; }, true);
+        return n;
+    }
+};
+
+// Deep trees name their cause: a template that includes itself, however far down, or plain nesting.
+TEST_F(AssetLimitsTest, TooDeepTreesNameTheirCause) {
+    Write(root_ / "t/Ping.prefab.json", R"({"name": "Ping", "children": [{"template": "Pong"}]})");
+    Write(root_ / "t/Pong.prefab.json", R"({"name": "Pong", "children": [{"name": "x", "children": [{"template": "Ping"}]}]})");
+    Write(root_ / "t/Holder.prefab.json", R"({"name": "Holder", "children": [{"template": "Ping"}]})");
+    std::string tower = R"({"name": "leaf"})";
+    for (int i = 0; i < 20; ++i) tower = R"({"name": "level", "children": [)" + tower + "]}";
+    Write(root_ / "t/Tower.prefab.json", tower);
+    // Twenty different templates, each holding the next: deep, yet none includes itself.
+    for (int i = 0; i < 20; ++i)
+        Write(root_ / Str("t/Chain", i, ".prefab.json"),
+              i == 19 ? std::string(R"({"name": "end"})") : Str(R"({"name": "c", "children": [{"template": "Chain)", i + 1, R"("}]})"));
+    Reindex();
+    struct Case {
+        const char* address;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"Ping", "template 'Ping' includes itself: Ping > Pong > Ping"},
+        {"Holder", "template 'Ping' includes itself: Ping > Pong > Ping"},
+        {"Tower", "template 'Tower': objects nest deeper than 16 levels"},
+        {"Chain0", "objects nest deeper than 16 levels"},
+    };
+    for (const Case& c : cases) {
+        log_.Clear();
+        EXPECT_EQ(assets_->Instantiate(c.address), nullptr) << c.address;
+        EXPECT_TRUE(log_.Contains(c.error)) << c.address << "\n" << log_.Dump();
+        if (std::string(c.address).rfind("Chain", 0) == 0 || std::string(c.address) == "Tower")
+            EXPECT_FALSE(log_.Contains("includes itself")) << c.address;
+    }
+    E().Step();
+    EXPECT_EQ(ObjectCount(), 0) << "every half-built tree is destroyed";
+}
+
+// A few hundred bytes that include each other ten times a level would build a million objects.
+TEST_F(AssetLimitsTest, ATreeOfTooManyObjectsIsRefusedWhole) {
+    for (int i = 0; i < 6; ++i) {
+        std::string kids;
+        for (int k = 0; k < 10; ++k) kids += Str(k ? ", " : "", R"({"template": "Fan)", i + 1, R"("})");
+        Write(root_ / Str("t/Fan", i, ".prefab.json"), Str(R"({"name": "f", "children": [)", kids, "]}"));
+    }
+    Write(root_ / "t/Fan6.prefab.json", R"({"name": "leaf", "components": [{"type": "Linker"}]})");
+    std::string crowd;  // five trees of 2111 each: fine alone, too many together
+    for (int k = 0; k < 5; ++k) crowd += Str(k ? ", " : "", R"({"template": "Fan3"})");
+    Write(root_ / "scenes/Crowd.scene.json", Str(R"({"objects": [)", crowd, "]}"));
+    Write(root_ / "scenes/Few.scene.json", R"({"objects": [{"template": "Fan3"}, {"template": "Fan4"}]})");
+    Reindex();
+
+    GameObject* some = assets_->Instantiate("Fan3");  // 1111 objects and 1000 components
+    ASSERT_NE(some, nullptr) << log_.Dump();
+    EXPECT_EQ(ObjectCount(), 1111);
+    Destroy(some);
+    E().Step();
+
+    log_.Clear();
+    EXPECT_EQ(assets_->Instantiate("Fan0"), nullptr);
+    EXPECT_TRUE(log_.Has("'Fan0' would build more than 10000 objects and components; nothing built")) << log_.Dump();
+    E().Step();
+    EXPECT_EQ(ObjectCount(), 0);
+
+    // A scene has one limit for all its objects.
+    EXPECT_FALSE(W().LoadScene("Crowd"));
+    EXPECT_TRUE(log_.Contains("scene 'Crowd' would build more than 10000 objects and components")) << log_.Dump();
+    E().Step();
+    EXPECT_EQ(ObjectCount(), 0);
+    EXPECT_TRUE(W().LoadScene("Few")) << log_.Dump();
+    EXPECT_EQ(ObjectCount(), 1111 + 111);
+}
+
+// nlohmann parses deep text with a stack of its own, but copies, dumps and our walks recurse:
+// the file is refused as it is parsed, naming it.
+TEST_F(AssetLimitsTest, JsonNestedDeeperThanTheBoundIsRefusedNamingTheFile) {
+    auto nested = [](int levels) { return std::string(levels, '[') + "1" + std::string(levels, ']'); };
+    Write(root_ / "t/Deep.prefab.json", R"({"name": "Deep", "components": [{"type": "Linker", "speed": )" + nested(100000) + "}]}");
+    Write(root_ / "t/Shallow.prefab.json", R"({"name": "Shallow", "components": [{"type": "Linker", "speed": )" + nested(58) + "}]}");
+    Write(root_ / "t/Holds.prefab.json", R"({"name": "Holds", "children": [{"template": "Deep"}]})");
+    Write(root_ / "scenes/Abyss.scene.json", R"({"objects": [{"name": "a", "children": )" + nested(100000) + "}]}");
+    Write(root_ / "deep.sprites.json", R"({"a": )" + nested(100) + "}");
+    Reindex();
+    EXPECT_TRUE(log_.Has("asset metadata skipped: deep.sprites.json nests deeper than 64 levels of JSON")) << log_.Dump();
+
+    EXPECT_EQ(assets_->Instantiate("Deep"), nullptr);
+    EXPECT_TRUE(log_.Has("template load failed: template 'Deep' (t/Deep.prefab.json) nests deeper than 64 levels of JSON"))
+        << log_.Dump();
+    log_.Clear();
+    EXPECT_EQ(assets_->Instantiate("Holds"), nullptr);
+    EXPECT_TRUE(log_.Contains("template 'Holds': template 'Deep' (t/Deep.prefab.json) nests deeper than 64 levels"))
+        << log_.Dump();
+    EXPECT_FALSE(W().LoadScene("Abyss"));
+    EXPECT_TRUE(log_.Contains("scene 'Abyss' (scenes/Abyss.scene.json) nests deeper than 64 levels of JSON")) << log_.Dump();
+
+    log_.Clear();
+    EXPECT_NE(assets_->Instantiate("Shallow"), nullptr) << "a value within the bound is read as usual\n" << log_.Dump();
+    EXPECT_TRUE(log_.Contains("field 'speed' is not a number")) << log_.Dump();
 }
 
 TEST_F(AssetsTest, UnknownOrMistypedObjectFieldsWarnOnceAndKeepTheirDefaults) {

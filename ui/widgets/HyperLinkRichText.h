@@ -1,0 +1,42 @@
+#pragma once
+// Makes the <link="id">..</link> spans of a rich-text label clickable. A click on a link logs
+// its visible text and then, as the link's id says: an https address opens in the system
+// browser; an id listed in popupKeys goes to the handler in Action (the login screen opens
+// the popup of that key). Any other id is ignored with a log line: link ids come from texts,
+// and an id must never reach the browser or the view manager unchecked.
+//
+// The engine draws no text, so a label is taken as one line of equally wide characters
+// across its rectangle (tags take no room) to find the link under the click.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector.h"
+#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRef.h"
+
+class HyperLinkRichText : public engine::Behaviour, public engine::IPointerClickHandler {
+public:
+    HyperLinkRichText() { SetTypeName("HyperLinkRichText"); }
+
+    std::function<void(const std::string&)> Action;
+    void SetAction(std::function<void(const std::string&)> action) { Action = std::move(action); }
+    std::vector<std::string> popupKeys;  // the popups a link may open through Action
+
+    engine::Text* text() const { return text_.Get(*this); }
+    // The link under a point of the label's own space (pivot at the origin).
+    std::optional<engine::TextLink> LinkAt(engine::Vector2 localPoint) const;
+
+    void OnPointerClick(engine::PointerEventData& data) override;
+
+    static const engine::FieldList& DeclaredFields();
+    const engine::FieldTable* Fields() const override;
+
+private:
+    void Follow(const engine::TextLink& link);
+
+    engine::UiRef<engine::Text> text_;
+};
