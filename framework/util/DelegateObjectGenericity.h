@@ -14,7 +14,8 @@ public:
         time = delay;
         return action_noValue.Connect(owner, std::move(pCallBack));
     }
-    [[nodiscard]] engine::Connection SetUp(const engine::Owner& owner, T v, std::function<void(T)> pCallBack, float delay) {
+    [[nodiscard]] engine::Connection SetUp(const engine::Owner& owner, T v, std::function<void(T)> pCallBack,
+                                           float delay) {
         value = std::move(v);
         time = delay;
         return action_Value.Connect(owner, std::move(pCallBack));

@@ -153,3 +153,33 @@ TEST_F(AnimLifetime, TweensStepAfterEveryUpdateWhateverTheCreationOrder) {
         }
     }
 }
+
+TEST_F(AnimLifetime, QuitEndsEveryAwaitedTaskWithFalse) {
+    float x = 0;
+    MiniAnim anim = MiniAnimate::MiniTo(owner_, [&] { return x; }, [&](float v) { x = v; }, 1.0f, 5);
+    auto seq = MiniAnimate::Sequence(owner_);
+    seq->AppendInterval(5);
+    seq->Excute();
+    tw::Tween tween = tw::To(owner_, [&] { return x; }, [&](float v) { x = v; }, 2.0f, 5);
+    const engine::Task<bool> tasks[] = {anim.Task(), seq->Task(), tween.Task()};
+    E().RunFrames(3);
+    E().Quit();
+    for (const engine::Task<bool>& task : tasks) {
+        ASSERT_TRUE(task.IsDone()) << "an awaiter never hangs past the quit";
+        EXPECT_FALSE(task.Result());
+    }
+}
+
+TEST_F(AnimLifetime, ASequenceCannotBeNestedInsideItself) {
+    float x = 0;
+    tw::Sequence outer = tw::NewSequence(owner_);
+    tw::Tween move = tw::To(owner_, [&] { return x; }, [&](float v) { x = v; }, 1.0f, 0.1f);
+    tw::Sequence inner = tw::NewSequence(owner_).Append(move);
+    outer.Append(inner);
+    inner.Append(outer);  // would make each the other's parent and loop for ever
+    EXPECT_TRUE(log_.Has("Tween: only a free, live tween can join a sequence")) << log_.Dump();
+    EXPECT_EQ(tw::DOKill(*engine::GameObject::Create("nobody")), 0) << "the kill-by-target walk ends";
+    E().RunFrames(10);
+    EXPECT_EQ(x, 1);
+    EXPECT_FALSE(outer.IsActive());
+}

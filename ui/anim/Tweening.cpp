@@ -156,7 +156,8 @@ engine::Task<bool> Tween::Task() const {
     // A killed tween keeps its use until the next tween phase: its task says how it ended.
     if (MiniAnimNode* node = system->Resolve(key_, use_)) return node->Task();
     const auto& nodes = system->Nodes();
-    const bool finished = static_cast<size_t>(key_) < nodes.size() && nodes[static_cast<size_t>(key_)]->LastUseFinished(use_);
+    const size_t key = static_cast<size_t>(key_);
+    const bool finished = key < nodes.size() && nodes[key]->LastUseFinished(use_);
     return engine::Task<bool>::FromResult(finished);
 }
 
