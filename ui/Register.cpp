@@ -3,7 +3,18 @@
 #include "engine/Engine.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "ui/anim/TweenAnimation.h"
+#include "ui/fit/FitNode.h"
+#include "ui/fit/FitSize.h"
+#include "ui/fit/FitView.h"
+#include "ui/fit/LongScreenAdapter.h"
+#include "ui/fit/RectLayoutAdapter.h"
 
 void RegisterUi(engine::Engine& engine) {
-    engine.GetComponentRegistry().Register<Tweening::TweenAnimation>("TweenAnimation");
+    engine::ComponentRegistry& r = engine.GetComponentRegistry();
+    r.Register<Tweening::TweenAnimation>("TweenAnimation");
+    r.Register<RectLayoutAdapter>("RectLayoutAdapter");
+    r.Register<LongScreenAdapter>("LongScreenAdapter");
+    r.Register<FitNode>("FitNode");
+    r.Register<FitSize>("FitSize");
+    r.Register<FitView>("FitView");
 }

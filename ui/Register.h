@@ -1,5 +1,5 @@
 #pragma once
-// The UI folder's template components (the template tween).
+// The UI folder's template components: the template tween, the screen-fit adapters.
 namespace engine {
 class Engine;
 }
