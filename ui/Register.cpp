@@ -8,6 +8,9 @@
 #include "ui/fit/FitView.h"
 #include "ui/fit/LongScreenAdapter.h"
 #include "ui/fit/RectLayoutAdapter.h"
+#include "ui/form/UIFormDefault.h"
+#include "ui/form/UISystemTest.h"
+#include "ui/form/UIloader.h"
 
 void RegisterUi(engine::Engine& engine) {
     engine::ComponentRegistry& r = engine.GetComponentRegistry();
@@ -17,4 +20,8 @@ void RegisterUi(engine::Engine& engine) {
     r.Register<FitNode>("FitNode");
     r.Register<FitSize>("FitSize");
     r.Register<FitView>("FitView");
+    r.Register<UIForm>("UIForm");
+    r.Register<UIFormDefault>("UIFormDefault");
+    r.Register<UIloader>("UIloader");
+    r.Register<UISystemTest>("UISystemTest");
 }

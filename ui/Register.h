@@ -1,5 +1,6 @@
 #pragma once
-// The UI folder's template components: the template tween, the screen-fit adapters.
+// The UI folder's template components: the template tween, the screen-fit adapters, the
+// second form system.
 namespace engine {
 class Engine;
 }
