@@ -1,6 +1,6 @@
 #pragma once
-// The UI folder's template components: the template tween, the screen-fit adapters, the
-// second form system.
+// The UI folder's template components (the template tween, the screen-fit adapters, the second
+// form system, the volume controller) and its render features and volume component.
 namespace engine {
 class Engine;
 }
