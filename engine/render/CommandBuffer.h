@@ -51,6 +51,8 @@ public:
     const std::vector<RenderCommand>& Commands() const { return commands_; }
 
 private:
+    RenderCommand& Push(RenderCommandKind kind);
+
     std::string name_;
     std::vector<RenderCommand> commands_;
 };

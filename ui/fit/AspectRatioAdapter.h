@@ -59,6 +59,12 @@ protected:
         }
     }
     static std::string ShowConfigs(size_t count) { return engine::Str(count, " configs"); }
+    template <class C>
+    static std::vector<const Config*> ConfigPointers(const std::vector<C>& configs) {
+        std::vector<const Config*> out;
+        for (const C& c : configs) out.push_back(&c);
+        return out;
+    }
 
 private:
     static bool ReadRatio(Config& config, const engine::Json& record);

@@ -1,8 +1,6 @@
 #include "ui/fit/FitNode.h"
 
-#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
-#include "ui/fit/FitDeviceClass.h"
 
 using namespace engine;
 
@@ -22,10 +20,6 @@ std::string ShowConfig(const FitNode::Config& c) {
 constexpr Reader<FitNode::Config> kConfig{&AsConfig, "a placement {pos, rot, sca}", &ShowConfig};
 }  // namespace
 
-DeviceInfo::DeviceType FitNode::getIphoneType() { return FitDeviceClass(); }
-
-void FitNode::Awake() { ApplyForDeviceClass(*this); }
-
 void FitNode::Apply(const Config& c) {
     Transform& t = transform();
     t.SetLocalPosition(c.pos);
@@ -43,9 +37,7 @@ void FitNode::Take(Config& c) const {
 const FieldList& FitNode::DeclaredFields() {
     static const FieldList table = [] {
         FieldsOf<FitNode> f(BehaviourFields());
-        f.Field("normal", &FitNode::normal, kConfig);
-        f.Field("xserial", &FitNode::xserial, kConfig);
-        f.Field("pad", &FitNode::pad, kConfig);
+        DeclareConfigs(f, kConfig);
         return f;
     }();
     return table;

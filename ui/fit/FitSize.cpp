@@ -1,8 +1,6 @@
 #include "ui/fit/FitSize.h"
 
-#include "engine/assets/Fields.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/fit/FitDeviceClass.h"
 
 using namespace engine;
 
@@ -24,10 +22,6 @@ std::string ShowConfig(const FitSize::Config& c) {
 constexpr Reader<FitSize::Config> kConfig{&AsConfig, "a size {enablePosi, pos, sizeDelta, localScale}", &ShowConfig};
 }  // namespace
 
-DeviceInfo::DeviceType FitSize::getIphoneType() { return FitDeviceClass(); }
-
-void FitSize::Start() { ApplyForDeviceClass(*this); }
-
 void FitSize::Apply(const Config& c) {
     RectTransform& rt = RectTransform::Of(gameObject());
     if (c.enablePosi) rt.SetAnchoredPosition(c.pos);
@@ -45,9 +39,7 @@ void FitSize::Take(Config& c) {
 const FieldList& FitSize::DeclaredFields() {
     static const FieldList table = [] {
         FieldsOf<FitSize> f(BehaviourFields());
-        f.Field("normal", &FitSize::normal, kConfig);
-        f.Field("xserial", &FitSize::xserial, kConfig);
-        f.Field("pad", &FitSize::pad, kConfig);
+        DeclareConfigs(f, kConfig);
         return f;
     }();
     return table;

@@ -5,40 +5,28 @@
 //
 // Template fields "normal", "xserial", "pad": {"enablePosi": true, "pos": [x, y],
 // "sizeDelta": [w, h], "localScale": [x, y, z]}.
-#include "engine/core/Component.h"
 #include "engine/math/Vector.h"
-#include "framework/DeviceInfo.h"
+#include "ui/fit/DeviceFit.h"
 
-class FitSize : public engine::Behaviour {
+struct FitSizeConfig {
+    bool enablePosi = true;
+    engine::Vector2 pos{0, 0};
+    engine::Vector2 sizeDelta{0, 0};
+    engine::Vector3 localScale{1, 1, 1};
+};
+
+class FitSize : public DeviceFit<FitSize, FitSizeConfig> {
 public:
-    struct Config {
-        bool enablePosi = true;
-        engine::Vector2 pos{0, 0};
-        engine::Vector2 sizeDelta{0, 0};
-        engine::Vector3 localScale{1, 1, 1};
-    };
-
     FitSize() { SetTypeName("FitSize"); }
 
-    static DeviceInfo::DeviceType getIphoneType();
-
-    void Start() override;
-    void SetNormal() { Apply(normal); }
-    void SetXserial() { Apply(xserial); }
-    void SetPad() { Apply(pad); }
-    // Copy the rectangle's current values into a configuration; enablePosi stays.
-    void GetNormal() { Take(normal); }
-    void GetXserial() { Take(xserial); }
-    void GetPad() { Take(pad); }
+    void Start() override { ApplyForDeviceClass(); }
 
     static const engine::FieldList& DeclaredFields();
     const engine::FieldTable* Fields() const override;
 
-    Config normal;
-    Config xserial;
-    Config pad;
-
 private:
+    friend class DeviceFit<FitSize, FitSizeConfig>;
     void Apply(const Config& c);
+    // enablePosi stays as it is.
     void Take(Config& c);
 };

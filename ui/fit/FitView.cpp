@@ -1,7 +1,7 @@
 #include "ui/fit/FitView.h"
 
 #include "engine/assets/Fields.h"
-#include "ui/fit/FitDeviceClass.h"
+#include "ui/fit/DeviceFit.h"
 
 using namespace engine;
 

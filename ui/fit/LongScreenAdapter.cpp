@@ -19,11 +19,7 @@ bool ReadInsets(LongScreenAdapter::Config& c, const Json& record) {
 }
 }  // namespace
 
-std::vector<const AspectRatioAdapter::Config*> LongScreenAdapter::Configs() const {
-    std::vector<const AspectRatioAdapter::Config*> out;
-    for (const Config& c : configs) out.push_back(&c);
-    return out;
-}
+std::vector<const AspectRatioAdapter::Config*> LongScreenAdapter::Configs() const { return ConfigPointers(configs); }
 
 void LongScreenAdapter::OnConfigUsed(const AspectRatioAdapter::Config& chosen) {
     const auto& c = static_cast<const Config&>(chosen);

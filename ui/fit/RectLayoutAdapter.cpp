@@ -15,11 +15,7 @@ bool ReadRect(RectLayoutAdapter::Config& c, const Json& record) {
 }
 }  // namespace
 
-std::vector<const AspectRatioAdapter::Config*> RectLayoutAdapter::Configs() const {
-    std::vector<const AspectRatioAdapter::Config*> out;
-    for (const Config& c : configs) out.push_back(&c);
-    return out;
-}
+std::vector<const AspectRatioAdapter::Config*> RectLayoutAdapter::Configs() const { return ConfigPointers(configs); }
 
 void RectLayoutAdapter::OnConfigUsed(const AspectRatioAdapter::Config& chosen) {
     const auto& c = static_cast<const Config&>(chosen);

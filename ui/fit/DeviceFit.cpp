@@ -1,4 +1,4 @@
-#include "ui/fit/FitDeviceClass.h"
+#include "ui/fit/DeviceFit.h"
 
 #include "engine/Engine.h"
 #include "engine/device/Device.h"
