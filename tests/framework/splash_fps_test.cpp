@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
@@ -68,6 +70,20 @@ TEST_F(SplashTest, TheLatestCallWinsAndTimeScaleZeroHolds) {
 
     splash_->ShowSplash(0.5f, 1);  // already there: nothing to do
     EXPECT_FALSE(splash_->IsFading());
+}
+
+TEST_F(SplashTest, DurationsOfZeroOrLessArriveAtOnceAndNonNumbersAreRefused) {
+    // A negative speed would step away from the target for good.
+    splash_->ShowSplash(-1, 0.5f);
+    EXPECT_EQ(Alpha(), 0.5f);
+    splash_->ShowSplash(0, 1);
+    EXPECT_EQ(Alpha(), 1);
+    EXPECT_FALSE(splash_->IsFading());
+    splash_->ShowSplash(NAN, 0);
+    splash_->ShowSplash(0.2f, INFINITY);
+    E().RunFrames(3);
+    EXPECT_EQ(Alpha(), 1);
+    EXPECT_EQ(log_.Count(LogLevel::Error), 2) << log_.Dump();
 }
 
 class FpsTest : public test::GameTest {

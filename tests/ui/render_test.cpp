@@ -128,12 +128,15 @@ TEST_F(RenderFeatureTest, ThreeLevelsDownThenUpThenTheCopy) {
 
 TEST_F(RenderFeatureTest, OneLevelDrawsOnceAndCopiesBack) {
     MakeCamera(1080, 1920, true);
-    MakeVolume(true, 1, 1.5f);
+    Volume& volume = MakeVolume(true, 1, 1.5f);
     AddBlur();
-    EXPECT_EQ(Lines(Frame(), "DualKawaseBlur"),
-              (std::vector<std::string>{"float _Offset=1.5", "get down0 1080x1920", "get up0 1080x1920",
-                                        "draw camera>down0 pass0 1080x1920", "copy down0>camera 1080x1920",
-                                        "release down0", "release up0"}));
+    const std::vector<std::string> one{"float _Offset=1.5", "get down0 1080x1920", "get up0 1080x1920",
+                                       "draw camera>down0 pass0 1080x1920", "copy down0>camera 1080x1920",
+                                       "release down0", "release up0"};
+    EXPECT_EQ(Lines(Frame(), "DualKawaseBlur"), one);
+    // A count written past the parameter's range still draws within it.
+    volume.Profile()->Get<DualKawaseBlurVolume>()->blurPasses.value = -3;
+    EXPECT_EQ(Lines(Frame(), "DualKawaseBlur"), one);
 }
 
 TEST_F(RenderFeatureTest, NothingIsDrawnWithoutPostProcessingTheSwitchOrAMaterial) {

@@ -36,7 +36,9 @@ void DualKawaseBlurFeature::DualKawaseBlurPass::Execute(ScriptableRenderContext&
     int w = camera.targetWidth, h = camera.targetHeight;
     if (dualKawaseBlurVolume->bRenderDualKawaseBlur.value) {
         cmd.SetFloat(material, "_Offset", dualKawaseBlurVolume->blurRadius.value);
-        const int n = dualKawaseBlurVolume->blurPasses.value;
+        // The parameter's range, also for a value written past its setter.
+        const IntParameter& passes = dualKawaseBlurVolume->blurPasses;
+        const int n = std::clamp(passes.value, passes.min, passes.max);
         downSampleRT.assign(n, 0);
         upSampleRT.assign(n, 0);
         for (int i = 0; i < n; ++i) {
