@@ -8,6 +8,7 @@
 #include "engine/device/Device.h"
 #include "engine/input/UiInput.h"
 #include "engine/net/WebClient.h"
+#include "engine/render/Register.h"
 #include "engine/scene/Register.h"
 #include "engine/settings/SettingsStore.h"
 #include "engine/ui/Register.h"
@@ -38,6 +39,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), loop_(LoopConf
     components_ = &s.Add(std::make_unique<ComponentRegistry>());
     RegisterUiComponents(*components_);
     RegisterSceneComponents(*components_);
+    RegisterRenderComponents(*components_);
     assets_ = &s.Add(std::make_unique<Assets>(config_.assetDir));
     input_ = &s.Add(std::make_unique<UiInput>());
 

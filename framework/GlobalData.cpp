@@ -57,21 +57,7 @@ void GlobalData::OnInit() {}
 
 void GlobalData::OnDestroy() { MonoSingleton::OnDestroy(); }
 
-void GlobalData::AppleDevice() {
-    // The canvas has the screen's shape, so the screen's ratio decides.
-    const ScreenProfile& screen = Engine::Current()->GetDevice().Screen();
-    float r = static_cast<float>(screen.height) / static_cast<float>(screen.width);
-    if (r < 1.5f) {
-        iOS = DeviceInfo::DeviceType::IPAD;
-        Log::Info("当前设备：Ipad");
-    } else if (r > 2.15f) {
-        iOS = DeviceInfo::DeviceType::IPHONEX;
-        Log::Info("当前设备：Iphonex");
-    } else {
-        iOS = DeviceInfo::DeviceType::IPHONE;
-        Log::Info("当前设备：Iphone8");
-    }
-}
+void GlobalData::AppleDevice() { iOS = DeviceInfo::AppleDevice(); }
 
 Task<> GlobalData::Init(std::function<void(float)> 进度callback) {
     AppleDevice();

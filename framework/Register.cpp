@@ -3,10 +3,14 @@
 #include "engine/Engine.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "framework/CheckExit.h"
+#include "framework/FPS_Display_Per.h"
+#include "framework/FPSdisplay.h"
 #include "framework/GlobalData.h"
 #include "framework/Main.h"
+#include "framework/UISplash.h"
 #include "framework/pool/ObjectPoolCompoent.h"
 #include "framework/pool/PoolTest.h"
+#include "framework/安全区适配.h"
 
 void RegisterFramework(engine::Engine& engine) {
     engine::ComponentRegistry& r = engine.GetComponentRegistry();
@@ -15,4 +19,8 @@ void RegisterFramework(engine::Engine& engine) {
     r.Register<GlobalData>("GlobalData");
     r.Register<Common::Pool::ObjectPoolCompoent>("ObjectPoolCompoent");
     r.Register<Common::Pool::PoolTest>("PoolTest");
+    r.Register<安全区适配>("安全区适配");
+    r.Register<UISplash>("UISplash");
+    r.Register<FPSdisplay>("FPSdisplay");
+    r.Register<FPS_Display_Per>("FPS_Display_Per");
 }

@@ -4,7 +4,7 @@
 # (engine/Engine.*) compose the services and may include every folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-order=(base math tasks core assets device settings net ui input scene)
+order=(base math tasks core assets device settings net ui input scene render)
 game='framework|ui/|data|fishing|trip|platform|lobby|results|app'
 status=0
 rank() { local i; for i in "${!order[@]}"; do [ "${order[$i]}" = "$1" ] && { echo "$i"; return; }; done; echo -1; }

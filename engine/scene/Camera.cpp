@@ -185,6 +185,7 @@ const FieldList& Camera::DeclaredFields() {
                 return names;
             });
         f.Field("targetTexture", &Camera::target_, kTexture);
+        f.Field("renderPostProcessing", &Camera::renderPostProcessing_);
         return f;
     }();
     return table;

@@ -84,6 +84,9 @@ public:
     std::vector<Ref<Camera>>& CameraStack() { return stack_; }
     const std::vector<Ref<Camera>>& CameraStack() const { return stack_; }
     bool StackContains(const Camera* camera) const;
+    // Whether the render pipeline's post-processing runs for this camera (off by default).
+    bool RenderPostProcessing() const { return renderPostProcessing_; }
+    void SetRenderPostProcessing(bool on) { renderPostProcessing_ = on; }
     // nullptr renders to the screen.
     const std::shared_ptr<RenderTexture>& TargetTexture() const { return target_; }
     void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { target_ = std::move(texture); }
@@ -125,6 +128,7 @@ private:
     CameraRenderType renderType_ = CameraRenderType::Base;
     std::vector<Ref<Camera>> stack_;
     std::shared_ptr<RenderTexture> target_;
+    bool renderPostProcessing_ = false;
     int framesRendered_ = 0;
 };
 

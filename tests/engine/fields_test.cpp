@@ -260,7 +260,7 @@ TEST_F(FieldsTest, CopyEqualsItsOriginalOnEveryDeclaredField) {
         {"type": "Camera", "enabled": false, "fieldOfView": 40, "orthographic": true, "orthographicSize": 2,
          "nearClipPlane": 0.1, "farClipPlane": 50, "depth": 2, "backgroundColor": "#000000FF", "cullingMask": ["UI"],
          "rect": [0, 0, 0.5, 1], "clearFlags": "Depth", "renderType": "Overlay", "stack": ["@Overlay"],
-         "targetTexture": {"width": 64, "height": 32, "name": "photo"}},
+         "targetTexture": {"width": 64, "height": 32, "name": "photo"}, "renderPostProcessing": true},
         {"type": "LineRenderer", "positions": [[0, 0, 0], [1, 2, 3]], "startWidth": 0.5, "endWidth": 0.25,
          "startColor": "red", "endColor": [0, 0, 1], "useWorldSpace": false, "loop": true, "sortingOrder": 3,
          "enabled": false},

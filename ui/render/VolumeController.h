@@ -1,0 +1,23 @@
+#pragma once
+// Switches the blur of the scene's post-processing volume on and off.
+//
+// Template field "volume": the volume ("@path").
+#include "engine/core/Object.h"
+#include "engine/render/Volume.h"
+#include "framework/singleton/MonoSingleton.h"
+
+class VolumeController : public Common::Singleton::MonoSingleton<VolumeController> {
+public:
+    VolumeController() { SetTypeName("VolumeController"); }
+
+    // Sets the active switch of the profile's blur component; nothing when it has none.
+    void SetBlur(bool b);
+
+    static const engine::FieldList& DeclaredFields();
+    const engine::FieldTable* Fields() const override;
+
+    engine::Ref<engine::Volume> volume;
+
+private:
+    engine::VolumeProfile* profile() const;
+};
