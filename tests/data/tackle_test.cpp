@@ -1,6 +1,9 @@
-// Tackle states, trials and the tackle in use.
+// Tackle states, trials, the tackle in use and the tackle model the fight reads.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "data/EquipInfo.h"
 #include "tests/data/PlayerFixture.h"
 
 using namespace engine;
@@ -83,9 +86,59 @@ TEST_F(TackleTest, TheFallBackSkipsRowsBoughtWithDiamonds) {
     EXPECT_EQ(InUse(渔具类别::鱼线), 2101);
 }
 
-TEST_F(TackleTest, AffixesOfTheTackleDetails) {
+TEST_F(TackleTest, TheTackleModelTakesTheEffectValuesInUse) {
+    EquipUtil::SetEquipInfo();
+    EquipInfo& info = EquipInfo::Instance();
+    EXPECT_FLOAT_EQ(info.鱼竿强度, 10);
+    EXPECT_FLOAT_EQ(info.鱼线强度, 12.5f);
+    EXPECT_FLOAT_EQ(info.鱼线张力最大值, 100);
+    EXPECT_FLOAT_EQ(info.渔轮速度, 3);
+    EXPECT_FLOAT_EQ(info.鱼漂灵敏度, 4);
+    EXPECT_FLOAT_EQ(info.鱼钩强度, 5);
+    EXPECT_FLOAT_EQ(info.鱼饵重量, 6);
+    EXPECT_FLOAT_EQ(info.autoReel, 3) << "the other values keep theirs";
+    info.lastEquipAbility.SetBoosterGold(2);
+    info.lastEquipAbilityForUI.SetBuffBig(1);
+    info.ResetAbility();
+    EXPECT_EQ(info.currentAbility().BoosterGold(), 0);
+    EXPECT_EQ(info.lastEquipAbilityForUI.BuffBig(), 0);
     EXPECT_TRUE(U().GetRodUnLockAffix(1001).empty());
     EXPECT_FALSE(U().IsCanResetAffix(AffixConfig::AffixType::Crit, 1001));
+}
+
+TEST_F(TackleTest, TheTensionRatioIsZeroUntilTheGaugeHasAFullScale) {
+    EquipInfo& info = EquipInfo::Instance();
+    struct Case {
+        float quantity, gauge, ratio;
+    };
+    for (Case c : {Case{0, 0, 0}, Case{0, 5, 0}, Case{-2, 1, 0}, Case{10, 5, 0.5f}, Case{4, 6, 1.5f}}) {
+        info.TensionQuantity = c.quantity;
+        info.CurrTensionGage = c.gauge;
+        EXPECT_TRUE(std::isfinite(info.CurrTensionRatio()));
+        EXPECT_FLOAT_EQ(info.CurrTensionRatio(), c.ratio) << c.quantity << " " << c.gauge;
+    }
+}
+
+TEST(EquipAbilityInfoTest, SettersKeepSixDecimalsTiesToEven) {
+    struct Case {
+        float in, out;
+    };
+    for (Case c : {Case{0.0000125f, 0.000012f}, Case{0.0000135f, 0.000014f}, Case{-0.0000125f, -0.000012f},
+                   Case{-0.0000135f, -0.000014f}, Case{0.1234567f, 0.123457f}, Case{0, 0}, Case{3, 3}})
+        EXPECT_EQ(EquipAbilityInfo::Round(c.in), c.out) << c.in;
+
+    EquipAbilityInfo bag;
+    EXPECT_EQ(bag.BoosterGold(), 0);
+    bag.SetBoosterGold(0.1234567f);
+    EXPECT_EQ(bag.BoosterGold(), 0.123457f);
+    bag.SetBoosterJerking(0.1234567f);
+    bag.SetBoosterCriticalDamageAdd(0.1234567f);
+    bag.SetBuffJerking(0.1234567f);
+    EXPECT_EQ(bag.BoosterJerking(), 0.1234567f) << "stored unchanged";
+    EXPECT_EQ(bag.BoosterCriticalDamageAdd(), 0.1234567f);
+    EXPECT_EQ(bag.BuffJerking(), 0.1234567f);
+    bag.SetBaseLineLength(7);
+    EXPECT_EQ(bag.BaseLineLength(), 7);
 }
 
 }  // namespace
