@@ -416,6 +416,7 @@ public:
     void SetRated(bool value);
     void SetRateReceived(bool value);
     bool PropedRateThisFish = false;  // a rating request was made for the current catch
+    bool isApplyCapsuleItemSTime() const { return isApplyCapsuleItemSTime_; }
 
     std::string ToPromoteURL() const { return toPromoteURL_.empty() ? DefaultPromoteURL : toPromoteURL_; }
     void SetToPromoteURL(std::string url) { toPromoteURL_ = std::move(url); }
@@ -504,6 +505,7 @@ private:
     std::string todayRateDate_;   // the local date todayRateCount_ was read or written for
     int64_t lastRateTime_ = -1;   // -1: not read yet
     std::string toPromoteURL_;
+    bool isApplyCapsuleItemSTime_ = false;  // nothing in the game sets it yet
     // The archive, for this run only: pages by (ground, row index), older records by fish id,
     // ids of pages with a claimable reward and their "new reward" marks.
     std::map<std::pair<int32_t, int32_t>, FishBook> fishBookFromId_;
