@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -106,18 +107,31 @@ protected:
     datatest::Fixture data_;  // of RunWith
 };
 
-// Counts the raises of an event while it lives.
+// A subscription for as long as it lives: the one place in these tests that knows how an
+// event is subscribed to.
 template <class... Args>
-struct Counter {
-    explicit Counter(engine::Event<Args...>& event) : event_(event) {
-        id_ = event_.AddListener([this](Args...) { ++count; });
+class Listening {
+public:
+    Listening(engine::Event<Args...>& event, std::function<void(Args...)> listener) : event_(event) {
+        id_ = event_.AddListener(std::move(listener));
     }
-    ~Counter() { event_.RemoveListener(id_); }
-    int count = 0;
+    ~Listening() { event_.RemoveListener(id_); }
+    Listening(const Listening&) = delete;
+    Listening& operator=(const Listening&) = delete;
 
 private:
     engine::Event<Args...>& event_;
     int id_ = 0;
+};
+
+// Counts the raises of an event while it lives.
+template <class... Args>
+struct Counter {
+    explicit Counter(engine::Event<Args...>& event) : listening_(event, [this](Args...) { ++count; }) {}
+    int count = 0;
+
+private:
+    Listening<Args...> listening_;
 };
 
 }  // namespace playertest

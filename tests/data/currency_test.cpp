@@ -6,6 +6,7 @@
 
 using namespace engine;
 using playertest::Counter;
+using playertest::Listening;
 
 namespace {
 
@@ -104,15 +105,16 @@ TEST_F(CurrencyTest, AnExperienceWriteRaisesBeforeItStores) {
         int raised = 0;
         int32_t seenValue = -1, seenExp = -1, seenMirror = -1;
         bool seenRose = !c.rose;
-        int id = U().ExpChangeEvent.AddListener([&](int32_t v, bool rose) {
-            ++raised;
-            seenValue = v;
-            seenRose = rose;
-            seenExp = U().Exp();
-            seenMirror = U().playerLevel();
-        });
-        U().SetExp(c.to);
-        U().ExpChangeEvent.RemoveListener(id);
+        {
+            Listening<int32_t, bool> listening(U().ExpChangeEvent, [&](int32_t v, bool rose) {
+                ++raised;
+                seenValue = v;
+                seenRose = rose;
+                seenExp = U().Exp();
+                seenMirror = U().playerLevel();
+            });
+            U().SetExp(c.to);
+        }
         EXPECT_EQ(raised, 1);
         EXPECT_EQ(seenValue, c.to);
         EXPECT_EQ(seenRose, c.rose) << c.from << " -> " << c.to;
@@ -133,7 +135,7 @@ TEST_F(CurrencyTest, RewardsByIdGoThroughTheWritersAndTheirEvents) {
         fishProps(U().BigFishPropCount_Change_Action);
     int expRaised = 0;
     bool rose = false;
-    int id = U().ExpChangeEvent.AddListener([&](int32_t v, bool r) {
+    Listening<int32_t, bool> listening(U().ExpChangeEvent, [&](int32_t v, bool r) {
         ++expRaised;
         EXPECT_EQ(v, 150) << "the new total";
         rose = r;
@@ -146,7 +148,6 @@ TEST_F(CurrencyTest, RewardsByIdGoThroughTheWritersAndTheirEvents) {
     U().ReceiveAwardByRewardId(11002, 3);
     U().ReceiveAwardByRewardId(11003, 4);
     U().ReceiveAwardByRewardId(12345, 99);
-    U().ExpChangeEvent.RemoveListener(id);
 
     EXPECT_EQ(U().CoinCount(), 300);
     EXPECT_EQ(U().DiamondCount(), 7);

@@ -13,6 +13,7 @@
 #include "framework/states/State_Login.h"
 #include "platform/AndroidNativeStandIn.h"
 #include "tests/common/GameFixture.h"
+#include "tests/data/PlayerFixture.h"
 
 using namespace engine;
 
@@ -22,7 +23,8 @@ class DeveloperActionsTest : public test::GameTest {};
 
 TEST_F(DeveloperActionsTest, ResetTheGuideLevelCoinsAndEnergy) {
     std::map<std::string, std::function<void()>> actions;
-    int id = DebugAction::AddActionEvent().AddListener(
+    playertest::Listening<const std::string&, std::function<void()>> listening(
+        DebugAction::AddActionEvent(),
         [&](const std::string& name, std::function<void()> action) { actions[name] = std::move(action); });
     E().GetDevice().SetProfile(BuildProfile::Android);
     AndroidNativeStandIn::Install(E(), {});
@@ -58,7 +60,6 @@ TEST_F(DeveloperActionsTest, ResetTheGuideLevelCoinsAndEnergy) {
     actions.at("重置等级")();
     EXPECT_EQ(u.Exp(), 1);
     EXPECT_FALSE(log_.Contains("not built yet")) << log_.Dump();
-    DebugAction::AddActionEvent().RemoveListener(id);
 }
 
 }  // namespace

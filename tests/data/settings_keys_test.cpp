@@ -50,9 +50,10 @@ TEST_F(SettingsKeysTest, SoundAgreementAndVerificationSwitches) {
 TEST_F(SettingsKeysTest, GuideMarksAndTheirReset) {
     Counter<int32_t> done(U().newGuideCompleteAction);
     int32_t step = -1;
-    int id = U().newGuideCompleteAction.AddListener([&](int32_t s) { step = s; });
-    U().CompleteTouristInfoNew(7, true);
-    U().newGuideCompleteAction.RemoveListener(id);
+    {
+        playertest::Listening<int32_t> listening(U().newGuideCompleteAction, [&](int32_t s) { step = s; });
+        U().CompleteTouristInfoNew(7, true);
+    }
     EXPECT_EQ(S().GetInt("NewTouristInfo_7"), 1);
     EXPECT_EQ(step, 7);
     EXPECT_EQ(done.count, 1);
