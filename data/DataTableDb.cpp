@@ -111,19 +111,21 @@ DataTableDb::DataTableDb(const std::filesystem::path& file) : name_(file.filenam
 
 DataTableDb::~DataTableDb() { sqlite3_close_v2(db_); }
 
+bool DataTableDb::HasTable(const std::string& table) const {
+    Statement exists;
+    if (sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?1", -1, &exists.s,
+                           nullptr) != SQLITE_OK)
+        throw DataLoadError(name_ + " table '" + table + "': " + sqlite3_errmsg(db_));
+    sqlite3_bind_text(exists.s, 1, table.c_str(), static_cast<int>(table.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(exists.s) != SQLITE_ROW) throw DataLoadError(name_ + " table '" + table + "': " + sqlite3_errmsg(db_));
+    return sqlite3_column_int(exists.s, 0) != 0;
+}
+
 std::vector<DataRow> DataTableDb::ReadTable(const std::string& table) const {
     auto fail = [&](const std::string& why) -> DataLoadError {
         return DataLoadError(name_ + " table '" + table + "': " + why);
     };
-    {
-        Statement exists;
-        if (sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?1", -1,
-                               &exists.s, nullptr) != SQLITE_OK)
-            throw fail(sqlite3_errmsg(db_));
-        sqlite3_bind_text(exists.s, 1, table.c_str(), static_cast<int>(table.size()), SQLITE_TRANSIENT);
-        if (sqlite3_step(exists.s) != SQLITE_ROW) throw fail(sqlite3_errmsg(db_));
-        if (sqlite3_column_int(exists.s, 0) == 0) throw fail("no such table");
-    }
+    if (!HasTable(table)) throw fail("no such table");
     Statement select;
     std::string sql = "SELECT * FROM " + Quoted(table) + " ORDER BY rowid";
     if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &select.s, nullptr) != SQLITE_OK) throw fail(sqlite3_errmsg(db_));

@@ -46,6 +46,7 @@ public:
     DataTableDb(const DataTableDb&) = delete;
     DataTableDb& operator=(const DataTableDb&) = delete;
 
+    bool HasTable(const std::string& table) const;
     // Every row of the table; a table that does not exist fails with a DataLoadError.
     std::vector<DataRow> ReadTable(const std::string& table) const;
 

@@ -92,6 +92,39 @@ bool TryBool(const Json& value, bool& out) {
     }
 }
 
+bool TryDouble(const Json& value, double& out) {
+    out = 0;
+    switch (value.type()) {
+        case Json::value_t::null: return true;
+        case Json::value_t::boolean: out = value.get<bool>() ? 1 : 0; return true;
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned:
+        case Json::value_t::number_float: {
+            double d = value.get<double>();
+            if (!std::isfinite(d)) return false;
+            out = d;
+            return true;
+        }
+        case Json::value_t::string: {
+            std::string_view s = Trim(value.get_ref<const std::string&>());
+            if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+            double d = 0;
+            auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), d);
+            if (ec != std::errc() || end != s.data() + s.size() || s.empty() || !std::isfinite(d)) return false;
+            out = d;
+            return true;
+        }
+        default: return false;
+    }
+}
+
+bool TryFloat(const Json& value, float& out) {
+    double d = 0;
+    bool ok = TryDouble(value, d) && std::isfinite(static_cast<float>(d));
+    out = ok ? static_cast<float>(d) : 0.f;
+    return ok;
+}
+
 int64_t ToInt64(const Json& value) {
     int64_t v = 0;
     TryInt64(value, v);

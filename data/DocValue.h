@@ -15,6 +15,9 @@ namespace DocValue {
 bool TryInt64(const engine::Json& value, int64_t& out);
 bool TryInt32(const engine::Json& value, int32_t& out);
 bool TryBool(const engine::Json& value, bool& out);  // numbers: not 0; texts: "true"/"false", any case
+// Finite numbers, and texts that hold one whole ("2.5").
+bool TryDouble(const engine::Json& value, double& out);
+bool TryFloat(const engine::Json& value, float& out);  // also finite as a 32-bit number
 
 int64_t ToInt64(const engine::Json& value);
 int32_t ToInt32(const engine::Json& value);

@@ -61,3 +61,29 @@ std::vector<T> ReadJsonRows(const std::string& text, const std::string& table) {
     }
     return out;
 }
+
+// Writes a row as JSON by its field names, in field order (the reverse of ReadJsonRows).
+class JsonRowWriter {
+public:
+    explicit JsonRowWriter(engine::OrderedJson& out) : out_(out) {}
+    template <class T>
+    void operator()(const char* name, const T& value) {
+        if constexpr (std::is_enum_v<T>)
+            out_[name] = static_cast<std::underlying_type_t<T>>(value);
+        else if constexpr (std::is_same_v<T, std::optional<std::string>>)
+            out_[name] = value ? engine::OrderedJson(*value) : engine::OrderedJson();
+        else
+            out_[name] = value;
+    }
+
+private:
+    engine::OrderedJson& out_;
+};
+
+template <class T>
+engine::OrderedJson WriteJsonRow(T row) {
+    engine::OrderedJson out = engine::OrderedJson::object();
+    JsonRowWriter writer(out);
+    row.VisitFields(writer);
+    return out;
+}

@@ -60,6 +60,7 @@ Task<> Resources::RunLoadConfig(std::function<void(float)> 进度callback) {
         DataTableDb db(DatabasePath());
         LoadTackle(db);
         解析鱼库(db);
+        LoadArchive(db);
     }
     report();
     Parse水族馆扩展花费(co_await LoadTextAsync("水族馆扩展花费"));
@@ -172,6 +173,42 @@ Table_鱼 Resources::ReadFish(const DataRow& row) {
         f.技能dic[*tag] = skill;
     }
     return f;
+}
+
+void Resources::LoadArchive(const DataTableDb& db) {
+    if (!db.HasTable(ArchiveTable)) {
+        Log::Warning(Str("RunLoadConfig: the database has no table '", ArchiveTable, "'; the fish archive is empty"));
+        return;
+    }
+    static constexpr const char* kRewards[7][2] = {{"rewardId1", "rewardCount1"}, {"rewardId2", "rewardCount2"},
+                                                   {"rewardId3", "rewardCount3"}, {"rewardId4", "rewardCount4"},
+                                                   {"rewardId5", "rewardCount5"}, {"rewardId6", "rewardCount6"},
+                                                   {"rewardId7", "rewardCount7"}};
+    for (const DataRow& row : db.ReadTable(ArchiveTable)) {
+        Table_Archive a;
+        const int32_t id = row.Int("tableId");
+        if (id < 0 || id > 65535) throw DataLoadError(row.Where() + ": 'tableId' is not from 0 to 65535");
+        if (table_ArchivesOfId_.count(static_cast<uint16_t>(id)))
+            throw DataLoadError(row.Where() + ": tableId " + std::to_string(id) + " is used twice");
+        a.tableId = static_cast<uint16_t>(id);
+        a.mapId = row.Int("mapId");
+        a.title = row.OptionalText("title");
+        a.fishCount = row.Int("fishCount");
+        a.index = row.Int("index");
+        a.fishId1 = row.Int("fishId1");
+        a.fishId2 = row.Int("fishId2");
+        a.fishId3 = row.Int("fishId3");
+        int32_t* rewards[7][2] = {{&a.rewardId1, &a.rewardCount1}, {&a.rewardId2, &a.rewardCount2},
+                                  {&a.rewardId3, &a.rewardCount3}, {&a.rewardId4, &a.rewardCount4},
+                                  {&a.rewardId5, &a.rewardCount5}, {&a.rewardId6, &a.rewardCount6},
+                                  {&a.rewardId7, &a.rewardCount7}};
+        for (int level = 0; level < 7; ++level) {
+            *rewards[level][0] = row.Int(kRewards[level][0]);
+            *rewards[level][1] = row.Int(kRewards[level][1]);
+        }
+        a.rewardLevelCount = row.Int("rewardLevelCount");
+        AddArchive(a);
+    }
 }
 
 void Resources::Parse水族馆扩展花费(const std::string& text) {

@@ -23,6 +23,8 @@ public:
     static constexpr const char* DatabaseFile = "game_tables.sqlite";
     static constexpr const char* TackleTable = "渔具属性";
     static constexpr const char* FishTables[4] = {"普通鱼", "稀有鱼属性", "Boss属性", "稀有Boss属性"};
+    // The fish archive's pages, in book order per ground; a database without it has no archive.
+    static constexpr const char* ArchiveTable = "图鉴";
 
     // Loading
     // Loads everything in order, reporting 0.03 seven times to the callback (which may be
@@ -95,6 +97,7 @@ private:
 
     void LoadTackle(const DataTableDb& db);
     void 解析鱼库(const DataTableDb& db);
+    void LoadArchive(const DataTableDb& db);
     static Table_鱼 ReadFish(const DataRow& row);
     engine::Task<std::string> LoadTextAsync(std::string address);
     void Parse水族馆扩展花费(const std::string& text);

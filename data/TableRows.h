@@ -72,6 +72,17 @@ struct Table_鱼 {
     float 跳跃概率 = 0;
     std::map<鱼标签, 鱼技能> 技能dic;
 
+    // The fields by name, for a fish row stored in a data asset; the skills stay out.
+    template <class V>
+    void VisitFields(V& v) {
+        v("ID", ID), v("等级", 等级), v("名称", 名称), v("渔场", 渔场), v("图标", 图标), v("模型", 模型);
+        v("模型比例", 模型比例), v("最小长度", 最小长度), v("最大长度", 最大长度), v("最小重量", 最小重量);
+        v("最大重量", 最大重量), v("最小经验", 最小经验), v("最大经验", 最大经验), v("最低售价", 最低售价);
+        v("最高售价", 最高售价), v("最低钻价", 最低钻价), v("最高钻价", 最高钻价), v("最小力量", 最小力量);
+        v("最大力量", 最大力量), v("敏捷", 敏捷), v("逃逸速度", 逃逸速度), v("耐力", 耐力), v("逃逸距离", 逃逸距离);
+        v("跳跃概率", 跳跃概率);
+    }
+
     bool 是普通鱼() const { return ID >= -999 && ID <= 999; }
     bool 是稀有鱼() const { return (ID >= 1000 && ID <= 1999) || (ID >= 3000 && ID <= 3999); }
     bool 是鱼王() const { return ID >= 2000; }

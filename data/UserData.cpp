@@ -97,14 +97,14 @@ Task<> UserData::加载玩家数据() {
     Log::Info("数据加载完成！");
 
     DateTime now = Clock().Now();
-    if (GetDocInt("上次重置的天数", 0) != now.DayOfYear()) {
-        SetDocInt("上次重置的天数", now.DayOfYear());
-        新的一天重置数据();
-    }
+    新的一天检查(now);
     定时重置数据(now.Hour());
 
     for (int32_t id : StarterTackle)
         if (渔具状态(id) == 0) 设置渔具状态(id, true);
+
+    恢复钓过的鱼信息();
+    恢复水族馆鱼信息();
 
     if (!openId.empty()) doc_[OwnerMember] = openId;
     loaded_ = true;
@@ -424,23 +424,25 @@ void UserData::SetDocTime(std::string_view key, DateTime time) {
     SetDocLong(key, utc.ToUnixSeconds());
 }
 
-std::optional<int64_t> UserData::TakeLegacy(std::string_view key) {
+std::optional<int64_t> UserData::GetSettingNumber(std::string_view key) {
     SettingsStore& store = Store();
     if (!store.HasKey(key)) return std::nullopt;
-    std::optional<int64_t> value;
     // The store answers the fallback for another type: two fallbacks tell an integer apart.
-    if (store.GetInt(key, 0) == store.GetInt(key, 1)) {
-        value = store.GetInt(key, 0);
-    } else {
-        std::string text = store.GetString(key, "");
-        int64_t parsed = 0;
-        if (DocValue::TryInt64(Json(text), parsed) && !text.empty()) value = parsed;
-    }
+    if (store.GetInt(key, 0) == store.GetInt(key, 1)) return store.GetInt(key, 0);
+    std::string text = store.GetString(key, "");
+    int64_t parsed = 0;
+    if (DocValue::TryInt64(Json(text), parsed) && !text.empty()) return parsed;
+    return std::nullopt;
+}
+
+std::optional<int64_t> UserData::TakeLegacy(std::string_view key) {
+    if (!Store().HasKey(key)) return std::nullopt;
+    std::optional<int64_t> value = GetSettingNumber(key);
     if (!value) {
         Log::Warning(Str("玩家数据: the old entry '", key, "' is not a number; left in the settings store"));
         return std::nullopt;
     }
-    store.DeleteKey(key);
+    Store().DeleteKey(key);
     return value;
 }
 
@@ -459,12 +461,24 @@ DateTime UserData::GetMigratedTime(std::string_view key) {
     return GetDocTime(key, TimeDefault::NowStoredAtFirstRead);
 }
 
+void UserData::SetMigratedInt(std::string_view key, int32_t value) {
+    TakeLegacy(key);
+    SetDocInt(key, value);
+}
+
+void UserData::SetMigratedLong(std::string_view key, int64_t value) {
+    TakeLegacy(key);
+    SetDocLong(key, value);
+}
+
 int32_t UserData::GetSettingInt(std::string_view key, int32_t fallback) { return Store().GetInt(key, fallback); }
 
 void UserData::SetSettingInt(std::string_view key, int32_t value, bool flush) {
     Store().SetInt(key, value);
     if (flush) Flush("a setting");
 }
+
+bool UserData::HasSetting(std::string_view key) { return Store().HasKey(key); }
 
 std::string UserData::GetSettingText(std::string_view key, const std::string& fallback) {
     return Store().GetString(key, fallback);
@@ -479,11 +493,3 @@ void UserData::SetSettingText(std::string_view key, const std::string& value, bo
 
 std::string UserData::OpenId() const { return Store().GetString(OpenIdKey, ""); }
 void UserData::SetOpenId(const std::string& id) { Store().SetString(OpenIdKey, id); }
-
-bool UserData::Mute() const { return Store().GetInt("Mute", 0) == 1; }
-void UserData::SetMute(bool mute) { Store().SetInt("Mute", mute ? 1 : 0); }
-
-int32_t UserData::渔具状态(int32_t id) { return GetMigratedInt(Str("渔具_", id), 0); }
-void UserData::设置渔具状态(int32_t id, bool 装备) { SetDocInt(Str("渔具_", id), 装备 ? 2 : 1); }
-
-void UserData::UpdateHook() { Hook_UpdateEvent.Invoke(); }

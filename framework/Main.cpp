@@ -164,12 +164,16 @@ void Main::RegisterDeveloperActions() {
         if (FSM_Main* m = GlobalData::fSM_Main()) m->Change<State_Login>();
     });
     DebugAction::AddAction("实名", notYet("实名"));
-    DebugAction::AddAction("重置引导", notYet("重置引导"));
+    DebugAction::AddAction("重置引导", [] {
+        UserData::ResetPlayerGuid();
+        UserData::Instance().SetExp(1);
+        UserData::Instance().SetIsChangeMap(0);
+    });
     DebugAction::AddAction("重置等级", [] { UserData::Instance().SetExp(1); });
     DebugAction::AddAction("重置所有", [] { Engine::Current()->GetSettings().DeleteAll(); });
-    DebugAction::AddAction("重置金币", notYet("重置金币"));
-    DebugAction::AddAction("清空体力", notYet("清空体力"));
-    DebugAction::AddAction("体力加10", notYet("体力加10"));
+    DebugAction::AddAction("重置金币", [] { UserData::Instance().SetCoinCount(0); });
+    DebugAction::AddAction("清空体力", [] { UserData::Instance().SetHook(0); });
+    DebugAction::AddAction("体力加10", [] { UserData::Instance().SetHook(UserData::Instance().Hook() + 10); });
 }
 
 void Main::OnApplicationPause(bool paused) {

@@ -4,6 +4,7 @@
 #include "fishing/Register.h"
 #include "framework/Register.h"
 #include "platform/Register.h"
+#include "trip/Register.h"
 #include "ui/Register.h"
 
 void RegisterGame(engine::Engine& engine) {
@@ -11,5 +12,6 @@ void RegisterGame(engine::Engine& engine) {
     RegisterUi(engine);
     RegisterData(engine);
     RegisterFishing(engine);
+    RegisterTrip(engine);
     RegisterPlatform(engine);
 }

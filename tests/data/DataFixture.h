@@ -32,6 +32,11 @@ inline const char* kFishColumns =
     "ID, 名称, 渔场, 图标, 模型, 模型比例, 最小长度, 最大长度, 最小重量, 最大重量, 最小经验, 最大经验, 最低售价, "
     "最高售价, 最低钻价, 最高钻价, 最小力量, 最大力量, 敏捷, 逃逸速度, 耐力, 逃逸距离, 跳跃, 技能1, 技能2, 技能3, 技能4, 技能5";
 
+inline const char* kArchiveColumns =
+    "tableId, mapId, title, fishCount, \"index\", fishId1, fishId2, fishId3, rewardId1, rewardCount1, rewardId2, "
+    "rewardCount2, rewardId3, rewardCount3, rewardId4, rewardCount4, rewardId5, rewardCount5, rewardId6, rewardCount6, "
+    "rewardId7, rewardCount7, rewardLevelCount";
+
 inline std::string Quote(const std::string& text) {
     std::string out = "'";
     for (char c : text) {
@@ -59,6 +64,7 @@ struct Fixture {
     std::string tackleSql =
         "INSERT INTO 渔具属性 VALUES (1001, '新手套装', '竹制鱼竿', '描述', 0, 1, 1, 0, 0, 10.0)";
     std::map<std::string, std::vector<FishRow>> fish = {{"普通鱼", {FishRow{}}}};
+    std::vector<std::string> archive;  // value lists of archive rows, in kArchiveColumns order
     std::map<std::string, std::string> rawAssets;  // file name -> text, written as is (bad JSON)
 
     // Writes everything into `dir` and answers the database path.
@@ -77,6 +83,9 @@ struct Fixture {
         std::filesystem::path db = dir / "tables.sqlite";
         std::string sql =
             "CREATE TABLE 渔具属性 (ID, 套装名, 名称, 描述, 类别, 等级, 解锁等级, 花费类型, 花费, 效果值);" + tackleSql + ";";
+        sql += std::string("CREATE TABLE ") + Resources::ArchiveTable + " (" + kArchiveColumns + ");";
+        for (const std::string& row : archive)
+            sql += std::string("INSERT INTO ") + Resources::ArchiveTable + " VALUES (" + row + ");";
         for (const char* table : Resources::FishTables) {
             sql += std::string("CREATE TABLE ") + table + " (" + kFishColumns + ");";
             auto it = fish.find(table);

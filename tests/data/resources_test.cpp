@@ -6,6 +6,8 @@
 
 #include "data/LocalizationManager.h"
 #include "data/Resources.h"
+#include "data/SO_AllFish.h"
+#include "data/SuitConfig_SO.h"
 #include "data/TableManager.h"
 #include "engine/assets/Assets.h"
 #include "tests/data/DataFixture.h"
@@ -350,6 +352,107 @@ TEST_F(ResourcesTest, TheShippedDataLoadsWholeAndHoldsTogether) {
         ASSERT_NE(it, R().tableLangDic().end()) << "text " << id;
         for (const auto* text : {&it->second.simplified, &it->second.traditional, &it->second.english})
             EXPECT_TRUE(text->has_value() && !(*text)->empty()) << "text " << id;
+    }
+}
+
+TEST_F(ResourcesTest, TheShippedArchiveAndDataAssetsHoldTogether) {
+    StartShipped();
+    Task<> task = Load();
+    ASSERT_TRUE(task.Succeeded()) << task.ErrorText();
+    Assets& assets = E().GetAssets();
+
+    // Archive: every ground's fish on exactly one page of its ground, rows numbered by their
+    // position, grounds in book order, rewards the archive can grant.
+    EXPECT_EQ(R().GetArchiveKeyMapsId(), (std::vector<uint16_t>{1, 2, 9, 3, 4, 5, 6, 7, 8, 10}));
+    const std::set<int32_t> grantable = {10000, 10001, 11001, 11002, 11003};
+    for (const Table_Map& m : R().table_Maps()) {
+        const std::vector<Table_Archive>* rows = R().GetArchiveTableFromMapId(m.tableId);
+        ASSERT_NE(rows, nullptr) << "ground " << m.tableId;
+        std::multiset<int32_t> onPages;
+        for (size_t i = 0; i < rows->size(); ++i) {
+            const Table_Archive& row = (*rows)[i];
+            EXPECT_EQ(row.index, static_cast<int32_t>(i)) << row.tableId;
+            EXPECT_EQ(row.mapId, m.tableId) << row.tableId;
+            EXPECT_EQ(R().GetArchiveTableFromTableId(row.tableId), &R().table_ArchivesOfId().at(row.tableId));
+            int32_t fish = 0;
+            for (int32_t id : {row.fishId1, row.fishId2, row.fishId3}) {
+                if (id == -1) continue;
+                ++fish;
+                onPages.insert(id);
+                const Table_鱼* f = R().GetFishTableFromFishId(id);
+                ASSERT_NE(f, nullptr) << "archive row " << row.tableId << " fish " << id;
+                EXPECT_EQ(f->渔场, m.tableId) << id;
+            }
+            EXPECT_EQ(row.fishCount, fish) << row.tableId;
+            EXPECT_EQ(row.rewardLevelCount, 7) << row.tableId;
+            for (auto [id, count] : std::vector<std::pair<int32_t, int32_t>>{
+                     {row.rewardId1, row.rewardCount1}, {row.rewardId2, row.rewardCount2},
+                     {row.rewardId3, row.rewardCount3}, {row.rewardId4, row.rewardCount4},
+                     {row.rewardId5, row.rewardCount5}, {row.rewardId6, row.rewardCount6},
+                     {row.rewardId7, row.rewardCount7}}) {
+                EXPECT_TRUE(grantable.count(id)) << row.tableId << " reward " << id;
+                EXPECT_GT(count, 0) << row.tableId;
+            }
+        }
+        std::multiset<int32_t> onGround;
+        for (const Table_鱼* f : R().OnLoadFishTemplateFromMapId(m.tableId)) onGround.insert(f->ID);
+        EXPECT_EQ(onPages, onGround) << "ground " << m.tableId;
+    }
+
+    // The fish models: one entry per fish row, naming the row and a template that exists.
+    std::optional<std::string> text = assets.ReadText("SO_AllFish");
+    ASSERT_TRUE(text);
+    SO_AllFish all = SO_AllFish::Parse(*text, "SO_AllFish");
+    EXPECT_EQ(all.FishFiles.size(), R().Id_鱼库dic().size());
+    std::set<int32_t> listed;
+    for (const FishFile& file : all.FishFiles) {
+        const Table_鱼* row = R().GetFishTableFromFishId(file.table_Fish.ID);
+        ASSERT_NE(row, nullptr) << file.table_Fish.ID;
+        EXPECT_TRUE(listed.insert(row->ID).second) << row->ID;
+        EXPECT_EQ(file.table_Fish.名称, row->名称);
+        EXPECT_EQ(file.table_Fish.渔场, row->渔场);
+        EXPECT_EQ(file.table_Fish.图标, row->图标);
+        EXPECT_EQ(file.table_Fish.模型, row->模型);
+        EXPECT_EQ(file.goFish + ".prefab", row->模型);
+        EXPECT_TRUE(assets.GetTemplate(file.goFish)) << file.goFish;
+    }
+
+    // The tackle sets sold for diamonds: one per set, holding pieces of that set.
+    std::vector<std::string> sets;
+    for (const Table_渔具& t : R().渔具s())
+        if (t.花费类型 == 货币类型::钻石 && std::find(sets.begin(), sets.end(), t.套装名) == sets.end())
+            sets.push_back(t.套装名);
+    text = assets.ReadText("SuitConfig_SO");
+    ASSERT_TRUE(text);
+    SuitConfig_SO suits = SuitConfig_SO::Parse(*text, "SuitConfig_SO");
+    ASSERT_EQ(suits.Gifts.size(), sets.size());
+    const std::map<SuitItemType, 渔具类别> kinds = {{SuitItemType::Rod, 渔具类别::鱼竿},
+                                                   {SuitItemType::Reel, 渔具类别::渔轮},
+                                                   {SuitItemType::Lure, 渔具类别::鱼饵},
+                                                   {SuitItemType::Line, 渔具类别::鱼线},
+                                                   {SuitItemType::浮漂, 渔具类别::浮漂}};
+    std::set<std::string> products;
+    for (size_t i = 0; i < sets.size(); ++i) {
+        const SuitSingle_SO& set = suits.Gifts[i];
+        EXPECT_EQ(set.Cover_Title, sets[i]);
+        EXPECT_TRUE(assets.GetSprite(set.Cover_BG)) << set.Cover_BG;
+        EXPECT_GT(set.Diamond, 0);
+        EXPECT_TRUE(products.insert(set.Suit_ProductID).second) << set.Suit_ProductID;
+        EXPECT_FALSE(set.Items.empty());
+        for (const SuitItem& item : set.Items) {
+            EXPECT_TRUE(assets.GetSprite(item.Icon)) << item.Icon;
+            EXPECT_TRUE(item.Quality >= 1 && item.Quality <= 5) << item.Name;
+            EXPECT_GE(item.Count, 1) << item.Name;
+            auto kind = kinds.find(item.Type);
+            ASSERT_NE(kind, kinds.end()) << "a tackle piece: " << item.Name;
+            auto row = std::find_if(R().渔具s().begin(), R().渔具s().end(),
+                                    [&](const Table_渔具& t) { return t.ID == item.Id; });
+            ASSERT_NE(row, R().渔具s().end()) << item.Id;
+            EXPECT_EQ(row->套装名, sets[i]) << item.Id;
+            EXPECT_EQ(row->类别, kind->second) << item.Id;
+            EXPECT_EQ(row->名称, item.Name);
+            EXPECT_EQ(row->描述, item.DamaDes);
+        }
     }
 }
 

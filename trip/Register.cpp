@@ -1,0 +1,10 @@
+#include "trip/Register.h"
+
+#include "engine/Engine.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "trip/Entity_Fish.h"
+
+void RegisterTrip(engine::Engine& engine) {
+    engine::ComponentRegistry& r = engine.GetComponentRegistry();
+    r.Register<Entity_Fish>("Entity_Fish");
+}
