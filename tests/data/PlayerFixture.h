@@ -112,16 +112,14 @@ protected:
 template <class... Args>
 class Listening {
 public:
-    Listening(engine::Event<Args...>& event, std::function<void(Args...)> listener) : event_(event) {
-        id_ = event_.AddListener(std::move(listener));
-    }
-    ~Listening() { event_.RemoveListener(id_); }
+    Listening(engine::Event<Args...>& event, std::function<void(Args...)> listener)
+        : connection_(event.AddListener(scope_, std::move(listener))) {}
     Listening(const Listening&) = delete;
     Listening& operator=(const Listening&) = delete;
 
 private:
-    engine::Event<Args...>& event_;
-    int id_ = 0;
+    engine::TaskScope scope_;
+    engine::Connection connection_;
 };
 
 // Counts the raises of an event while it lives.
