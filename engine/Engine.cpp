@@ -43,11 +43,13 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), loop_(LoopConf
     assets_ = &s.Add(std::make_unique<Assets>(config_.assetDir));
     input_ = &s.Add(std::make_unique<UiInput>());
 
-    loop_.AddHook(FramePhase::Input, [this] { DeliverNativeMessages(); });
-    loop_.AddHook(FramePhase::Input, [this] { web_->Poll(); });
-    loop_.AddHook(FramePhase::Input, [this] { input_->Process(); });
+    loop_.SetInputSource([this] {
+        DeliverNativeMessages();
+        web_->Poll();
+        input_->Process();
+    });
     // The game asks the device to quit (the application's quit call): end the run here.
-    loop_.AddHook(FramePhase::FrameEnd, [this] {
+    loop_.SetFrameEndCheck([this] {
         if (device_->QuitRequested() && !loop_.QuitRequested()) loop_.Quit();
     });
     loop_.SetQuitHandler([this] { device_->Quit(); });

@@ -53,33 +53,43 @@ void Loop::Shutdown() {
     services_.Clear();
     // Last: tasks that OnDestroy callbacks or service destructors started die with the run too.
     KillAllTasks();
-    hooks_.clear();
+    for (auto& list : hooks_) list.clear();
 }
 
 Loop* Loop::Current() { return g_loop; }
 
 int Loop::AddHook(FramePhase phase, std::function<void()> fn) {
     int id = nextHook_++;
-    hooks_.push_back(std::make_shared<Hook>(Hook{id, phase, std::move(fn)}));
+    hooks_[static_cast<int>(phase)].push_back(std::make_unique<Hook>(Hook{id, std::move(fn)}));
     return id;
 }
 
 void Loop::RemoveHook(int id) {
-    for (auto& h : hooks_)
-        if (h->id == id) h->removed = true;
-    if (walkingHooks_ == 0) std::erase_if(hooks_, [](const std::shared_ptr<Hook>& h) { return h->removed; });
+    for (auto& list : hooks_)
+        for (auto& h : list)
+            if (h->id == id) h->removed = true;
+    removedHooks_ = true;
+    if (walkingHooks_ == 0) DropRemovedHooks();
+}
+
+void Loop::DropRemovedHooks() {
+    if (!removedHooks_) return;
+    removedHooks_ = false;
+    for (auto& list : hooks_) std::erase_if(list, [](const std::unique_ptr<Hook>& h) { return h->removed; });
 }
 
 void Loop::RunHooks(FramePhase phase) {
-    // Hooks may add or remove hooks: ones added now wait for the next pass, removed ones are skipped.
+    auto& list = hooks_[static_cast<int>(phase)];
+    if (list.empty()) return;
+    // Hooks may add or remove hooks: ones added now wait for the next pass, removed ones are
+    // skipped, and a removed hook's memory stays until the outermost walk ends.
     ++walkingHooks_;
-    const size_t n = hooks_.size();
+    const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        if (hooks_[i]->phase != phase || hooks_[i]->removed) continue;
-        std::shared_ptr<Hook> keep = hooks_[i];
-        keep->fn();
+        Hook* h = list[i].get();
+        if (!h->removed) h->fn();
     }
-    if (--walkingHooks_ == 0) std::erase_if(hooks_, [](const std::shared_ptr<Hook>& h) { return h->removed; });
+    if (--walkingHooks_ == 0) DropRemovedHooks();
 }
 
 double Loop::MeasureRealDelta() {
@@ -132,6 +142,7 @@ void Loop::Step() {
     time_.time += dt * time_.timeScale;
     ++time_.frameCount;
 
+    if (inputSource_) inputSource_();
     RunHooks(FramePhase::Input);
     world_->RunStarts();
     // Like a phone, the application gains focus once it has started.
@@ -146,6 +157,7 @@ void Loop::Step() {
     RunHooks(FramePhase::EndOfFrame);
     world_->FlushDestroyed();
     RunHooks(FramePhase::FrameEnd);
+    if (frameEndCheck_) frameEndCheck_();
 
     if (config_.clock == ClockMode::Real) Pace();
 }

@@ -2,8 +2,9 @@
 // The main loop of one engine run: the world, the clocks, the random source, the task
 // scheduler, the run's services and the frame hooks. The frame runs in one order:
 //
-//   1. Input       hooks of the input phase, in the order they were added (the composition
-//                  root adds native messages, web completions, then queued pointer input)
+//   1. Input       the composition root's input source (native messages, web completions,
+//                  then queued pointer and key input, scripted input too), then the hooks of
+//                  the input phase in the order they were added
 //   2. Starts      of behaviours enabled since the last pass (again after every phase below)
 //   3. Fixed steps from the accumulator, at most maxFixedStepsPerFrame; a step of 0 never
 //                  spins. Each step: FixedStep hooks (physics), then FixedUpdate.
@@ -14,7 +15,7 @@
 //   7. LateUpdate
 //   8. EndOfFrame  hooks
 //   9. Destruction of everything destroyed during the frame
-//  10. FrameEnd    hooks (the device's quit request is read here)
+//  10. FrameEnd    hooks, then the composition root's check (the device's quit request)
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -75,6 +76,10 @@ public:
     bool QuitRequested() const { return quitRequested_; }
     // Called once by Quit(), before the behaviours hear OnApplicationQuit.
     void SetQuitHandler(std::function<void()> fn) { onQuit_ = std::move(fn); }
+    // The composition root's own work of the input phase (before the input hooks) and of the
+    // frame's end (after the frame-end hooks): one call each, as cheap as the loop itself.
+    void SetInputSource(std::function<void()> fn) { inputSource_ = std::move(fn); }
+    void SetFrameEndCheck(std::function<void()> fn) { frameEndCheck_ = std::move(fn); }
 
     // Application events, delivered to every active behaviour.
     void SetFocus(bool hasFocus);
@@ -99,6 +104,7 @@ public:
 
 private:
     void RunHooks(FramePhase phase);
+    void DropRemovedHooks();
     void RunFixedSteps(double scaledDelta);
     double MeasureRealDelta();
     void Pace();
@@ -112,14 +118,19 @@ private:
     std::unique_ptr<World> world_;
     struct Hook {
         int id;
-        FramePhase phase;
         std::function<void()> fn;
         bool removed = false;
     };
-    std::vector<std::shared_ptr<Hook>> hooks_;
-    int walkingHooks_ = 0;  // >0 while hooks run: removals only mark
+    static constexpr int kPhases = static_cast<int>(FramePhase::FrameEnd) + 1;
+    // One list per phase, so a phase with no hooks costs nothing. Hooks live on the heap: a
+    // hook that adds another may grow its list while it runs.
+    std::vector<std::unique_ptr<Hook>> hooks_[kPhases];
+    int walkingHooks_ = 0;     // >0 while hooks run: removals only mark
+    bool removedHooks_ = false;
     int nextHook_ = 1;
     std::function<void()> onQuit_;
+    std::function<void()> inputSource_;
+    std::function<void()> frameEndCheck_;
     bool quitRequested_ = false;
     bool quitSent_ = false;
     bool shutDown_ = false;
