@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <thread>
 
@@ -237,13 +239,25 @@ TEST_F(StartupTest, FocusChangesAreReportedWithTheStampOfTheLastGain) {
         return R"({"list":[{"no":1,"si":")" + si + R"(","bt":)" + std::to_string(bt) +
                R"(,"ct":2,"di":")" + ai + R"(","pi":""}]})";
     };
-    std::string first = Json::parse(requests[0].body)["list"][0]["si"].get<std::string>();
-    std::string last = Json::parse(requests[2].body)["list"][0]["si"].get<std::string>();
-    EXPECT_EQ(requests[0].body, body(1, first)) << "the start counts as a focus gain";
-    EXPECT_EQ(requests[1].body, body(0, first)) << "a loss carries the stamp of the last gain";
-    EXPECT_EQ(requests[2].body, body(1, last));
+    // The three posts travel on their own connections, so the server may see them in any order:
+    // the loss (bt 0) names the stamp of the first gain, and the two gains carry two stamps.
+    std::vector<std::string> gains;
+    std::string loss;
+    for (auto& r : requests) {
+        Json report = Json::parse(r.body)["list"][0];
+        (report["bt"] == 0 ? loss : gains.emplace_back()) = report["si"].get<std::string>();
+        EXPECT_EQ(r.Header("Content-Type"), "application/json");
+    }
+    ASSERT_EQ(gains.size(), 2u) << "the start counts as a focus gain, and so does the regain";
+    ASSERT_FALSE(loss.empty());
+    std::string first = gains[0] == loss ? gains[0] : gains[1];
+    std::string last = gains[0] == loss ? gains[1] : gains[0];
+    EXPECT_EQ(first, loss) << "a loss carries the stamp of the last gain";
     EXPECT_NE(first, last);
-    EXPECT_EQ(requests[0].Header("Content-Type"), "application/json");
+    auto has = [&](const std::string& b) {
+        return std::any_of(requests.begin(), requests.end(), [&](auto& r) { return r.body == b; });
+    };
+    EXPECT_TRUE(has(body(1, first)) && has(body(0, first)) && has(body(1, last)));
     // Sent and answered, with nothing of the body or the answer besides its error code.
     EXPECT_TRUE(log_.Has("上下线行为: on-line report sent") && log_.Has("上下线行为: off-line report sent"));
     EXPECT_TRUE(log_.Has("上线success:errcode 0") && log_.Has("下线success:errcode 0")) << log_.Dump();
