@@ -78,9 +78,8 @@ void Loop::DropRemovedHooks() {
     for (auto& list : hooks_) std::erase_if(list, [](const std::unique_ptr<Hook>& h) { return h->removed; });
 }
 
-void Loop::RunHooks(FramePhase phase) {
+void Loop::RunHookList(FramePhase phase) {
     auto& list = hooks_[static_cast<int>(phase)];
-    if (list.empty()) return;
     // Hooks may add or remove hooks: ones added now wait for the next pass, removed ones are
     // skipped, and a removed hook's memory stays until the outermost walk ends.
     ++walkingHooks_;

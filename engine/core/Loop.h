@@ -103,7 +103,11 @@ public:
     const LoopConfig& Config() const { return config_; }
 
 private:
-    void RunHooks(FramePhase phase);
+    // Most phases have no hook in most runs: the test stays inline.
+    void RunHooks(FramePhase phase) {
+        if (!hooks_[static_cast<int>(phase)].empty()) RunHookList(phase);
+    }
+    void RunHookList(FramePhase phase);
     void DropRemovedHooks();
     void RunFixedSteps(double scaledDelta);
     double MeasureRealDelta();
