@@ -5,7 +5,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <time.h>
 
 #include <chrono>
 #include <cmath>
@@ -249,24 +248,23 @@ TEST_F(WebClientTest, UrlsThatAreNotHttpAreRefusedAtTheCall) {
 
 // --- what the other side may send -------------------------------------------------
 
-// Processor time of this thread: what a Poll costs the frame, whatever else the machine runs.
-std::chrono::microseconds ThreadCpuTime() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return std::chrono::seconds(now.tv_sec) + std::chrono::duration_cast<std::chrono::microseconds>(
-                                                  std::chrono::nanoseconds(now.tv_nsec));
-}
+// What one Poll took in: the body's growth is what a frame pays for, and unlike a clock it
+// does not depend on what else the machine runs.
+struct PollCost {
+    size_t mostBytes = 0;
+    int polls = 0;
+};
 
-// Polls until done like PollUntilDone and gives the costliest single Poll.
-std::chrono::microseconds PollTimed(WebClient& client, const WebRequest& request) {
-    std::chrono::microseconds longest{};
+PollCost PollPaced(WebClient& client, const WebRequest& request) {
+    PollCost cost;
     for (int i = 0; i < 5000 && !request.IsDone(); ++i) {
-        auto before = ThreadCpuTime();
+        const size_t before = request.Body().size();
         client.Poll();
-        longest = std::max(longest, ThreadCpuTime() - before);
+        ++cost.polls;
+        if (request.Body().size() > before) cost.mostBytes = std::max(cost.mostBytes, request.Body().size() - before);
         if (!request.IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    return longest;
+    return cost;
 }
 
 TEST_F(WebClientTest, BodiesOverTheLimitEndTheRequest) {
@@ -334,19 +332,22 @@ TEST_F(WebClientTest, DefaultLimitStopsAGzipBombWithoutStallingAFrame) {
     server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(std::string((8u << 20) - 1, 'b'), "application/octet-stream");
     });
-    // Decoded all at once, the bomb held one Poll for about 40 ms; paced, a Poll takes a few ms
-    // (about 10 under the sanitizers, when the body's buffer doubles).
+    // Decoded all at once, the bomb held one Poll for about 40 ms. Paced, a Poll takes in its
+    // budget plus at most one decoded read (a 1 KB read of zeros inflates to about 1 MB).
+    const size_t paced = 2u << 20;
     auto bombed = client.Get(server.Url("/bomb"));
-    auto longest = PollTimed(client, *bombed);
+    PollCost cost = PollPaced(client, *bombed);
     ASSERT_TRUE(bombed->IsDone());
     EXPECT_EQ(bombed->Error(), Str("answer too large (over 8388608 bytes): ", server.Url("/bomb")));
-    EXPECT_LT(longest, std::chrono::milliseconds(20)) << "one Poll took " << longest.count() << " us";
+    EXPECT_LE(cost.mostBytes, paced) << "one Poll took in " << cost.mostBytes << " bytes";
+    EXPECT_GE(cost.polls, 4);
 
     auto big = client.Get(server.Url("/big"));
-    longest = PollTimed(client, *big);
+    cost = PollPaced(client, *big);
     EXPECT_TRUE(big->Succeeded()) << big->Error();
     EXPECT_EQ(big->Body().size(), (8u << 20) - 1);
-    EXPECT_LT(longest, std::chrono::milliseconds(20)) << "one Poll took " << longest.count() << " us";
+    EXPECT_LE(cost.mostBytes, paced) << "one Poll took in " << cost.mostBytes << " bytes";
+    EXPECT_GE(cost.polls, 4);
 }
 
 TEST_F(WebClientTest, GarbageAnswersAreBadAnswers) {
