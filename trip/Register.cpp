@@ -3,8 +3,10 @@
 #include "engine/Engine.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "trip/Entity_Fish.h"
+#include "trip/UICamera.h"
 
 void RegisterTrip(engine::Engine& engine) {
     engine::ComponentRegistry& r = engine.GetComponentRegistry();
     r.Register<Entity_Fish>("Entity_Fish");
+    r.Register<UICamera>("UICamera");
 }

@@ -19,6 +19,7 @@
 #include "ui/render/DualKawaseBlurVolume.h"
 #include "ui/render/OtterGrab.h"
 #include "ui/render/VolumeController.h"
+#include "ui/view/ViewManager.h"
 #include "ui/widgets/AgreementBtn.h"
 #include "ui/widgets/CopyText.h"
 #include "ui/widgets/FlyCoin.h"
@@ -43,6 +44,8 @@
 void RegisterUi(engine::Engine& engine) {
     engine::ComponentRegistry& r = engine.GetComponentRegistry();
     r.Register<Tweening::TweenAnimation>("TweenAnimation");
+    // The view manager and the screens
+    r.Register<wrn::Assets::Scripts::View::ViewManager>("ViewManager");
     // Widgets
     r.Register<MyBtn>("MyBtn");
     r.Register<AgreementBtn>("AgreementBtn");

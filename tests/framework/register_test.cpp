@@ -13,6 +13,8 @@
 #include "framework/RegisterGame.h"
 #include "platform/AndroidSDKTool.h"
 #include "platform/Register.h"
+#include "trip/Register.h"
+#include "trip/UICamera.h"
 #include "tests/common/EngineFixture.h"
 #include "ui/Register.h"
 #include "ui/anim/TweenAnimation.h"
@@ -54,6 +56,7 @@ TEST_F(RegisterTest, AGameComponentIsKnownOnlyAfterItsFoldersFunctionRan) {
         {"TweenAnimation", RegisterUi,
          [](GameObject& g) { return g.GetComponent<Tweening::TweenAnimation>() != nullptr; }},
         {"AndroidSDKTool", RegisterPlatform, [](GameObject& g) { return g.GetComponent<AndroidSDKTool>() != nullptr; }},
+        {"UICamera", RegisterTrip, [](GameObject& g) { return g.GetComponent<UICamera>() != nullptr; }},
     };
     for (const FolderCase& c : cases) {
         log_.Clear();

@@ -1,0 +1,118 @@
+#pragma once
+// Base of every screen: a component on the root object of a view template. The view manager
+// creates, opens and closes views; a screen closes itself with Close(), and talks to whoever
+// opened it only through its open data and its named actions.
+//
+// Hooks, in the order the manager runs them: OnInit once, after the view is created; then
+// on every open the caller's pre-open callback, OnPreOpen (awaited), activation and OnOpen;
+// on every close deactivation and OnClose.
+#include <any>
+#include <functional>
+#include <map>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/tasks/Task.h"
+#include "ui/view/ViewGroup.h"
+
+namespace engine {
+class CanvasGroup;
+class FieldList;
+class Transform;
+}  // namespace engine
+
+namespace wrn::Assets::Scripts::View {
+
+class ViewManager;
+
+// What only the manager calls.
+class IView {
+public:
+    virtual ~IView() = default;
+    virtual void InternalClose() = 0;
+    virtual void InternalOpen(const std::any& viewData) = 0;
+};
+
+// Runs before the view opens, with the view as the caller's class (nullptr when the view
+// behind the key is of another class); callers fill texts, images and buttons in it.
+template <class T>
+using PreOpenAction = std::function<void(T* view)>;
+
+class View : public engine::Behaviour, public IView {
+public:
+    std::vector<engine::Ref<View>> subViews;  // opened with this view as parent; closed with it
+    std::string key;                          // set by the manager after OnInit
+    std::any viewData;                        // of the current or last open; empty for none
+
+    // Closing and opening
+    // Raises closeEvent (the manager closes this view's key), then closes every sub-view in
+    // list order and forgets them.
+    void Close();
+    // Raises openEvent with the key. The manager's open does not call it.
+    void Open(const std::any& data);
+    // Sets viewData and calls OnInit.
+    void Init(std::any data);
+    // Sets viewData, then waits for OnPreOpen. Runs in this view's scope: it ends with the view.
+    engine::Task<> PreOpen(std::any data);
+    engine::Sink<const std::string&> closeEvent() { return closeEvent_; }
+    engine::Sink<const std::string&> openEvent() { return openEvent_; }
+
+    // Named actions: callbacks of 0 to 3 arguments that the owner registers by name and the
+    // view runs when the player acts. A run finds the action only with exactly the argument
+    // types it was registered with (after removing references and const).
+    template <class... Args>
+    void SetAction(const std::string& name, std::type_identity_t<std::function<void(Args...)>> action) {
+        static_assert(sizeof...(Args) <= 3, "a named action takes at most three arguments");
+        delegates_[name] = std::function<void(std::decay_t<Args>...)>(std::move(action));
+    }
+    template <class... Args>
+    void RunAction(const std::string& name, Args&&... args) {
+        using Stored = std::function<void(std::decay_t<Args>...)>;
+        auto it = delegates_.find(name);
+        const Stored* stored = it == delegates_.end() ? nullptr : std::any_cast<Stored>(&it->second);
+        if (!stored || !*stored) {
+            WarnNoAction(name);
+            return;
+        }
+        Stored action = *stored;  // it may replace or remove itself while it runs
+        action(std::forward<Args>(args)...);
+    }
+    void RemoveAction(const std::string& name);
+    void ClearAction() { delegates_.clear(); }
+    bool HasAction(const std::string& name) const { return delegates_.count(name) != 0; }
+
+    // IView: only the manager calls these.
+    void InternalOpen(const std::any& viewData) override;
+    void InternalClose() override;
+
+    virtual int GetOrder() { return 0; }
+
+    // Template fields
+    static const engine::FieldList& DeclaredFields();
+    const engine::FieldTable* Fields() const override;
+
+protected:
+    virtual void OnInit() {}
+    virtual void OnOpen() {}
+    virtual void OnClose() {}
+    virtual engine::Task<> OnPreOpen() { return engine::Task<>::Completed(); }
+
+    // The standard pop-in of a panel, not waited for: `target` grows from 70 % to full size
+    // with a slight overshoot while the view's group opacity fades in, over 0.3 s.
+    void OpenAnim(engine::Transform& target);
+    engine::CanvasGroup* canvasGroup() const;
+
+private:
+    friend class ViewManager;
+    static void WarnNoAction(const std::string& name);
+
+    engine::Event<const std::string&> closeEvent_;
+    engine::Event<const std::string&> openEvent_;
+    std::map<std::string, std::any> delegates_;  // name -> std::function of the registered shape
+    engine::Ref<engine::CanvasGroup> canvasGroup_;  // found or added by the first OpenAnim
+};
+
+}  // namespace wrn::Assets::Scripts::View
