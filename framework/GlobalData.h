@@ -54,6 +54,7 @@ public:
     int preReadyCnt = 0;
     int jerkScuCountOnce = 0;
     bool isNewPlay = false;
+    bool isInGuide = false;  // a newcomer-guide step is showing
     int fishId = 0, equipBuyId = 0, onEquipId = 0, equipIntId = 0, skillId = 0;
     int equipTypeId = 0;  // ShopConfig.Product_Type; Rod (0) by default
     bool isInten = false;

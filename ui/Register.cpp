@@ -20,6 +20,7 @@
 #include "ui/render/OtterGrab.h"
 #include "ui/render/VolumeController.h"
 #include "ui/view/ViewManager.h"
+#include "ui/view/View_Popup.h"
 #include "ui/widgets/AgreementBtn.h"
 #include "ui/widgets/CopyText.h"
 #include "ui/widgets/FlyCoin.h"
@@ -46,6 +47,7 @@ void RegisterUi(engine::Engine& engine) {
     r.Register<Tweening::TweenAnimation>("TweenAnimation");
     // The view manager and the screens
     r.Register<wrn::Assets::Scripts::View::ViewManager>("ViewManager");
+    r.Register<View_Popup>("View_Popup");
     // Widgets
     r.Register<MyBtn>("MyBtn");
     r.Register<AgreementBtn>("AgreementBtn");

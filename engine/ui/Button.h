@@ -15,6 +15,8 @@ public:
     Button() { SetTypeName("Button"); }
 
     Sink<> OnClick() { return onClick_; }
+    // Drops every click listener, whoever added it (a screen giving the button a new action).
+    void RemoveAllClickListeners() { onClick_.RemoveAllListeners(); }
 
     // Pointer events
     void OnPointerClick(PointerEventData& data) override;

@@ -1,0 +1,162 @@
+#include "ui/view/View_Popup.h"
+
+#include <stdexcept>
+
+#include "engine/assets/Fields.h"
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "framework/GlobalData.h"
+#include "ui/anim/TweenAnimation.h"
+#include "ui/view/IStarList.h"
+
+using namespace engine;
+
+namespace {
+std::string PadPath(std::string_view name) { return Str("Pad/", name); }
+}  // namespace
+
+// --- lookups ---------------------------------------------------------------------------------
+
+GameObject& View_Popup::AtPath(std::string_view path) const {
+    if (GameObject* g = gameObject().Find(path)) return *g;
+    throw std::out_of_range(Str("popup '", key.empty() ? gameObject().Name() : key, "' has no '", path, "'"));
+}
+
+GameObject& View_Popup::Child(std::string_view name) const { return AtPath(PadPath(name)); }
+
+template <class T>
+T& View_Popup::Part(GameObject& object, const char* what) const {
+    if (T* part = object.GetComponent<T>()) return *part;
+    throw std::out_of_range(Str("popup '", key.empty() ? gameObject().Name() : key, "': '", object.Name(),
+                                "' has no ", what));
+}
+
+Text& View_Popup::LabelOf(GameObject& button) const {
+    // Asked for in the pre-open callback, while the popup is still inactive.
+    if (Text* label = button.GetComponentInChildren<Text>(true)) return *label;
+    throw std::out_of_range(Str("popup '", key, "': '", button.Name(), "' has no label"));
+}
+
+// --- setters ---------------------------------------------------------------------------------
+
+void View_Popup::SetText(std::string_view name, const std::string& word) {
+    Part<Text>(Child(name), "text").SetText(word);
+}
+
+void View_Popup::SetButtonLabel(std::string_view name, const std::string& label) {
+    LabelOf(Child(name)).SetText(label);
+}
+
+void View_Popup::SetButtonLabelColor(std::string_view name, Color color) { LabelOf(Child(name)).SetColor(color); }
+
+void View_Popup::SetTextColor(std::string_view path, Color color) {
+    Part<Text>(AtPath(path), "text").SetColor(color);
+}
+
+void View_Popup::ReplaceClick(Button& button, const std::string& slot, std::function<void()> action) {
+    button.RemoveAllClickListeners();
+    Ref<GameObject> object(&button.gameObject());
+    clicks_[slot] = button.OnClick().AddListener(*this, [action = std::move(action), object] {
+        if (action) action();
+        if (GameObject* g = object.Get()) Log::Info(Str("button.name:", g->Name()));
+    });
+}
+
+void View_Popup::SetButtonAction(std::string_view name, std::function<void()> action) {
+    ReplaceClick(Part<Button>(Child(name), "button"), PadPath(name), std::move(action));
+}
+
+void View_Popup::SetPadButtonAction(std::function<void()> action) {
+    ReplaceClick(Part<Button>(AtPath("Pad"), "button"), "Pad", std::move(action));
+}
+
+void View_Popup::SetButtonInteractable(std::string_view name, bool value) {
+    Part<Button>(Child(name), "button").SetInteractable(value);
+}
+
+void View_Popup::SetGameObjectActive(std::string_view name, bool show) { Child(name).SetActive(show); }
+
+void View_Popup::SetImage(std::string_view name, const std::string& sprite) {
+    Part<Image>(Child(name), "image").SetSprite(sprite);
+}
+
+std::string View_Popup::GetInputFieldText(std::string_view name) {
+    return Part<InputField>(Child(name), "input field").GetText();
+}
+
+void View_Popup::ClearInputFieldText(std::string_view name) { Part<InputField>(Child(name), "input field").SetText(""); }
+
+void View_Popup::SetStars(int starNum) {
+    for (IStarList* row : gameObject().GetComponentsInChildren<IStarList>(true)) {
+        row->SetStarCount(starNum);
+        return;
+    }
+    throw std::out_of_range(Str("popup '", key, "' has no star row"));
+}
+
+void View_Popup::ShowLog(const std::string& context) {
+    GameObject& image = Child("image_log");
+    Text* label = image.GetComponentInChildren<Text>(true);
+    if (!label) throw std::out_of_range(Str("popup '", key, "': 'image_log' has no text"));
+    logMove_.Kill();  // the older message's end must not hide this one early
+    image.SetActive(true);
+    label->SetText(context);
+    Ref<GameObject> shown(&image);
+    logMove_ = Tweening::DOLocalMoveY(image.GetTransform(), 0, 2);
+    logDone_ = logMove_.OnComplete(*this, [shown] {
+        if (GameObject* g = shown.Get()) g->SetActive(false);
+    });
+}
+
+// --- places ----------------------------------------------------------------------------------
+
+Vector2 View_Popup::GetBtnPos() {
+    Vector3 p = Child("button_Middle").GetTransform().Position();
+    return {p.x, p.y};
+}
+
+Vector2 View_Popup::GetDoubleBtnPos() {
+    Vector3 p = Child("button_Right").GetTransform().Position();
+    return {p.x, p.y};
+}
+
+GameObject* View_Popup::GetBtnTrans() { return &Child("Buttons"); }
+
+// --- hooks -----------------------------------------------------------------------------------
+
+void View_Popup::OnOpen() {
+    GameObject* pad = gameObject().Find("Pad");
+    if (!pad) return;
+    GlobalData* global = GlobalData::Instance();
+    if (global && global->isInGuide) {
+        pad->GetTransform().SetLocalScale({1, 1, 1});
+        return;
+    }
+    auto* tween = pad->GetComponent<Tweening::TweenAnimation>();
+    if (!tween) return;
+    pad->GetTransform().SetLocalScale({0, 0, 0});
+    tween->Kill();
+    tween->SetEndValue(1.f);
+    tween->CreateTween();
+}
+
+void View_Popup::OnClose() {
+    // Cleared first: a close action that reopens the popup may set the next one.
+    std::function<void()> action = std::move(CloseAction);
+    CloseAction = nullptr;
+    if (action) action();
+}
+
+const FieldList& View_Popup::DeclaredFields() {
+    static const FieldList table = [] {
+        FieldsOf<View_Popup> f(View::DeclaredFields());
+        return f;
+    }();
+    return table;
+}
+
+const FieldTable* View_Popup::Fields() const { return &DeclaredFields(); }
