@@ -20,6 +20,8 @@
 #include "ui/render/OtterGrab.h"
 #include "ui/render/VolumeController.h"
 #include "ui/view/ViewManager.h"
+#include "ui/view/View_GlobalMask.h"
+#include "ui/view/View_Loading.h"
 #include "ui/view/View_Popup.h"
 #include "ui/widgets/AgreementBtn.h"
 #include "ui/widgets/CopyText.h"
@@ -48,6 +50,8 @@ void RegisterUi(engine::Engine& engine) {
     // The view manager and the screens
     r.Register<wrn::Assets::Scripts::View::ViewManager>("ViewManager");
     r.Register<View_Popup>("View_Popup");
+    r.Register<View_GlobalMask>("View_GlobalMask");
+    r.Register<View_Loading>("View_Loading");
     // Widgets
     r.Register<MyBtn>("MyBtn");
     r.Register<AgreementBtn>("AgreementBtn");
