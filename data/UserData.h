@@ -386,7 +386,9 @@ public:
 
     bool Mute() const { return GetSettingInt("Mute", 0) == 1; }
     void SetMute(bool mute) { SetSettingInt("Mute", mute ? 1 : 0); }
-    bool IsAgree() const { return GetSettingInt("IsAgree", 1) == 1; }
+    // Consent to the terms (the login screen). A player who never answered has no entry and
+    // has not agreed, so the consent form shows on the first start.
+    bool IsAgree() const { return GetSettingInt("IsAgree", 0) == 1; }
     void SetIsAgree(bool agree) { SetSettingInt("IsAgree", agree ? 1 : 0, true); }
     bool Shake = false;  // vibration, for this run only
 

@@ -13,7 +13,7 @@ public:
     bool showRealName = true;
     bool showPay = true;
     bool showAD = true;
-    bool showPrivacy = false;
+    bool showPrivacy = true;  // the channel package shows its privacy form (the login screen asks consent)
     engine::Event<> onLogOutEvent;
 
     // Completes with the channel's answer; has no time limit.

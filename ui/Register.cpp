@@ -22,6 +22,7 @@
 #include "ui/view/ViewManager.h"
 #include "ui/view/View_GlobalMask.h"
 #include "ui/view/View_Loading.h"
+#include "ui/view/View_Login.h"
 #include "ui/view/View_Popup.h"
 #include "ui/widgets/AgreementBtn.h"
 #include "ui/widgets/CopyText.h"
@@ -52,6 +53,7 @@ void RegisterUi(engine::Engine& engine) {
     r.Register<View_Popup>("View_Popup");
     r.Register<View_GlobalMask>("View_GlobalMask");
     r.Register<View_Loading>("View_Loading");
+    r.Register<View_Login>("View_Login");
     // Widgets
     r.Register<MyBtn>("MyBtn");
     r.Register<AgreementBtn>("AgreementBtn");

@@ -112,6 +112,39 @@ TEST(DriverExe, FailedLoginShowsTheRetryButtonAndStaysOnTheLoadingScreen) {
     EXPECT_EQ(r.out.find("currentState:State_Login"), std::string::npos);
 }
 
+TEST(DriverExe, ScriptReachesTheLoginScreenAgreesAndLogsIn) {
+    ExeRun r = Fishing("--script " + Script("login_screen.txt"));
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    size_t state = Pos(r.out, "currentState:State_Login");
+    size_t screen = Pos(r.out, "    View_Login Image sprite=login_bg\n");
+    ASSERT_NE(screen, std::string::npos) << r.out;
+    EXPECT_LT(state, screen);
+    for (const char* line : {"      btn_Login Image sprite=btn_login Button interactable=true\n",
+                             "        text Text=\"开始游戏\"\n", "      formAgreement Image\n",
+                             "        agreeBtn Image sprite=btn_ok Button interactable=true\n",
+                             "          text Text=\"同意\"\n", "          text Text=\"不同意\"\n"})
+        EXPECT_NE(r.out.find(line, screen), std::string::npos) << line << r.out;
+    size_t finished = Pos(r.out, "State_Login: received Login_Finish");
+    ASSERT_NE(finished, std::string::npos) << r.out;
+    EXPECT_LT(screen, finished);
+    EXPECT_NE(r.out.find("      formAgreement [inactive]", finished), std::string::npos) << "agreed: the form is gone";
+    EXPECT_NE(r.out.find("      btn_Login [inactive]", finished), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("      加载slider Image sprite=slider_fill Slider value=", finished), std::string::npos);
+    EXPECT_EQ(r.out.find("Login_Failed"), std::string::npos);
+    EXPECT_EQ(r.out.find("[error]"), std::string::npos) << r.out;
+}
+
+TEST(DriverExe, LoginWithoutConsentIsRefusedAndTheScreenStays) {
+    ExeRun r = Fishing("--script " + Script("login_refused.txt"));
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    size_t refused = Pos(r.out, "State_Login: received Login_Failed");
+    ASSERT_NE(refused, std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("received Login_Finish"), std::string::npos);
+    EXPECT_NE(r.out.find("      btn_Login Image sprite=btn_login Button interactable=true", refused), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("      formAgreement Image\n", refused), std::string::npos);
+}
+
 TEST(DriverParse, CommandsAndTheirErrors) {
     struct Case {
         const char* line;

@@ -98,7 +98,7 @@ TEST_F(RoundTripTest, EveryValueSurvivesTheNextStart) {
     const DateTime firstLogin = u.今日首次登录时间();
     // Settings, guide, rating, promotion, account.
     u.SetMute(true);
-    u.SetIsAgree(false);
+    u.SetIsAgree(true);
     u.SetSkip(1);
     u.CompleteTouristInfoNew(5, true);
     u.Set跳过新手引导(true);
@@ -195,7 +195,7 @@ TEST_F(RoundTripTest, EveryValueSurvivesTheNextStart) {
     EXPECT_EQ(v.上次重置的天数(), Local(8).DayOfYear());
 
     EXPECT_TRUE(v.Mute());
-    EXPECT_FALSE(v.IsAgree());
+    EXPECT_TRUE(v.IsAgree());
     EXPECT_EQ(v.Skip(), 1);
     EXPECT_EQ(S().GetInt("NewTouristInfo_5"), 1);
     EXPECT_TRUE(v.跳过新手引导());

@@ -17,7 +17,10 @@ protected:
 };
 
 TEST_F(SettingsKeysTest, SoundAgreementAndVerificationSwitches) {
-    EXPECT_TRUE(U().IsAgree()) << "no entry: agreed";
+    EXPECT_FALSE(U().IsAgree()) << "no entry: not agreed yet";
+    U().SetIsAgree(true);
+    EXPECT_EQ(S().GetInt("IsAgree"), 1);
+    EXPECT_TRUE(U().IsAgree());
     U().SetIsAgree(false);
     EXPECT_EQ(S().GetInt("IsAgree"), 0);
     S().SetInt("Mute", 2);
