@@ -64,6 +64,11 @@ private:
 
 class OtherView : public View {};
 
+class BrokenView : public View {
+protected:
+    void OnInit() override { throw std::runtime_error("init broke"); }
+};
+
 // Pops in as the settings screen does.
 class PoppingView : public View {
 protected:
@@ -77,6 +82,7 @@ protected:
         E().GetComponentRegistry().Register<RecordingView>("RecordingView");
         E().GetComponentRegistry().Register<OtherView>("OtherView");
         E().GetComponentRegistry().Register<PoppingView>("PoppingView");
+        E().GetComponentRegistry().Register<BrokenView>("BrokenView");
         for (const char* key : {"View_A", "View_B", "View_C", "View_P"}) AddView(key);
     }
     void AddView(const std::string& key, const std::string& type = "RecordingView") {
@@ -297,24 +303,26 @@ TEST_F(ViewManagerTest, OpenAnimPopsThePanelInThroughTheTweenEngine) {
 
 TEST_F(ViewManagerTest, AFailedTemplateCompletesWithoutAViewAndTheQueueGoesOn) {
     AddView("View_Bare", "Image");  // a root without a view
+    AddView("View_Broken", "BrokenView");
     E().GetAssets().FailAddress("View_A");
-    Task<Ref<RecordingView>> missing = Views().OpenViewAsync<RecordingView>("View_Missing");
-    Task<Ref<RecordingView>> bare = Views().OpenViewAsync<RecordingView>("View_Bare");
-    Task<Ref<RecordingView>> failing = Views().OpenViewAsync<RecordingView>("View_A");
+    std::vector<Task<Ref<RecordingView>>> failed;
+    for (const char* key : {"View_Missing", "View_Bare", "View_Broken", "View_A"})
+        failed.push_back(Views().OpenViewAsync<RecordingView>(key));
     Open("View_B");
     Settle();
-    ASSERT_TRUE(missing.IsDone() && bare.IsDone() && failing.IsDone());
-    EXPECT_FALSE(missing.Result().IsAlive());
-    EXPECT_FALSE(bare.Result().IsAlive());
-    EXPECT_FALSE(failing.Result().IsAlive());
+    for (auto& t : failed) {
+        ASSERT_TRUE(t.IsDone());
+        EXPECT_FALSE(t.Result().IsAlive()) << "completes without a view";
+    }
     EXPECT_TRUE(log_.Contains("ViewManager: cannot open 'View_Missing'")) << log_.Dump();
     EXPECT_TRUE(log_.Contains("ViewManager: cannot open 'View_Bare': the root of its template carries no view"));
+    EXPECT_TRUE(log_.Contains("ViewManager: cannot open 'View_Broken': its OnInit failed: init broke"));
     EXPECT_TRUE(Views().IsOpenedView("View_B")) << "the next request ran";
-    for (const char* key : {"View_Missing", "View_Bare", "View_A"})
+    for (const char* key : {"View_Missing", "View_Bare", "View_Broken", "View_A"})
         EXPECT_FALSE(Views().ViewDic().count(key)) << key << ": the placeholder is gone";
-    bool bareLeft = false;
-    W().ForEachObject([&](GameObject& g) { bareLeft = bareLeft || g.Name() == "View_Bare"; }, true);
-    EXPECT_FALSE(bareLeft) << "the instance without a view is destroyed";
+    bool left = false;
+    W().ForEachObject([&](GameObject& g) { left = left || g.Name() == "View_Bare" || g.Name() == "View_Broken"; }, true);
+    EXPECT_FALSE(left) << "instances that did not become views are destroyed";
 
     E().GetAssets().ClearFailures();
     Open("View_A");

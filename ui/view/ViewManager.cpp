@@ -153,11 +153,10 @@ Task<> ViewManager::Process(OperateViewRequest request) {
             co_await ProcessClose(request);
         else
             view = co_await ProcessOpen(request);
-    } catch (const TaskCanceled&) {
-        throw;
-    } catch (const std::exception& e) {
-        // The queue must go on whatever one request did.
-        Log::Error(Str("ViewManager: request for '", request.key, "' failed: ", e.what()));
+    } catch (...) {
+        // The queue must go on whatever one request did. (Were the manager gone, this frame
+        // would have been stopped, not resumed.)
+        Log::Error(Str("ViewManager: request for '", request.key, "' failed: ", detail::DescribeError(std::current_exception())));
         if (request.viewOperationType == ViewOperationType::Open) {
             auto it = viewDic_.find(request.key);
             if (it != viewDic_.end() && it->second.loading) viewDic_.erase(it);
@@ -237,9 +236,17 @@ Task<Ref<View>> ViewManager::CreateView(const OperateViewRequest& request) {
     rt.SetOffsetMin({0, 0});
     rt.SetOffsetMax({1, 1});
 
-    view->Init(request.viewData);
+    std::string initError;
+    try {
+        view->Init(request.viewData);
+    } catch (...) {
+        initError = detail::DescribeError(std::current_exception());
+    }
     view = ref.Get();
-    if (!view) co_return fail("its view was destroyed in OnInit");
+    if (!initError.empty() || !view) {
+        if (GameObject* left = instance.Get()) Destroy(left);
+        co_return fail(initError.empty() ? std::string("its view was destroyed in OnInit") : "its OnInit failed: " + initError);
+    }
     view->key = key;
     closeListeners_[key] = view->closeEvent().AddListener(*this, [this](const std::string& k) { CloseView(k); });
     viewDic_[key] = Entry{ref, false};
@@ -250,7 +257,7 @@ Task<Ref<View>> ViewManager::CreateView(const OperateViewRequest& request) {
 void ViewManager::Attach(View& view, ViewGroup group) {
     GameObject* root = GroupRoot(group);
     if (!root) {
-        Log::Warning(Str("ViewManager: no group root ", static_cast<int>(group), " for '", view.key, "'; left in place"));
+        Log::Warning(Str("ViewManager: no group root ", ViewGroupName(group), " for '", view.key, "'; left in place"));
         return;
     }
     view.transform().SetParent(&root->GetTransform(), false);
