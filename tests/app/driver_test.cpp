@@ -121,7 +121,7 @@ TEST(DriverExe, ScriptReachesTheLoginScreenAgreesAndLogsIn) {
     EXPECT_LT(state, screen);
     for (const char* line : {"      btn_Login Image sprite=btn_login Button interactable=true\n",
                              "        text Text=\"开始游戏\"\n", "      formAgreement Image\n",
-                             "        agreeBtn Image sprite=btn_ok Button interactable=true\n",
+                             "        agreeBtn Image sprite=btn_ok Button interactable=true MyBtn\n",
                              "          text Text=\"同意\"\n", "          text Text=\"不同意\"\n"})
         EXPECT_NE(r.out.find(line, screen), std::string::npos) << line << r.out;
     size_t finished = Pos(r.out, "State_Login: received Login_Finish");

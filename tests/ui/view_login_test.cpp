@@ -2,6 +2,7 @@
 // login, the bars, the mask of its first moments, the links and the panels.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,9 @@
 #include "engine/Engine.h"
 #include "engine/device/Device.h"
 #include "engine/settings/SettingsStore.h"
+#include "engine/input/UiInput.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/DebugAction.h"
@@ -17,6 +20,7 @@
 #include "platform/AndroidSDKTool.h"
 #include "tests/ui/ViewFixture.h"
 #include "ui/view/View_Login.h"
+#include "ui/widgets/HyperLinkRichText.h"
 
 using namespace engine;
 
@@ -63,6 +67,7 @@ TEST_F(LoginTest, AFreshInstallAsksForConsentBeforeTheLogin) {
     EXPECT_TRUE(Views().IsOpenedView("View_Login")) << "the screen stays";
 
     Tap("View_Login/formAgreement/agreeBtn");
+    E().RunFor(0.2);  // the animated button answers after its spring
     EXPECT_FALSE(FormShown(*v));
     EXPECT_TRUE(UserData::Instance().IsAgree());
     EXPECT_EQ(E().GetSettings().GetInt("IsAgree", -1), 1);
@@ -185,16 +190,31 @@ TEST_F(LoginTest, AClosedScreenShowsAFullBarFor200MillisecondsUnlessItOpensAgain
 TEST_F(LoginTest, AgreementLinksOpenOnlyTheAgreementPopups) {
     View_Login* v = OpenLogin();
     ASSERT_NE(v, nullptr);
-    std::vector<std::string> links = v->HyperLinkRichText->Links().size() == 2
-                                         ? std::vector<std::string>{v->HyperLinkRichText->Links()[0].id,
-                                                                    v->HyperLinkRichText->Links()[1].id}
-                                         : std::vector<std::string>{};
-    EXPECT_EQ(links, View_Login::AgreementKeys()) << "the agreement text links to exactly those popups";
-    for (const std::string& key : View_Login::AgreementKeys()) v->OpenAgreementLink(key);
+    E().RunFor(0.5);  // past the mask of the first moments
+    HyperLinkRichText& links = *v->HyperLinkRichText;
+    Text& label = *links.text();
+    std::vector<std::string> ids;
+    for (const TextLink& l : label.Links()) ids.push_back(l.id);
+    EXPECT_EQ(ids, View_Login::AgreementKeys()) << "the agreement text links to exactly those popups";
+
+    // A finger on each link, found along the label's line.
+    RectTransform& rect = RectTransform::Of(label.gameObject());
+    for (const std::string& id : ids) {
+        std::optional<Vector2> at;
+        for (float x = -400; x <= 400 && !at; x += 4)
+            if (auto link = links.LinkAt({x, 0}); link && link->id == id) at = Vector2{x, 0};
+        ASSERT_TRUE(at) << id;
+        UiInput::Current()->Tap(rect.LocalToScreenPoint(*at));
+        E().Step();
+    }
+    EXPECT_EQ(received_, (std::vector<std::string>{"OpenAgreement View_Popup_UserAgreement",
+                                                   "OpenAgreement View_Popup_PrivacyPolicy"}))
+        << log_.Dump();
+
+    received_.clear();
     v->OpenAgreementLink("View_Shop");
     v->OpenAgreementLink("https://example.com/terms");
-    EXPECT_EQ(received_, (std::vector<std::string>{"OpenAgreement View_Popup_UserAgreement",
-                                                   "OpenAgreement View_Popup_PrivacyPolicy"}));
+    EXPECT_TRUE(received_.empty());
     EXPECT_TRUE(log_.Contains("the link 'View_Shop' names no agreement popup; ignored")) << log_.Dump();
 }
 
@@ -212,6 +232,7 @@ TEST_F(LoginTest, TheAgeRatingPanelOpensAndClosesAndDisagreeingQuits) {
 
     EXPECT_FALSE(E().QuitRequested());
     Tap("View_Login/formAgreement/disagreeBtn");
+    E().RunFor(0.2);
     EXPECT_TRUE(E().QuitRequested());
 }
 

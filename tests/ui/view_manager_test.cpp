@@ -290,12 +290,13 @@ TEST_F(ViewManagerTest, OpenAnimPopsThePanelInThroughTheTweenEngine) {
     CanvasGroup* group = v.gameObject().GetComponent<CanvasGroup>();
     ASSERT_NE(group, nullptr) << "added on first use";
     EXPECT_FLOAT_EQ(group->Alpha(), 0);
-    EXPECT_FLOAT_EQ(v.transform().LocalScale().x, 0.7f);
-    float largest = 0;
+    float smallest = 1, largest = 0;
     E().RunUntil([&] {
+        smallest = std::min(smallest, v.transform().LocalScale().x);
         largest = std::max(largest, v.transform().LocalScale().x);
         return false;
     }, 0.4);
+    EXPECT_NEAR(smallest, 0.7f, 0.01f) << "from 70 %";
     EXPECT_GT(largest, 1.f) << "overshoots before settling";
     EXPECT_NEAR(v.transform().LocalScale().x, 1, 1e-4);
     EXPECT_NEAR(group->Alpha(), 1, 1e-4);

@@ -12,10 +12,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "framework/GlobalData.h"
 #include "tests/ui/ViewFixture.h"
-#include "ui/view/IStarList.h"
 #include "ui/view/View_Popup.h"
+#include "ui/widgets/StarList.h"
 
 using namespace engine;
 
@@ -33,11 +34,6 @@ protected:
     }
     Text& TextAt(View_Popup& p, const std::string& path) { return *p.gameObject().Find(path)->GetComponent<Text>(); }
     GameObject& At(View_Popup& p, const std::string& path) { return *p.gameObject().Find(path); }
-};
-
-struct Stars : Behaviour, IStarList {
-    int count = -1;
-    void SetStarCount(int n) override { count = n; }
 };
 
 TEST_F(PopupTest, EveryVariantHasTheChildrenItsCallersAddress) {
@@ -187,9 +183,16 @@ TEST_F(PopupTest, ShowLogShowsItsMessageForTwoSecondsAndStarsGoToTheStarRow) {
     EXPECT_FLOAT_EQ(image.GetTransform().LocalPosition().y, 0);
 
     EXPECT_THROW(p->SetStars(2), std::out_of_range) << "no star row in this variant";
-    Stars* stars = At(*p, "Pad").AddComponent<Stars>();
-    p->SetStars(3);
-    EXPECT_EQ(stars->count, 3);
+    GameObject& pad = At(*p, "Pad");
+    StarList* row = pad.AddComponent<StarList>();
+    std::vector<Toggle*> toggles;
+    for (int i = 0; i < 3; ++i) {
+        toggles.push_back(GameObject::Create("star", &pad.GetTransform())->AddComponent<Toggle>());
+        row->toggle_stars.emplace_back().Set(toggles.back());
+    }
+    p->SetStars(2);
+    EXPECT_TRUE(toggles[0]->IsOn() && toggles[1]->IsOn());
+    EXPECT_FALSE(toggles[2]->IsOn());
 }
 
 TEST_F(PopupTest, TheRealNameEntryNeverReachesTheLog) {

@@ -4,8 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
-#include "ui/anim/TransformMiniExtension.h"
-#include "ui/anim/UIGroupMiniExtension.h"
+#include "ui/widgets/AnimationTemplete.h"
 
 namespace wrn::Assets::Scripts::View {
 
@@ -61,11 +60,7 @@ void View::OpenAnim(Transform& target) {
         if (!group) group = gameObject().AddComponent<CanvasGroup>();
         canvasGroup_ = group;
     }
-    using MiniAnimation::MiniCurve;
-    target.SetLocalScale({0.7f, 0.7f, 0.7f});
-    group->SetAlpha(0);
-    MiniAnimation::UIGroupMiniExtension::MiniFade(*group, 1, 0.3f, MiniCurve::None);
-    MiniAnimation::TransformMiniExtension::MiniScale(target, 1.f, 0.3f, MiniCurve::OutBack);
+    Tasks().Run([&target, group] { return AnimationTemplete::NormalFormProp(target, *group, 1); }).Forget();
 }
 
 const FieldList& View::DeclaredFields() {

@@ -100,8 +100,8 @@ protected:
     virtual void OnClose() {}
     virtual engine::Task<> OnPreOpen() { return engine::Task<>::Completed(); }
 
-    // The standard pop-in of a panel, not waited for: `target` grows from 70 % to full size
-    // with a slight overshoot while the view's group opacity fades in, over 0.3 s.
+    // The standard pop-in of a panel (AnimationTemplete::NormalFormProp), not waited for:
+    // `target` grows from 70 % to full size while the view's group opacity fades in.
     void OpenAnim(engine::Transform& target);
     engine::CanvasGroup* canvasGroup() const;
 

@@ -19,6 +19,8 @@
 #include "ui/view/ProgressText.h"
 #include "ui/view/View_GlobalMask.h"
 #include "ui/view/ViewManager.h"
+#include "ui/widgets/HyperLinkRichText.h"
+#include "ui/widgets/MyBtn.h"
 
 using namespace engine;
 using wrn::Assets::Scripts::View::ViewManager;
@@ -41,6 +43,13 @@ void View_Login::Start() {
     if (Button* b = btn_CloseRightAge.Get())
         rightAgeClosed_ = b->OnClick().AddListener(*this, [this] { RightAge(false); });
     if (Button* b = btn_SureRightAge.Get()) rightAgeSure_ = b->OnClick().AddListener(*this, [this] { RightAge(false); });
+    if (::HyperLinkRichText* links = HyperLinkRichText.Get()) {
+        links->popupKeys = AgreementKeys();
+        Ref<View_Login> self(this);
+        links->SetAction([self](const std::string& linkId) {
+            if (View_Login* view = self.Get()) view->OpenAgreementLink(linkId);
+        });
+    }
 }
 
 void View_Login::OnOpen() {
@@ -53,10 +62,10 @@ void View_Login::OnOpen() {
     } else {
         if (GameObject* form = formAgreement.Get()) form->SetActive(!ShowsNoPrivacyForm() && !user.IsAgree());
         // One handler however often the screen opens.
-        if (Button* b = agreeBtn.Get()) agreed_ = b->OnClick().AddListener(*this, [this] { Agree(); });
+        if (MyBtn* b = agreeBtn.Get()) agreed_ = b->onClick().AddListener(*this, [this] { Agree(); });
     }
-    if (Button* b = disagreeBtn.Get())
-        disagreed_ = b->OnClick().AddListener(*this, [] {
+    if (MyBtn* b = disagreeBtn.Get())
+        disagreed_ = b->onClick().AddListener(*this, [] {
             if (Engine* e = Engine::Current()) e->Quit();
         });
     Tasks().Run([this] { return BlockTouches(); }).Forget();

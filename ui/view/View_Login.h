@@ -20,6 +20,8 @@ class GameObject;
 class Slider;
 class Text;
 }  // namespace engine
+class HyperLinkRichText;
+class MyBtn;
 
 class View_Login : public wrn::Assets::Scripts::View::View {
 public:
@@ -32,14 +34,14 @@ public:
     static const std::vector<std::string>& AgreementKeys();
 
     engine::Ref<engine::Button> btn_Login;
-    engine::Ref<engine::Text> HyperLinkRichText;  // the agreement text and its links
+    engine::Ref<::HyperLinkRichText> HyperLinkRichText;  // the agreement text; its links lead here
     engine::Ref<engine::Button> btn_RightAge;
     engine::Ref<engine::Button> btn_CloseRightAge;
     engine::Ref<engine::Button> btn_SureRightAge;
     engine::Ref<engine::GameObject> obj_RightAgePanel;
     engine::Ref<engine::GameObject> formAgreement;
-    engine::Ref<engine::Button> agreeBtn;
-    engine::Ref<engine::Button> disagreeBtn;
+    engine::Ref<MyBtn> agreeBtn;
+    engine::Ref<MyBtn> disagreeBtn;
     engine::Ref<engine::Slider> 加载slider;
     engine::Ref<engine::Text> 加载text;
 
@@ -49,7 +51,7 @@ public:
     void 显示进度();
     void 进度有变化(float f);
     void RightAge(bool isShow);
-    // The agreement text's link handler.
+    // The agreement text's link handler: "OpenAgreement" for the agreement popups only.
     void OpenAgreementLink(const std::string& linkId);
 
     int GetOrder() override { return 0; }

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "framework/GlobalData.h"
 #include "ui/anim/TweenAnimation.h"
-#include "ui/view/IStarList.h"
+#include "ui/widgets/StarList.h"
 
 using namespace engine;
 
@@ -91,11 +91,9 @@ std::string View_Popup::GetInputFieldText(std::string_view name) {
 void View_Popup::ClearInputFieldText(std::string_view name) { Part<InputField>(Child(name), "input field").SetText(""); }
 
 void View_Popup::SetStars(int starNum) {
-    for (IStarList* row : gameObject().GetComponentsInChildren<IStarList>(true)) {
-        row->SetStarCount(starNum);
-        return;
-    }
-    throw std::out_of_range(Str("popup '", key, "' has no star row"));
+    StarList* row = gameObject().GetComponentInChildren<StarList>(true);
+    if (!row) throw std::out_of_range(Str("popup '", key, "' has no star row"));
+    row->star(starNum);
 }
 
 void View_Popup::ShowLog(const std::string& context) {
