@@ -13,9 +13,9 @@
 #include "framework/RegisterGame.h"
 #include "platform/AndroidSDKTool.h"
 #include "platform/Register.h"
+#include "tests/common/EngineFixture.h"
 #include "trip/Register.h"
 #include "trip/UICamera.h"
-#include "tests/common/EngineFixture.h"
 #include "ui/Register.h"
 #include "ui/anim/TweenAnimation.h"
 
