@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "tests/ui/ViewFixture.h"
+#include "tests/ui/view/ViewFixture.h"
 #include "ui/view/View_GlobalMask.h"
 #include "ui/view/View_Loading.h"
 

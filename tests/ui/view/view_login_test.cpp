@@ -18,7 +18,7 @@
 #include "framework/DebugAction.h"
 #include "platform/AndroidNativeStandIn.h"
 #include "platform/AndroidSDKTool.h"
-#include "tests/ui/ViewFixture.h"
+#include "tests/ui/view/ViewFixture.h"
 #include "ui/view/View_Login.h"
 #include "ui/widgets/HyperLinkRichText.h"
 

@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/GlobalData.h"
-#include "tests/ui/ViewFixture.h"
+#include "tests/ui/view/ViewFixture.h"
 #include "ui/view/View_Popup.h"
 #include "ui/widgets/StarList.h"
 

@@ -17,7 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/singleton/RunServices.h"
-#include "tests/ui/ViewFixture.h"
+#include "tests/ui/view/ViewFixture.h"
 #include "trip/UICamera.h"
 
 using namespace engine;
