@@ -190,8 +190,11 @@ TEST_P(StartupNotchTest, AndroidNotchTextBecomesTheTopInsetOrZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Notch, StartupNotchTest,
-                         ::testing::Values(NotchCase{"132", 132}, NotchCase{"88.5", 88.5f}, NotchCase{"abc", 0},
-                                           NotchCase{"-4", 0}, NotchCase{"12px", 0}),
+                         ::testing::Values(NotchCase{"132", 132}, NotchCase{"88.5", 88.5f}, NotchCase{"0", 0},
+                                           NotchCase{"abc", 0}, NotchCase{"-4", 0}, NotchCase{"12px", 0},
+                                           NotchCase{"inf", 0}, NotchCase{"-inf", 0}, NotchCase{"nan", 0},
+                                           NotchCase{"1e999", 0}, NotchCase{"0x20", 0}, NotchCase{" 12", 0},
+                                           NotchCase{"+12", 0}),
                          [](const ::testing::TestParamInfo<NotchCase>& i) { return "case" + std::to_string(i.index); });
 
 TEST_F(StartupTest, DeveloperActionsReachASubscribedMenu) {
