@@ -132,5 +132,3 @@ bool GlobalData::ShowGift_ShowShop() {
     if (PlatformUtility::IsIOS()) return true;
     return false;
 }
-
-bool GlobalData::CanDebug() { return PlatformUtility::IsEditor(); }

@@ -21,6 +21,7 @@
 #include "framework/states/State_Login.h"
 #include "platform/AndroidNativeStandIn.h"
 #include "platform/AndroidSDKTool.h"
+#include "platform/PlatformUtility.h"
 #include "framework/realname/RealNameClient.h"
 #include "tests/common/GameFixture.h"
 #include "tests/common/TestHttpServer.h"
@@ -206,6 +207,7 @@ TEST_F(StartupTest, DeveloperActionsReachASubscribedMenu) {
         actions[n] = a;
     };
     Connection subscribed = DebugAction::AddActionEvent().AddListener(menu, record);
+    PlatformUtility::SetDevelopmentBuild(true);
     Boot(BuildProfile::Android);
     ASSERT_TRUE(RunToLogin());
     EXPECT_EQ(names, (std::vector<std::string>{"simplified", "tarditional", "english", "根据任务钓鱼", "state login", "实名", "重置引导", "重置等级",
@@ -215,6 +217,40 @@ TEST_F(StartupTest, DeveloperActionsReachASubscribedMenu) {
     EXPECT_FALSE(E().GetSettings().HasKey("something"));
     subscribed.Disconnect();
 }
+
+struct DebugCase {
+    BuildProfile profile;
+    bool development;
+    bool offered;
+};
+
+class StartupDebugTest : public StartupTest, public ::testing::WithParamInterface<DebugCase> {};
+
+TEST_P(StartupDebugTest, DeveloperActionsAreOfferedOnlyInTheEditorOrADevelopmentBuild) {
+    DebugCase c = GetParam();
+    PlatformUtility::SetDevelopmentBuild(c.development);
+    std::vector<std::string> names;
+    TaskScope menu;
+    Connection subscribed = DebugAction::AddActionEvent().AddListener(
+        menu, [&](const std::string& n, std::function<void()>) { names.push_back(n); });
+    Boot(c.profile);
+    ASSERT_TRUE(RunToLogin()) << log_.Dump();
+    EXPECT_EQ(GlobalData::CanDebug(), c.offered);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "state login"), c.offered ? 1 : 0);
+    if (!c.offered) {
+        EXPECT_TRUE(names.empty()) << names.front();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, StartupDebugTest,
+                         ::testing::Values(DebugCase{BuildProfile::Android, false, false},
+                                           DebugCase{BuildProfile::Android, true, true},
+                                           DebugCase{BuildProfile::Editor, false, true},
+                                           DebugCase{BuildProfile::IOS, false, false}),
+                         [](const ::testing::TestParamInfo<DebugCase>& i) {
+                             const char* kind = i.param.development ? "Development" : "Release";
+                             return Str(BuildProfileName(i.param.profile), kind);
+                         });
 
 TEST_F(StartupTest, FocusChangesAreReportedWithTheStampOfTheLastGain) {
     test::TestHttpServer server;
