@@ -252,6 +252,29 @@ INSTANTIATE_TEST_SUITE_P(Builds, StartupDebugTest,
                              return Str(BuildProfileName(i.param.profile), kind);
                          });
 
+class StartupPreloadTest : public StartupTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StartupPreloadTest, TemplatesAlreadyLoadedAddNoFakeProgress) {
+    bool preloaded = GetParam();
+    if (preloaded) {
+        ASSERT_TRUE(E().GetAssets().GetTemplate("View_Login"));
+        ASSERT_TRUE(E().GetAssets().GetTemplate("View_Loading"));
+    }
+    AndroidNativeStandIn::Settings native;
+    native.login = AndroidNativeStandIn::LoginAnswer::Never;  // the bar stays where Init left it
+    Boot(BuildProfile::Android, native);
+    ASSERT_TRUE(E().RunUntil([] { return GlobalData::Instance() && GlobalData::Instance()->isInited; }, 30));
+    E().RunFrames(2);
+    // The data load reports seven steps of 0.03; fake steps come on top while a template loads.
+    if (preloaded)
+        EXPECT_NEAR(main_->加载slider->Value(), 0.21f, 1e-5f);
+    else
+        EXPECT_GT(main_->加载slider->Value(), 0.21f + 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, StartupPreloadTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Preloaded" : "Loading"; });
+
 TEST_F(StartupTest, FocusChangesAreReportedWithTheStampOfTheLastGain) {
     test::TestHttpServer server;
     server.Post("/api/rn/loginout/wmbt", [](const httplib::Request&, httplib::Response& res) {
