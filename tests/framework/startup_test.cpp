@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "data/LocalizationManager.h"
 #include "data/UserData.h"
 #include "engine/Engine.h"
 #include "engine/device/Device.h"
@@ -12,6 +13,7 @@
 #include "engine/settings/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "framework/CheckExit.h"
 #include "framework/DebugAction.h"
 #include "framework/GlobalData.h"
@@ -46,6 +48,11 @@ protected:
     }
     bool RunToLogin(double seconds = 30) {
         return E().RunUntil([&] { return InLoginState(); }, seconds);
+    }
+    int LinesWith(std::string_view fragment) {
+        int n = 0;
+        for (auto& l : log_.Lines()) n += l.text.find(fragment) != std::string::npos;
+        return n;
     }
     int CallsOf(const std::string& method) {
         int n = 0;
@@ -93,6 +100,9 @@ TEST_F(StartupTest, FailedLoginShowsTheRetryButtonAndTheRetryCompletesOnce) {
     EXPECT_FALSE(InLoginState());
     ASSERT_TRUE(main_->loginBtn);
     EXPECT_TRUE(main_->loginBtn->gameObject().ActiveInHierarchy()) << "a failed login must not leave a dead screen";
+    std::string why = LocalizationManager::Instance().GetStrByIdNew(Main::LoginFailedTextId);
+    EXPECT_EQ(main_->加载text->GetText(), why) << "the player is told why";
+    EXPECT_EQ(why, "登录失败，请点击按钮重试");
 
     native.login = AndroidNativeStandIn::LoginAnswer::Success;
     AndroidNativeStandIn::Install(E(), native);
@@ -100,6 +110,7 @@ TEST_F(StartupTest, FailedLoginShowsTheRetryButtonAndTheRetryCompletesOnce) {
     main_->loginBtn->OnPointerClick(click);
     EXPECT_TRUE(log_.Has("登录:again"));
     EXPECT_FALSE(main_->loginBtn->gameObject().ActiveSelf());
+    EXPECT_NE(main_->加载text->GetText(), why) << "the retry shows the progress again";
     ASSERT_TRUE(RunToLogin()) << log_.Dump();
     // A second success while the first completion runs must not start the machines again.
     main_->LoginSuccess(true);
@@ -108,6 +119,34 @@ TEST_F(StartupTest, FailedLoginShowsTheRetryButtonAndTheRetryCompletesOnce) {
     for (auto& l : log_.Lines()) starts += l.text.find("currentState:State_Login") != std::string::npos;
     EXPECT_EQ(starts, 1);
 }
+
+class StartupLateLoginTest : public StartupTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StartupLateLoginTest, ALateLoginIsWaitedForAndHidesTheButtonWhenItSucceeds) {
+    bool tap = GetParam();
+    AndroidNativeStandIn::Settings native;
+    native.login = AndroidNativeStandIn::LoginAnswer::Late;
+    Boot(BuildProfile::Android, native);
+    ASSERT_TRUE(E().RunUntil([&] { return CallsOf("Login") == 1; }, 30));
+    main_->showLoginBtn();  // the native side may offer the retry before the answer
+    if (tap) {
+        PointerEventData click;
+        main_->loginBtn->OnPointerClick(click);
+        EXPECT_TRUE(log_.Has("登录:again"));
+        EXPECT_FALSE(main_->loginBtn->gameObject().ActiveSelf());
+        E().RunFrames(3);
+        EXPECT_FALSE(log_.Contains("登录:False")) << "the pending login is not failed: " << log_.Dump();
+    }
+    ASSERT_TRUE(RunToLogin()) << log_.Dump();
+    EXPECT_EQ(CallsOf("Login"), 1) << "the channel is asked once";
+    EXPECT_EQ(LinesWith("登录:True"), 1);
+    EXPECT_FALSE(log_.Contains("登录:False"));
+    EXPECT_FALSE(main_->loginBtn->gameObject().ActiveSelf()) << "hidden once the login succeeded";
+    EXPECT_FALSE(log_.Contains("second login ignored")) << "one completion, not a refused second one";
+}
+
+INSTANTIATE_TEST_SUITE_P(Retry, StartupLateLoginTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Tapped" : "NotTapped"; });
 
 TEST_F(StartupTest, RetryWhileTheFirstCompletionRunsIsRefused) {
     Boot(BuildProfile::Android);
@@ -119,6 +158,18 @@ TEST_F(StartupTest, RetryWhileTheFirstCompletionRunsIsRefused) {
     int starts = 0;
     for (auto& l : log_.Lines()) starts += l.text.find("currentState:State_Login") != std::string::npos;
     EXPECT_EQ(starts, 1);
+}
+
+TEST_F(StartupTest, ABridgeThatGoesAwayBeforeItAnswersIsAFailedLogin) {
+    AndroidNativeStandIn::Settings native;
+    native.login = AndroidNativeStandIn::LoginAnswer::Never;
+    Boot(BuildProfile::Android, native);
+    ASSERT_TRUE(E().RunUntil([&] { return CallsOf("Login") == 1; }, 30));
+    Destroy(&AndroidSDKTool::Instance()->gameObject());
+    E().RunFrames(3);
+    EXPECT_TRUE(log_.Has("登录:False")) << log_.Dump();
+    EXPECT_TRUE(main_->loginBtn->gameObject().ActiveSelf()) << "the player can retry";
+    EXPECT_EQ(main_->加载text->GetText(), LocalizationManager::Instance().GetStrByIdNew(Main::LoginFailedTextId));
 }
 
 TEST_F(StartupTest, PauseOrQuitBeforeTheDocumentLoadedSavesNothing) {
