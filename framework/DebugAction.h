@@ -1,7 +1,8 @@
 #pragma once
 // Developer actions: Parts register named actions when they start; a debug menu that
-// subscribes to AddActionEvent receives them. Nothing is stored without a subscriber. The event
-// belongs to the running engine, so a menu's subscription ends with the run.
+// subscribes to AddActionEvent receives them. Nothing is stored without a subscriber, and
+// nothing is offered at all unless GlobalData::CanDebug() (the editor or a development build).
+// The event belongs to the running engine, so a menu's subscription ends with the run.
 #include <functional>
 #include <string>
 
@@ -13,7 +14,7 @@ public:
 
     // The run's event; needs a running engine.
     static ActionEvent& AddActionEvent();
-    // Does nothing without a running engine or a subscriber.
+    // Does nothing without a running engine, a subscriber or CanDebug().
     static void AddAction(const std::string& name, std::function<void()> action);
 
 private:

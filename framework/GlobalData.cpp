@@ -1,7 +1,7 @@
 #include "framework/GlobalData.h"
 
 #include <charconv>
-#include <cstdlib>
+#include <cmath>
 
 #include "data/KVConfig.h"
 #include "data/Resources.h"
@@ -27,6 +27,15 @@ std::string FloatText(float v) {
     char buf[32];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
     return std::string(buf, r.ptr);
+}
+
+// The notch height the bridge reports: a finite, non-negative decimal number of pixels. Hex,
+// "inf", "nan", a number too large for a float, a sign, blanks or units mean no notch.
+float NotchHeight(const std::string& text) {
+    float v = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, v);  // decimal whatever the locale
+    return error == std::errc() && stop == end && std::isfinite(v) && v > 0 ? v : 0.f;
 }
 }  // namespace
 
@@ -93,10 +102,8 @@ Task<> GlobalData::Init(std::function<void(float)> 进度callback) {
         top = 20;
     } else if (PlatformUtility::IsAndroid()) {
         // Only the Android bridge knows the notch; a missing or garbled answer means none.
-        std::string text = AndroidSDKTool::Instance() ? AndroidSDKTool::Instance()->getTopOffset() : "";
-        char* end = nullptr;
-        float v = text.empty() ? 0.f : std::strtof(text.c_str(), &end);
-        top = (!text.empty() && end && *end == '\0' && v >= 0) ? v : 0.f;
+        AndroidSDKTool* bridge = AndroidSDKTool::Instance();
+        top = bridge ? NotchHeight(bridge->getTopOffset()) : 0.f;
     }
     Log::Info(Str("屏幕topOffset:", FloatText(top)));
     屏幕安全区 = 屏幕安全区数据{0, 屏幕宽, top, 屏幕高};
@@ -125,5 +132,3 @@ bool GlobalData::ShowGift_ShowShop() {
     if (PlatformUtility::IsIOS()) return true;
     return false;
 }
-
-bool GlobalData::CanDebug() { return PlatformUtility::IsEditor(); }

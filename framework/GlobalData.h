@@ -10,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "framework/DeviceInfo.h"
 #include "framework/singleton/MonoSingleton.h"
+#include "platform/PlatformUtility.h"
 
 class FSM_Main;
 class FSM_System;
@@ -26,7 +27,9 @@ public:
     engine::Task<> Init(std::function<void(float)> 进度callback);
 
     static bool ShowGift_ShowShop();
-    static bool CanDebug();
+    // The editor or a development build: developer actions are offered only then. Inline, so
+    // the developer-action registry needs only the build flags.
+    static bool CanDebug() { return PlatformUtility::IsEditor() || PlatformUtility::IsDevelopmentBuild(); }
     void AppleDevice();
     void TriggerGoRate();
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "data/LocalizationManager.h"
 #include "data/UserData.h"
 #include "engine/assets/Fields.h"
 #include "engine/Engine.h"
@@ -56,7 +57,11 @@ void Main::进度有变化(float f) {
     Slider* s = 加载slider.Get();
     if (!s) return;
     s->SetValue(s->Value() + f);
-    if (Text* t = 加载text.Get()) t->SetText(Percent1(s->Value()));
+    ShowProgressText();
+}
+
+void Main::ShowProgressText() {
+    if (Text* t = 加载text.Get()) t->SetText(Percent1(BarValue()));
 }
 
 void Main::Start() { Tasks().Run([this]() { return StartTask(); }).Forget(); }
@@ -86,12 +91,24 @@ Task<> Main::StartTask() {
 Task<bool> Main::ChannelLogin() {
     AndroidSDKTool* bridge = AndroidSDKTool::Instance();
     if (!bridge) co_return false;
-    co_return co_await bridge->Login();
+    Task<bool> answer = bridge->Login();
+    loginPending_ = true;
+    bool result = false;
+    try {
+        result = co_await answer;
+    } catch (const TaskCanceled&) {
+        Log::Warning("登录: the channel bridge went away before it answered");
+    }
+    loginPending_ = false;
+    co_return result;
 }
 
 Task<> Main::Retry() {
     Log::Info("登录:again");
     if (Button* b = loginBtn.Get()) b->gameObject().SetActive(false);
+    ShowProgressText();
+    // Asking again would only fail the login still waiting; its awaiter goes on with its answer.
+    if (loginPending_) co_return;
     bool result = co_await ChannelLogin();
     LoginSuccess(result);
 }
@@ -108,10 +125,16 @@ void Main::OnAndroidLogin() {
 
 void Main::LoginSuccess(bool success) {
     if (!success) {
-        // Without the button the player would be stuck on the loading screen.
+        if (completing_) return;  // the start-up went on after an earlier success
+        // Without the button and a word why, the player would be stuck on the loading screen.
         showLoginBtn();
+        if (Text* t = 加载text.Get())
+            t->SetText(LocalizationManager::Instance().GetStrByIdNew(LoginFailedTextId));
         return;
     }
+    // A success may come late, after the button was shown for a retry.
+    if (Button* b = loginBtn.Get()) b->gameObject().SetActive(false);
+    ShowProgressText();
     if (completing_) {
         Log::Warning("LoginSuccess: the start-up is already completing; second login ignored");
         return;

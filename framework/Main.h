@@ -2,6 +2,7 @@
 // The start-up component of the first scene: loading bar, global services, channel login,
 // player data, the two state machines and the one-second tick; then it stays for the run to
 // save the player's data when the application pauses or quits.
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -22,6 +23,9 @@ public:
     engine::Ref<engine::Button> loginBtn;
     engine::Ref<CheckExit> _checkExit;  // weak: the first scene's tracker may be replaced
     bool start = false;                 // the start-up completed after a successful login
+
+    // Shown on 加载text while a failed login waits for the retry button.
+    static constexpr int32_t LoginFailedTextId = 43240;
 
     void 进度有变化(float f);
     void LoginSuccess(bool success);
@@ -47,8 +51,10 @@ private:
     engine::Task<bool> ChannelLogin();
     void RegisterDeveloperActions();
     float BarValue() const;
+    void ShowProgressText();
 
-    bool completing_ = false;  // a LoginSuccess is running or has run: a second one is refused
+    bool completing_ = false;    // a LoginSuccess is running or has run: a second one is refused
+    bool loginPending_ = false;  // a channel login this component awaits has not answered yet
     engine::Connection retryClicked_;
     engine::Connection loggedOut_;
 };

@@ -1,5 +1,7 @@
 #include "platform/AndroidSDKTool.h"
 
+#include <utility>
+
 #include "data/UserData.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/Engine.h"
@@ -31,12 +33,11 @@ void AndroidSDKTool::CallActivity(const std::string& method, std::vector<std::st
 }
 
 Task<bool> AndroidSDKTool::Login() {
-    // A newer login replaces the pending one; the older awaiter hears false.
-    if (loginTcs_) loginTcs_->TrySetResult(false);
-    auto tcs = std::make_shared<CompletionSource<bool>>();
-    loginTcs_ = tcs;
+    if (loginTcs_ && !loginTcs_->IsDone()) return loginTcs_->GetTask();
+    loginTcs_.emplace();
+    Task<bool> answer = loginTcs_->GetTask();
     CallActivity("Login", {gameObject().Name(), "LoginCallBack"});
-    co_return co_await tcs->GetTask();
+    return answer;
 }
 
 void AndroidSDKTool::LoginCallBack(const std::string& result) {
@@ -47,15 +48,15 @@ void AndroidSDKTool::LoginCallBack(const std::string& result) {
         if (auto it = j.find("success"); it != j.end() && it->is_number_integer()) success = it->get<int>();
         if (auto it = j.find("userId"); it != j.end() && it->is_string()) userId = it->get<std::string>();
     }
-    auto tcs = loginTcs_;
     if (success == 1) {
         UserData::Instance().SetOpenId(userId);
         Log::Info(Str("loginSuccess", MaskedId(userId)));
-        if (tcs) tcs->TrySetResult(true);
     } else {
         Log::Info("loginFail");
-        if (tcs) tcs->TrySetResult(false);
     }
+    // Taken out first: the awaiters resume inside, and one may ask for the next login.
+    auto pending = std::exchange(loginTcs_, std::nullopt);
+    if (pending) pending->TrySetResult(success == 1);
 }
 
 void AndroidSDKTool::GetPackTypeCallBack(const std::string& code) {

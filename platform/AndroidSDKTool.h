@@ -2,7 +2,9 @@
 // Bridge to the channel SDK on Android: login, package switches, notch height, logout. The
 // game calls named methods of the native activity; the native side answers with messages to
 // this object (handled in ReceiveMessage).
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/tasks/Task.h"
 #include "engine/core/Event.h"
@@ -16,7 +18,9 @@ public:
     bool showPrivacy = true;  // the channel package shows its privacy form (the login screen asks consent)
     engine::Event<> onLogOutEvent;
 
-    // Completes with the channel's answer; has no time limit.
+    // Completes with the channel's answer; has no time limit. A login asked for while one waits
+    // for its answer shares that answer: the channel is not asked again. If the bridge goes
+    // away first, the login ends canceled.
     engine::Task<bool> Login();
     std::string getTopOffset();
     bool isAndroidAndNoPrivacy() const { return !showPrivacy; }
@@ -31,5 +35,6 @@ protected:
 
 private:
     void CallActivity(const std::string& method, std::vector<std::string> args = {});
-    std::shared_ptr<engine::CompletionSource<bool>> loginTcs_;
+    // The pending login; the only copy of its source, so a destroyed bridge cancels its awaiters.
+    std::optional<engine::CompletionSource<bool>> loginTcs_;
 };

@@ -8,4 +8,10 @@ public:
     static bool IsAndroid();
     static bool IsWebGL();
     static bool isWX();
+
+    // A development build (the build option FISHING_DEVELOPMENT_BUILD, on by default in Debug
+    // builds and off in Release ones).
+    static bool IsDevelopmentBuild();
+    // Overrides the build's answer for the running engine only (tests of both kinds of build).
+    static void SetDevelopmentBuild(bool on);
 };

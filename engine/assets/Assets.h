@@ -12,6 +12,8 @@
 // more) and then Succeeded or Failed with an error naming the address. Nothing outside the
 // index is ever opened, so an address cannot reach files outside the asset root. A template,
 // scene or metadata file whose JSON nests deeper than 64 levels is refused as it is parsed.
+// A template already in memory (loaded before and not released) takes no frames: its handle is
+// done when it is returned.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -19,6 +21,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -190,6 +193,14 @@ std::shared_ptr<const AudioClipAsset> Assets::LoadNow<AudioClipAsset>(const std:
 template <class T>
 AssetHandle<T> Assets::LoadAsync(const std::string& address) {
     auto op = std::make_shared<AssetOperation<T>>(address);
+    if constexpr (std::is_same_v<T, ObjectTemplate>) {
+        auto cached = templates_.find(address);
+        if (cached != templates_.end() && !FailureFor(address)) {
+            op->result_ = cached->second;
+            op->Finish(true, {}, "");
+            return op;
+        }
+    }
     [](Assets* self, AssetHandle<T> op, int frames) -> Task<> {
         co_await AssetOperationBase::WaitFrames(op, frames);
         std::string error;

@@ -7,9 +7,11 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Light.h"
 #include "engine/scene/LineRenderer.h"
+#include "engine/scene/MeshRenderer.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Rigidbody.h"
 #include "engine/scene/SkeletonAnimation.h"
+#include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/TrailRenderer.h"
 
 namespace engine {
@@ -24,6 +26,8 @@ void RegisterSceneComponents(ComponentRegistry& r) {
     r.Register<AudioSource>("AudioSource");
     r.Register<LineRenderer>("LineRenderer");
     r.Register<TrailRenderer>("TrailRenderer");
+    r.Register<SpriteRenderer>("SpriteRenderer");
+    r.Register<MeshRenderer>("MeshRenderer");
     r.Register<Rigidbody>("Rigidbody");
 }
 

@@ -7,8 +7,10 @@
 // current object, so the next visit builds a fresh one.
 //
 // Named actions let one part ask for behaviour another part registered without knowing it.
-// Each name is registered once; a run whose arguments do not fit the stored callable throws
-// std::invalid_argument to the caller of RunFSMAction.
+// Each name is registered once. A run passes the registered argument type or anything
+// ActionArgument converts to it (a lambda for a std::function argument); a run with the wrong
+// number of arguments, or an argument that converts to nothing, throws std::invalid_argument to
+// the caller of RunFSMAction.
 //
 // Each visit of a state has a task scope of its own (IState::Tasks): it is cancelled when the
 // state is left through a change, Stop() or Close(), and when the machine is destroyed.
@@ -27,6 +29,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "framework/util/ActionArgument.h"
 #include "framework/fsm/IState.h"
 #include "framework/util/CheckedRef.h"
 #include "framework/util/TypeName.h"
@@ -102,37 +105,34 @@ public:
     // Named actions
 
     void SetFSMAction(const std::string& name, std::function<void()> action) {
-        AddAction(name, Action{&typeid(void), 0, std::move(action)});
+        Action a{&typeid(void), 0, nullptr};
+        if (action) a.call = [fn = std::move(action)](std::any*) { fn(); };
+        AddAction(name, std::move(a));
     }
     template <class T>
     void SetFSMAction(const std::string& name, std::function<void(T)> action) {
-        AddAction(name, Action{&typeid(std::decay_t<T>), 1, std::move(action)});
+        using Stored = std::decay_t<T>;
+        Action a{&typeid(Stored), 1, nullptr};
+        if (action)
+            a.call = [fn = std::move(action)](std::any* argument) { fn(std::any_cast<Stored>(std::move(*argument))); };
+        AddAction(name, std::move(a));
     }
 
     // Nothing for a name that is absent or holds an empty callable.
     void RunFSMAction(const std::string& name) {
-        auto it = actions1_.find(name);
-        if (it == actions1_.end()) return;
-        const Action& action = it->second;
-        if (action.parameterCount != 0)
-            throw std::invalid_argument(engine::Str("FSM action '", name, "' takes 1 argument, run with 0"));
-        const auto& fn = std::any_cast<const std::function<void()>&>(action.callable);
-        if (fn) fn();
+        const Action* action = Find(name, 0);
+        if (action && action->call) action->call(nullptr);
     }
     template <class T>
     void RunFSMAction(const std::string& name, T argument) {
-        auto it = actions1_.find(name);
-        if (it == actions1_.end()) return;
-        const Action& action = it->second;
-        if (action.parameterCount != 1)
-            throw std::invalid_argument(engine::Str("FSM action '", name, "' takes 0 arguments, run with 1"));
-        using Stored = std::function<void(std::decay_t<T>)>;
-        const Stored* fn = std::any_cast<Stored>(&action.callable);
-        if (!fn)
+        const Action* action = Find(name, 1);
+        if (!action) return;
+        std::any converted = ActionArgument::As(*action->argumentType, std::move(argument));
+        if (!converted.has_value())
             throw std::invalid_argument(engine::Str("FSM action '", name, "' takes a ",
-                                                    TypeNames::Full(*action.argumentType), ", run with a ",
+                                                    TypeNames::Full(*action->argumentType), ", run with a ",
                                                     FullTypeName<std::decay_t<T>>()));
-        if (*fn) (*fn)(std::move(argument));
+        if (action->call) action->call(&converted);
     }
     bool HasFSMAction(const std::string& name) const { return actions1_.count(name) != 0; }
 
@@ -144,10 +144,21 @@ public:
 
 private:
     struct Action {
-        const std::type_info* argumentType;
+        const std::type_info* argumentType;  // of the one argument; void for none
         int parameterCount;
-        std::any callable;  // std::function<void()> or std::function<void(T)>
+        std::function<void(std::any* argument)> call;  // null for an empty callable
     };
+
+    // The action under `name`, nullptr when absent; throws when it takes another count.
+    const Action* Find(const std::string& name, int argumentCount) const {
+        auto it = actions1_.find(name);
+        if (it == actions1_.end()) return nullptr;
+        if (it->second.parameterCount != argumentCount)
+            throw std::invalid_argument(engine::Str("FSM action '", name, "' takes ", it->second.parameterCount,
+                                                    it->second.parameterCount == 1 ? " argument" : " arguments",
+                                                    ", run with ", argumentCount));
+        return &it->second;
+    }
 
     void AddAction(const std::string& name, Action action) {
         if (actions1_.count(name))

@@ -22,9 +22,13 @@ float Helper::RPG_Choose(std::span<const float> probs, float roll) {
             total += probs[i];
             lastPickable = static_cast<int>(i);
         }
-    if (lastPickable < 0) {
-        engine::Log::Warning(engine::Str("RPG_Choose: no weight above 0 among ", probs.size()));
+    if (probs.empty()) {
+        engine::Log::Warning("RPG_Choose: no weights to pick from");
         return -1.f;
+    }
+    if (lastPickable < 0) {
+        engine::Log::Warning(engine::Str("RPG_Choose: no weight above 0 among ", probs.size(), "; the last is picked"));
+        return static_cast<float>(probs.size() - 1);
     }
     double r = static_cast<double>(roll) * total;
     for (size_t i = 0; i < probs.size(); ++i) {

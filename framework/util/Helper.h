@@ -28,8 +28,9 @@ public:
         return deck;
     }
 
-    // Weighted pick: index i with probability probs[i] / sum. Weights of 0 or below are never
-    // picked; -1 (with a warning) when no weight is above 0. The index comes back as a float.
+    // Weighted pick: index i with probability probs[i] / sum, as a float. Weights of 0 or below
+    // are never picked while some weight is above 0; when none is, the last index (with a
+    // warning). -1 only for an empty list: callers that index with the answer check for it.
     static float RPG_Choose(std::span<const float> probs);
     // The same for a given roll in [0, 1] instead of a random one.
     static float RPG_Choose(std::span<const float> probs, float roll);

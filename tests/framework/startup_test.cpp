@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "data/LocalizationManager.h"
 #include "data/UserData.h"
 #include "engine/Engine.h"
 #include "engine/device/Device.h"
@@ -12,6 +13,7 @@
 #include "engine/settings/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "framework/CheckExit.h"
 #include "framework/DebugAction.h"
 #include "framework/GlobalData.h"
@@ -21,6 +23,7 @@
 #include "framework/states/State_Login.h"
 #include "platform/AndroidNativeStandIn.h"
 #include "platform/AndroidSDKTool.h"
+#include "platform/PlatformUtility.h"
 #include "framework/realname/RealNameClient.h"
 #include "tests/common/GameFixture.h"
 #include "tests/common/TestHttpServer.h"
@@ -45,6 +48,11 @@ protected:
     }
     bool RunToLogin(double seconds = 30) {
         return E().RunUntil([&] { return InLoginState(); }, seconds);
+    }
+    int LinesWith(std::string_view fragment) {
+        int n = 0;
+        for (auto& l : log_.Lines()) n += l.text.find(fragment) != std::string::npos;
+        return n;
     }
     int CallsOf(const std::string& method) {
         int n = 0;
@@ -92,6 +100,9 @@ TEST_F(StartupTest, FailedLoginShowsTheRetryButtonAndTheRetryCompletesOnce) {
     EXPECT_FALSE(InLoginState());
     ASSERT_TRUE(main_->loginBtn);
     EXPECT_TRUE(main_->loginBtn->gameObject().ActiveInHierarchy()) << "a failed login must not leave a dead screen";
+    std::string why = LocalizationManager::Instance().GetStrByIdNew(Main::LoginFailedTextId);
+    EXPECT_EQ(main_->加载text->GetText(), why) << "the player is told why";
+    EXPECT_EQ(why, "登录失败，请点击按钮重试");
 
     native.login = AndroidNativeStandIn::LoginAnswer::Success;
     AndroidNativeStandIn::Install(E(), native);
@@ -99,6 +110,7 @@ TEST_F(StartupTest, FailedLoginShowsTheRetryButtonAndTheRetryCompletesOnce) {
     main_->loginBtn->OnPointerClick(click);
     EXPECT_TRUE(log_.Has("登录:again"));
     EXPECT_FALSE(main_->loginBtn->gameObject().ActiveSelf());
+    EXPECT_NE(main_->加载text->GetText(), why) << "the retry shows the progress again";
     ASSERT_TRUE(RunToLogin()) << log_.Dump();
     // A second success while the first completion runs must not start the machines again.
     main_->LoginSuccess(true);
@@ -107,6 +119,34 @@ TEST_F(StartupTest, FailedLoginShowsTheRetryButtonAndTheRetryCompletesOnce) {
     for (auto& l : log_.Lines()) starts += l.text.find("currentState:State_Login") != std::string::npos;
     EXPECT_EQ(starts, 1);
 }
+
+class StartupLateLoginTest : public StartupTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StartupLateLoginTest, ALateLoginIsWaitedForAndHidesTheButtonWhenItSucceeds) {
+    bool tap = GetParam();
+    AndroidNativeStandIn::Settings native;
+    native.login = AndroidNativeStandIn::LoginAnswer::Late;
+    Boot(BuildProfile::Android, native);
+    ASSERT_TRUE(E().RunUntil([&] { return CallsOf("Login") == 1; }, 30));
+    main_->showLoginBtn();  // the native side may offer the retry before the answer
+    if (tap) {
+        PointerEventData click;
+        main_->loginBtn->OnPointerClick(click);
+        EXPECT_TRUE(log_.Has("登录:again"));
+        EXPECT_FALSE(main_->loginBtn->gameObject().ActiveSelf());
+        E().RunFrames(3);
+        EXPECT_FALSE(log_.Contains("登录:False")) << "the pending login is not failed: " << log_.Dump();
+    }
+    ASSERT_TRUE(RunToLogin()) << log_.Dump();
+    EXPECT_EQ(CallsOf("Login"), 1) << "the channel is asked once";
+    EXPECT_EQ(LinesWith("登录:True"), 1);
+    EXPECT_FALSE(log_.Contains("登录:False"));
+    EXPECT_FALSE(main_->loginBtn->gameObject().ActiveSelf()) << "hidden once the login succeeded";
+    EXPECT_FALSE(log_.Contains("second login ignored")) << "one completion, not a refused second one";
+}
+
+INSTANTIATE_TEST_SUITE_P(Retry, StartupLateLoginTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Tapped" : "NotTapped"; });
 
 TEST_F(StartupTest, RetryWhileTheFirstCompletionRunsIsRefused) {
     Boot(BuildProfile::Android);
@@ -118,6 +158,18 @@ TEST_F(StartupTest, RetryWhileTheFirstCompletionRunsIsRefused) {
     int starts = 0;
     for (auto& l : log_.Lines()) starts += l.text.find("currentState:State_Login") != std::string::npos;
     EXPECT_EQ(starts, 1);
+}
+
+TEST_F(StartupTest, ABridgeThatGoesAwayBeforeItAnswersIsAFailedLogin) {
+    AndroidNativeStandIn::Settings native;
+    native.login = AndroidNativeStandIn::LoginAnswer::Never;
+    Boot(BuildProfile::Android, native);
+    ASSERT_TRUE(E().RunUntil([&] { return CallsOf("Login") == 1; }, 30));
+    Destroy(&AndroidSDKTool::Instance()->gameObject());
+    E().RunFrames(3);
+    EXPECT_TRUE(log_.Has("登录:False")) << log_.Dump();
+    EXPECT_TRUE(main_->loginBtn->gameObject().ActiveSelf()) << "the player can retry";
+    EXPECT_EQ(main_->加载text->GetText(), LocalizationManager::Instance().GetStrByIdNew(Main::LoginFailedTextId));
 }
 
 TEST_F(StartupTest, PauseOrQuitBeforeTheDocumentLoadedSavesNothing) {
@@ -190,8 +242,11 @@ TEST_P(StartupNotchTest, AndroidNotchTextBecomesTheTopInsetOrZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Notch, StartupNotchTest,
-                         ::testing::Values(NotchCase{"132", 132}, NotchCase{"88.5", 88.5f}, NotchCase{"abc", 0},
-                                           NotchCase{"-4", 0}, NotchCase{"12px", 0}),
+                         ::testing::Values(NotchCase{"132", 132}, NotchCase{"88.5", 88.5f}, NotchCase{"0", 0},
+                                           NotchCase{"abc", 0}, NotchCase{"-4", 0}, NotchCase{"12px", 0},
+                                           NotchCase{"inf", 0}, NotchCase{"-inf", 0}, NotchCase{"nan", 0},
+                                           NotchCase{"1e999", 0}, NotchCase{"0x20", 0}, NotchCase{" 12", 0},
+                                           NotchCase{"+12", 0}),
                          [](const ::testing::TestParamInfo<NotchCase>& i) { return "case" + std::to_string(i.index); });
 
 TEST_F(StartupTest, DeveloperActionsReachASubscribedMenu) {
@@ -203,6 +258,7 @@ TEST_F(StartupTest, DeveloperActionsReachASubscribedMenu) {
         actions[n] = a;
     };
     Connection subscribed = DebugAction::AddActionEvent().AddListener(menu, record);
+    PlatformUtility::SetDevelopmentBuild(true);
     Boot(BuildProfile::Android);
     ASSERT_TRUE(RunToLogin());
     EXPECT_EQ(names, (std::vector<std::string>{"simplified", "tarditional", "english", "根据任务钓鱼", "state login", "实名", "重置引导", "重置等级",
@@ -212,6 +268,63 @@ TEST_F(StartupTest, DeveloperActionsReachASubscribedMenu) {
     EXPECT_FALSE(E().GetSettings().HasKey("something"));
     subscribed.Disconnect();
 }
+
+struct DebugCase {
+    BuildProfile profile;
+    bool development;
+    bool offered;
+};
+
+class StartupDebugTest : public StartupTest, public ::testing::WithParamInterface<DebugCase> {};
+
+TEST_P(StartupDebugTest, DeveloperActionsAreOfferedOnlyInTheEditorOrADevelopmentBuild) {
+    DebugCase c = GetParam();
+    PlatformUtility::SetDevelopmentBuild(c.development);
+    std::vector<std::string> names;
+    TaskScope menu;
+    Connection subscribed = DebugAction::AddActionEvent().AddListener(
+        menu, [&](const std::string& n, std::function<void()>) { names.push_back(n); });
+    Boot(c.profile);
+    ASSERT_TRUE(RunToLogin()) << log_.Dump();
+    EXPECT_EQ(GlobalData::CanDebug(), c.offered);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "state login"), c.offered ? 1 : 0);
+    if (!c.offered) {
+        EXPECT_TRUE(names.empty()) << names.front();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, StartupDebugTest,
+                         ::testing::Values(DebugCase{BuildProfile::Android, false, false},
+                                           DebugCase{BuildProfile::Android, true, true},
+                                           DebugCase{BuildProfile::Editor, false, true},
+                                           DebugCase{BuildProfile::IOS, false, false}),
+                         [](const ::testing::TestParamInfo<DebugCase>& i) {
+                             const char* kind = i.param.development ? "Development" : "Release";
+                             return Str(BuildProfileName(i.param.profile), kind);
+                         });
+
+class StartupPreloadTest : public StartupTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StartupPreloadTest, TemplatesAlreadyLoadedAddNoFakeProgress) {
+    bool preloaded = GetParam();
+    if (preloaded) {
+        ASSERT_TRUE(E().GetAssets().GetTemplate("View_Login"));
+        ASSERT_TRUE(E().GetAssets().GetTemplate("View_Loading"));
+    }
+    AndroidNativeStandIn::Settings native;
+    native.login = AndroidNativeStandIn::LoginAnswer::Never;  // the bar stays where Init left it
+    Boot(BuildProfile::Android, native);
+    ASSERT_TRUE(E().RunUntil([] { return GlobalData::Instance() && GlobalData::Instance()->isInited; }, 30));
+    E().RunFrames(2);
+    // The data load reports seven steps of 0.03; fake steps come on top while a template loads.
+    if (preloaded)
+        EXPECT_NEAR(main_->加载slider->Value(), 0.21f, 1e-5f);
+    else
+        EXPECT_GT(main_->加载slider->Value(), 0.21f + 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, StartupPreloadTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Preloaded" : "Loading"; });
 
 TEST_F(StartupTest, FocusChangesAreReportedWithTheStampOfTheLastGain) {
     test::TestHttpServer server;

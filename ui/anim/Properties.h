@@ -7,7 +7,8 @@
 // The getter and setter hold their object through a Ref, and the object is the tween's owner,
 // so a destroyed target ends the tween before anything touches freed memory. A node's tweens
 // are on its GameObject (a Transform is not an engine object of its own), and so are its UI
-// rectangle's; a graphic's or a group's are on that component.
+// rectangle's; a graphic's, a group's, a light's or a drawer's are on that component, and a
+// material's on the material.
 #include <type_traits>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/scene/MeshRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -90,7 +92,7 @@ struct SizeDelta {
     static void Set(Target& r, Value v) { r.SetSizeDelta(v); }
 };
 
-// Graphics and groups
+// Colours: of graphics, and of lights, sprite drawers and materials (their main colour).
 template <class G>
 struct GraphicColor {
     using Target = G;
@@ -98,19 +100,28 @@ struct GraphicColor {
     static Value Get(Target& g) { return g.GetColor(); }
     static void Set(Target& g, Value c) { g.SetColor(c); }
 };
-// Alpha only: each write reads the colour back, so colour changes other code makes meanwhile
-// survive.
-template <class G>
-struct GraphicAlpha {
-    using Target = G;
+// The main colour of a mesh drawer's own material: asking for it gives the drawer its copy.
+struct OwnMaterialColor {
+    using Target = engine::MeshRenderer;
+    using Value = Color;
+    static Value Get(Target& r) { return r.GetMaterial().GetColor(); }
+    static void Set(Target& r, Value c) { r.GetMaterial().SetColor(c); }
+};
+// Alpha only of a colour property: each write reads the colour back, so colour changes other
+// code makes meanwhile survive.
+template <class P>
+struct AlphaOf {
+    using Target = typename P::Target;
     using Value = float;
-    static Value Get(Target& g) { return g.GetColor().a; }
-    static void Set(Target& g, Value a) {
-        Color c = g.GetColor();
+    static Value Get(Target& t) { return P::Get(t).a; }
+    static void Set(Target& t, Value a) {
+        Color c = P::Get(t);
         c.a = a;
-        g.SetColor(c);
+        P::Set(t, c);
     }
 };
+template <class G>
+using GraphicAlpha = AlphaOf<GraphicColor<G>>;
 struct GroupAlpha {
     using Target = engine::CanvasGroup;
     using Value = float;
@@ -170,8 +181,8 @@ Bound<typename P::Value> Bind(typename P::Target& target) {
                 [ref](V v) { P::Set(Alive(ref).GetTransform(), v); }, engine::Owner(target.gameObject())};
     } else {
         engine::Ref<T> ref(&target);
-        engine::Owner owner = std::is_same_v<T, engine::RectTransform> ? engine::Owner(target.gameObject())
-                                                                       : engine::Owner(target);
+        engine::Owner owner(target);
+        if constexpr (std::is_same_v<T, engine::RectTransform>) owner = engine::Owner(target.gameObject());
         return {[ref]() -> V { return P::Get(Alive(ref)); }, [ref](V v) { P::Set(Alive(ref), v); }, std::move(owner)};
     }
 }

@@ -115,6 +115,31 @@ TEST_F(AssetsTest, AsyncLoadsReportProgressCompleteAfterFramesAndFailClearly) {
     EXPECT_EQ(inst->Result()->Name(), "Badge");
 }
 
+TEST_F(AssetsTest, ATemplateAlreadyInMemoryIsDoneWhenItsHandleIsReturned) {
+    assets_->SetLoadFrames(3);
+    auto first = assets_->LoadAsync<ObjectTemplate>("Badge");
+    EXPECT_FALSE(first->IsDone()) << "the first load reads the file over frames";
+    E().RunFrames(3);
+    ASSERT_TRUE(first->Succeeded());
+
+    auto again = assets_->LoadAsync<ObjectTemplate>("Badge");
+    ASSERT_TRUE(again->Succeeded()) << "already in memory";
+    EXPECT_EQ(again->Result(), first->Result());
+    EXPECT_FLOAT_EQ(again->Progress(), 1.f);
+    EXPECT_TRUE(again->GetTask().IsDone());
+
+    // Not in memory any more, or made to fail: loads take their frames again.
+    assets_->Release("Badge");
+    EXPECT_FALSE(assets_->LoadAsync<ObjectTemplate>("Badge")->IsDone());
+    assets_->GetTemplate("Badge");
+    assets_->FailAddress("Badge", "offline");
+    auto failing = assets_->LoadAsync<ObjectTemplate>("Badge");
+    EXPECT_FALSE(failing->IsDone());
+    EXPECT_FALSE(assets_->LoadAsync<TextAsset>("Table_Map")->IsDone()) << "texts are not kept in memory";
+    E().RunFrames(3);
+    EXPECT_EQ(failing->Error(), "offline: Badge");
+}
+
 TEST_F(AssetsTest, TextByPathMetadataAndScenes) {
     EXPECT_TRUE(assets_->ReadText("data/Table_Map.json").has_value());
     EXPECT_TRUE(assets_->ReadText("data/Table_Map").has_value());

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "framework/fsm/AMainState.h"
 #include "framework/fsm/ASystemState.h"
@@ -272,6 +273,50 @@ TEST_F(FsmTest, NamedActionsRegisterOnceAndRunOnlyWithTheirOwnShape) {
     EXPECT_EQ(withArgument, 0);
     fsm.RunFSMAction<int>("one", 7);
     EXPECT_EQ(withArgument, 7);
+}
+
+void CountClose(int& closes) { ++closes; }
+
+TEST_F(FsmTest, NamedActionsTakeAnyCallableOfTheRegisteredShape) {
+    std::vector<std::string> heard;
+    fsm.SetFSMAction<std::function<void()>>("AntiAddiction", [](std::function<void()> onclose) { onclose(); });
+    fsm.SetFSMAction<std::function<void(int)>>("reward", [](std::function<void(int)> give) { give(5); });
+
+    int closes = 0;
+    struct Functor {
+        int* closes;
+        void operator()() const { ++*closes; }
+    };
+    fsm.RunFSMAction("AntiAddiction", [&] { heard.push_back("lambda"); });
+    fsm.RunFSMAction("AntiAddiction", [&]() mutable { heard.push_back("mutable lambda"); });
+    fsm.RunFSMAction("AntiAddiction", [&] { return heard.size(); });  // a result is dropped
+    fsm.RunFSMAction("AntiAddiction", Functor{&closes});
+    fsm.RunFSMAction("reward", [&](int n) { heard.push_back(Str("reward ", n)); });
+    std::function<void()> named = [&] { heard.push_back("std::function"); };
+    fsm.RunFSMAction("AntiAddiction", named);
+    EXPECT_EQ(heard, (std::vector<std::string>{"lambda", "mutable lambda", "reward 5", "std::function"}));
+    EXPECT_EQ(closes, 1);
+    int pointerCloses = 0;
+    fsm.SetFSMAction<void (*)(int&)>("pointer", [&](void (*fn)(int&)) { fn(pointerCloses); });
+    fsm.RunFSMAction("pointer", &CountClose);
+    fsm.RunFSMAction("pointer", CountClose);  // a function decays to its pointer
+    EXPECT_EQ(pointerCloses, 2);
+
+    // Callables of another shape, and runs with the wrong count, are still refused.
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+    };
+    const Case refused[] = {
+        {"a parameter the action does not pass", [&] { fsm.RunFSMAction("AntiAddiction", [](int) {}); }},
+        {"a missing parameter", [&] { fsm.RunFSMAction("reward", [] {}); }},
+        {"another parameter type", [&] { fsm.RunFSMAction("reward", [](const std::string&) {}); }},
+        {"a generic lambda", [&] { fsm.RunFSMAction("AntiAddiction", [](auto...) {}); }},
+        {"no argument", [&] { fsm.RunFSMAction("AntiAddiction"); }},
+        {"a plain value", [&] { fsm.RunFSMAction("AntiAddiction", 3); }},
+    };
+    for (const Case& c : refused) EXPECT_THROW(c.run(), std::invalid_argument) << c.what;
+    EXPECT_EQ(heard.size(), 4u) << "nothing ran";
 }
 
 // A state whose entry starts a task and a listener of its visit; both write the state's own

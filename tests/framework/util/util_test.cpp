@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -102,10 +103,24 @@ TEST(UtilTable, WeightedPickWalksTheWeightsAndNeverPicksAZeroWeight) {
     }
 }
 
-TEST_F(UtilTest, WeightedPickWithNothingToPickWarnsAndAnswersMinusOne) {
-    EXPECT_EQ(Helper::RPG_Choose(std::vector<float>{}), -1.f);
-    EXPECT_EQ(Helper::RPG_Choose(std::vector<float>{0, 0}), -1.f);
-    EXPECT_EQ(log_.Count(LogLevel::Warning), 2) << log_.Dump();
+TEST_F(UtilTest, WeightedPickWithNoPositiveWeightWarnsAndAnswersTheLastIndex) {
+    struct Case {
+        std::vector<float> probs;
+        float index;
+    };
+    const Case cases[] = {
+        {{0, 0}, 1},
+        {{0}, 0},
+        {{0, -2, 0, -1}, 3},
+        {{std::nanf(""), 0, 0}, 2},
+        {{}, -1},  // the only answer that is no index
+    };
+    for (const Case& c : cases) {
+        log_.Clear();
+        EXPECT_EQ(Helper::RPG_Choose(c.probs, 0.5f), c.index) << c.probs.size() << " weights";
+        EXPECT_EQ(Helper::RPG_Choose(c.probs), c.index) << "with a random roll too";
+        EXPECT_EQ(log_.Count(LogLevel::Warning), 2) << log_.Dump();
+    }
 
     // Seeded: (1, 0) and (0, 1) never land on their zero weight.
     const std::array<float, 2> first{1, 0}, second{0, 1};

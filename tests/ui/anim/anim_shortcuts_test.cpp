@@ -1,14 +1,24 @@
 // Shortcuts of the own tween engine on scene nodes and UI objects.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/GameObject.h"
+#include "engine/scene/Light.h"
+#include "engine/scene/Material.h"
+#include "engine/scene/MeshRenderer.h"
+#include "engine/scene/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/common/GameFixture.h"
 #include "ui/anim/ImageMiniExtension.h"
+#include "ui/anim/LightMiniExtension.h"
+#include "ui/anim/MaterialMiniExtension.h"
+#include "ui/anim/MeshDrawerMiniExtension.h"
 #include "ui/anim/MiniAnimate.h"
+#include "ui/anim/SpriteDrawerMiniExtension.h"
 #include "ui/anim/TextMiniExtension.h"
 #include "ui/anim/TransformMiniExtension.h"
 #include "ui/anim/UIGroupMiniExtension.h"
@@ -140,4 +150,62 @@ TEST_F(AnimShortcuts, TwoAnimationsOnOnePropertyBothRun) {
     EXPECT_TRUE(first.Task().Result());
     EXPECT_TRUE(second.Task().Result());
     EXPECT_EQ(t.LocalPosition().x, 10) << "the longer one writes last";
+}
+
+TEST_F(AnimShortcuts, LightAndSpriteDrawerColours) {
+    GameObject* g = Node();
+    auto* light = g->AddComponent<engine::Light>();
+    auto* sprite = g->AddComponent<engine::SpriteRenderer>();
+    LightMiniExtension::MiniColorTween(*light, Color{1, 0.5f, 0, 1}, 0.1f);
+    SpriteDrawerMiniExtension::MiniFade(*sprite, 0.25f, 0.5f);
+    E().RunFrames(10);
+    sprite->SetColor({0, 0, 1, sprite->GetColor().a});  // other code tints it meanwhile
+    E().RunFrames(30);
+    EXPECT_EQ(light->GetColor(), (Color{1, 0.5f, 0, 1}));
+    EXPECT_EQ(sprite->GetColor(), (Color{0, 0, 1, 0.25f})) << "only the alpha followed the fade";
+
+    LightMiniExtension::MiniFade(*light, 0, 0.1f);
+    SpriteDrawerMiniExtension::MiniColorTween(*sprite, Color::red(), 0.1f);
+    E().RunFrames(10);
+    EXPECT_EQ(light->GetColor(), (Color{1, 0.5f, 0, 0}));
+    EXPECT_FLOAT_EQ(light->Intensity(), 1) << "the intensity is not the colour's alpha";
+    EXPECT_EQ(sprite->GetColor(), Color::red());
+}
+
+TEST_F(AnimShortcuts, MaterialTweensChangeEveryDrawerThatSharesItAndDrawerTweensOnlyTheirOwn) {
+    auto shared = std::make_shared<engine::Material>("Fish");
+    shared->SetColor(Color{1, 1, 1, 1});
+    auto* first = Node()->AddComponent<engine::MeshRenderer>();
+    auto* second = Node()->AddComponent<engine::MeshRenderer>();
+    first->SetSharedMaterial(shared);
+    second->SetSharedMaterial(shared);
+
+    MaterialMiniExtension::MiniColorTween(*shared, Color{0, 1, 0, 1}, 0.1f);
+    E().RunFrames(10);
+    EXPECT_EQ(first->SharedMaterial()->GetColor(), (Color{0, 1, 0, 1}));
+    EXPECT_EQ(second->SharedMaterial()->GetColor(), (Color{0, 1, 0, 1}));
+    MaterialMiniExtension::MiniFade(*shared, 0.5f, 0.1f);
+    E().RunFrames(10);
+    EXPECT_EQ(shared->GetColor(), (Color{0, 1, 0, 0.5f}));
+
+    MeshDrawerMiniExtension::MiniColorTween(*first, Color::red(), 0.1f);
+    E().RunFrames(10);
+    EXPECT_TRUE(first->HasOwnMaterial());
+    EXPECT_NE(first->SharedMaterial(), shared) << "the drawer draws with its own copy";
+    EXPECT_EQ(first->GetMaterial().Name(), "Fish");
+    EXPECT_EQ(first->GetMaterial().GetColor(), Color::red());
+    EXPECT_EQ(shared->GetColor(), (Color{0, 1, 0, 0.5f})) << "the shared material is untouched";
+    EXPECT_EQ(second->SharedMaterial(), shared);
+    MeshDrawerMiniExtension::MiniFade(*first, 0, 0.1f);
+    E().RunFrames(10);
+    EXPECT_EQ(first->GetMaterial().GetColor(), (Color{1, 0, 0, 0}));
+
+    // A material nobody holds any more ends its tween without completing it.
+    auto loose = std::make_shared<engine::Material>("Loose");
+    MiniAnim fading = MaterialMiniExtension::MiniFade(*loose, 0, 1.0f);
+    E().RunFrames(5);
+    loose.reset();
+    E().RunFrames(60);
+    ASSERT_TRUE(fading.Task().IsDone());
+    EXPECT_FALSE(fading.Task().Result());
 }

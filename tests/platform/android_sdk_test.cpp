@@ -1,0 +1,66 @@
+// The Android bridge's channel login against the stand-in native side.
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/device/Device.h"
+#include "platform/AndroidNativeStandIn.h"
+#include "platform/AndroidSDKTool.h"
+#include "tests/common/GameFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class AndroidLoginTest : public test::GameTest {
+protected:
+    AndroidSDKTool& Bridge(AndroidNativeStandIn::LoginAnswer answer) {
+        AndroidNativeStandIn::Settings native;
+        native.login = answer;
+        AndroidNativeStandIn::Install(E(), native);
+        return *AndroidSDKTool::Instance();
+    }
+    int LoginCalls() {
+        int n = 0;
+        for (auto& c : E().GetDevice().Native().Calls()) n += c.method == "Login";
+        return n;
+    }
+};
+
+TEST_F(AndroidLoginTest, ALoginAskedForWhileOneWaitsSharesItsAnswer) {
+    AndroidSDKTool& bridge = Bridge(AndroidNativeStandIn::LoginAnswer::Late);
+    Task<bool> first = bridge.Login();
+    E().RunFor(1);
+    Task<bool> second = bridge.Login();
+    EXPECT_FALSE(first.IsDone()) << "the second request does not fail the first";
+    EXPECT_EQ(LoginCalls(), 1);
+    ASSERT_TRUE(E().RunUntil([&] { return second.IsDone(); }, 10));
+    EXPECT_TRUE(first.Result());
+    EXPECT_TRUE(second.Result());
+
+    // Answered: the next login asks the channel again.
+    Task<bool> third = bridge.Login();
+    EXPECT_EQ(LoginCalls(), 2);
+    ASSERT_TRUE(E().RunUntil([&] { return third.IsDone(); }, 10));
+    EXPECT_TRUE(third.Result());
+}
+
+TEST_F(AndroidLoginTest, ABridgeDestroyedBeforeTheAnswerCancelsItsLogins) {
+    AndroidSDKTool& bridge = Bridge(AndroidNativeStandIn::LoginAnswer::Never);
+    Task<bool> pending = bridge.Login();
+    bool resumed = false;
+    [](Task<bool> login, bool& out) -> Task<> {
+        try {
+            co_await login;
+        } catch (const TaskCanceled&) {
+        }
+        out = true;
+    }(pending, resumed).Forget();
+    E().RunFrames(3);
+    EXPECT_FALSE(pending.IsDone());
+    Destroy(&bridge.gameObject());
+    E().RunFrames(3);
+    EXPECT_TRUE(pending.IsCanceled()) << "an awaiter is never left waiting for a bridge that is gone";
+    EXPECT_TRUE(resumed);
+}
+
+}  // namespace
