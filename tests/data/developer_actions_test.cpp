@@ -12,6 +12,7 @@
 #include "framework/fsm/FSM_Main.h"
 #include "framework/states/State_Login.h"
 #include "platform/AndroidNativeStandIn.h"
+#include "platform/PlatformUtility.h"
 #include "tests/common/GameFixture.h"
 #include "tests/data/PlayerFixture.h"
 
@@ -26,6 +27,7 @@ TEST_F(DeveloperActionsTest, ResetTheGuideLevelCoinsAndEnergy) {
     playertest::Listening<const std::string&, std::function<void()>> listening(
         DebugAction::AddActionEvent(),
         [&](const std::string& name, std::function<void()> action) { actions[name] = std::move(action); });
+    PlatformUtility::SetDevelopmentBuild(true);  // the actions are offered in development builds only
     E().GetDevice().SetProfile(BuildProfile::Android);
     AndroidNativeStandIn::Install(E(), {});
     ASSERT_TRUE(W().LoadScene("Start")) << log_.Dump();
