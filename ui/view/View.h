@@ -11,11 +11,14 @@
 #include <map>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/tasks/Task.h"
+#include "framework/util/ActionArgument.h"
 #include "ui/view/ViewGroup.h"
 
 namespace engine {
@@ -62,23 +65,36 @@ public:
 
     // Named actions: callbacks of 0 to 3 arguments that the owner registers by name and the
     // view runs when the player acts. A run finds the action only with exactly the argument
-    // types it was registered with (after removing references and const).
+    // types it was registered with (after removing references and const); an argument that is
+    // a callable counts as the std::function type it converts to.
     template <class... Args>
     void SetAction(const std::string& name, std::type_identity_t<std::function<void(Args...)>> action) {
         static_assert(sizeof...(Args) <= 3, "a named action takes at most three arguments");
-        delegates_[name] = std::function<void(std::decay_t<Args>...)>(std::move(action));
+        NamedAction named;
+        named.types = {&typeid(std::decay_t<Args>)...};
+        if (action)
+            named.call = [action = std::move(action)](std::any* args) {
+                Unpack<std::decay_t<Args>...>(action, args, std::index_sequence_for<Args...>{});
+            };
+        delegates_[name] = std::move(named);
     }
     template <class... Args>
     void RunAction(const std::string& name, Args&&... args) {
-        using Stored = std::function<void(std::decay_t<Args>...)>;
         auto it = delegates_.find(name);
-        const Stored* stored = it == delegates_.end() ? nullptr : std::any_cast<Stored>(&it->second);
-        if (!stored || !*stored) {
+        if (it == delegates_.end() || !it->second.call || it->second.types.size() != sizeof...(Args)) {
             WarnNoAction(name);
             return;
         }
-        Stored action = *stored;  // it may replace or remove itself while it runs
-        action(std::forward<Args>(args)...);
+        const std::vector<const std::type_info*>& types = it->second.types;
+        [[maybe_unused]] size_t at = 0;
+        std::any boxed[sizeof...(Args) + 1] = {ActionArgument::As(*types[at++], std::forward<Args>(args))...};
+        for (size_t i = 0; i < sizeof...(Args); ++i)
+            if (!boxed[i].has_value()) {
+                WarnNoAction(name);
+                return;
+            }
+        auto action = it->second.call;  // it may replace or remove itself while it runs
+        action(boxed);
     }
     void RemoveAction(const std::string& name);
     void ClearAction() { delegates_.clear(); }
@@ -111,7 +127,15 @@ private:
 
     engine::Event<const std::string&> closeEvent_;
     engine::Event<const std::string&> openEvent_;
-    std::map<std::string, std::any> delegates_;  // name -> std::function of the registered shape
+    struct NamedAction {
+        std::vector<const std::type_info*> types;  // of the registered arguments, decayed
+        std::function<void(std::any* args)> call;  // null for an empty callable
+    };
+    template <class... A, class Fn, size_t... I>
+    static void Unpack(const Fn& action, std::any* args, std::index_sequence<I...>) {
+        action(std::any_cast<A&>(args[I])...);
+    }
+    std::map<std::string, NamedAction> delegates_;
     engine::Ref<engine::CanvasGroup> canvasGroup_;  // found or added by the first OpenAnim
 };
 

@@ -343,7 +343,7 @@ TEST_F(ViewManagerTest, AFailingPreOpenEndsThatOpenOnly) {
     EXPECT_TRUE(RunUntilOpen("View_B")) << "the queue is not affected";
 }
 
-TEST_F(ViewManagerTest, NamedActionsRunOnlyWithTheirExactShape) {
+TEST_F(ViewManagerTest, NamedActionsRunOnlyWithTheirShape) {
     Open("View_A");
     ASSERT_TRUE(RunUntilOpen("View_A"));
     View& v = *Views().FindVisableView("View_A");
@@ -352,6 +352,8 @@ TEST_F(ViewManagerTest, NamedActionsRunOnlyWithTheirExactShape) {
     v.SetAction<int>("one", [&](int a) { ran.push_back(Str("one ", a)); });
     v.SetAction<const std::string&, int>("two", [&](const std::string& s, int a) { ran.push_back(Str("two ", s, a)); });
     v.SetAction<int, int, float>("three", [&](int a, int b, float c) { ran.push_back(Str("three ", a, b, c > 0.4f ? "+" : "-")); });
+    v.SetAction<std::function<void()>>("then", [&](std::function<void()> done) { ran.push_back("then"); done(); });
+    v.SetAction<std::function<bool(int)>>("ask", [&](std::function<bool(int)> ask) { ran.push_back(ask(2) ? "yes" : "no"); });
 
     struct Case {
         std::function<void()> run;
@@ -370,6 +372,12 @@ TEST_F(ViewManagerTest, NamedActionsRunOnlyWithTheirExactShape) {
         {[&] { v.RunAction("two", "x", 3); }, nullptr, "two"},      // a literal is not a std::string
         {[&] { v.RunAction("three", 1, 2, 3); }, nullptr, "three"}, // int is not float
         {[&] { v.RunAction("missing"); }, nullptr, "missing"},
+        // A callable counts as the std::function it converts to, and only that one.
+        {[&] { v.RunAction("then", [] {}); }, "then", ""},
+        {[&] { v.RunAction("ask", [](int n) { return n > 1; }); }, "yes", ""},
+        {[&] { v.RunAction("ask", [](int) {}); }, nullptr, "ask"},       // returns nothing
+        {[&] { v.RunAction("then", [](int) {}); }, nullptr, "then"},     // takes an argument
+        {[&] { v.RunAction("then", [](auto...) {}); }, nullptr, "then"}, // no single shape
     };
     for (const Case& c : cases) {
         ran.clear();
