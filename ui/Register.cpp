@@ -19,6 +19,7 @@
 #include "ui/render/DualKawaseBlurVolume.h"
 #include "ui/render/OtterGrab.h"
 #include "ui/render/VolumeController.h"
+#include "ui/view/ViewClickGuide.h"
 #include "ui/view/ViewManager.h"
 #include "ui/view/View_GlobalMask.h"
 #include "ui/view/View_Loading.h"
@@ -54,6 +55,7 @@ void RegisterUi(engine::Engine& engine) {
     r.Register<View_GlobalMask>("View_GlobalMask");
     r.Register<View_Loading>("View_Loading");
     r.Register<View_Login>("View_Login");
+    r.Register<ViewClickGuide>("ViewClickGuide");
     // Widgets
     r.Register<MyBtn>("MyBtn");
     r.Register<AgreementBtn>("AgreementBtn");
