@@ -22,9 +22,12 @@
 #include "ui/view/ViewClickGuide.h"
 #include "ui/view/ViewManager.h"
 #include "ui/view/View_GlobalMask.h"
+#include "ui/view/View_Inten.h"
 #include "ui/view/View_Loading.h"
 #include "ui/view/View_Login.h"
+#include "ui/view/View_Material.h"
 #include "ui/view/View_Popup.h"
+#include "ui/view/View_Popup_ToPromote.h"
 #include "ui/widgets/AgreementBtn.h"
 #include "ui/widgets/CopyText.h"
 #include "ui/widgets/FlyCoin.h"
@@ -56,6 +59,9 @@ void RegisterUi(engine::Engine& engine) {
     r.Register<View_Loading>("View_Loading");
     r.Register<View_Login>("View_Login");
     r.Register<ViewClickGuide>("ViewClickGuide");
+    r.Register<View_Popup_ToPromote>("View_Popup_ToPromote");
+    r.Register<View_Inten>("View_Inten");
+    r.Register<View_Material>("View_Material");
     // Widgets
     r.Register<MyBtn>("MyBtn");
     r.Register<AgreementBtn>("AgreementBtn");

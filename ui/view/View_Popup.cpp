@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "framework/GlobalData.h"
 #include "ui/anim/TweenAnimation.h"
+#include "ui/view/PanelChildren.h"
 #include "ui/widgets/StarList.h"
 
 using namespace engine;
@@ -58,12 +59,7 @@ void View_Popup::SetTextColor(std::string_view path, Color color) {
 }
 
 void View_Popup::ReplaceClick(Button& button, const std::string& slot, std::function<void()> action) {
-    button.RemoveAllClickListeners();
-    Ref<GameObject> object(&button.gameObject());
-    clicks_[slot] = button.OnClick().AddListener(*this, [action = std::move(action), object] {
-        if (action) action();
-        if (GameObject* g = object.Get()) Log::Info(Str("button.name:", g->Name()));
-    });
+    clicks_[slot] = PanelChildren::ReplaceClick(*this, button, std::move(action));
 }
 
 void View_Popup::SetButtonAction(std::string_view name, std::function<void()> action) {
