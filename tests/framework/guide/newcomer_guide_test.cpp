@@ -259,8 +259,12 @@ TEST_F(RewardTest, ThePopupShowsItsStageAndGrantsExactlyWhatItShows) {
         EXPECT_EQ(award.Find("text_Coin")->ActiveSelf(), c.coin);
         EXPECT_FALSE(award.Find("text_Exp")->ActiveSelf());
         EXPECT_EQ(award.Find("text_Icon")->ActiveSelf(), !c.icon.empty());
-        if (c.coin) EXPECT_EQ(award.Find("text_Coin")->GetComponent<Text>()->GetText(), "<sprite=1>x5000");
-        if (!c.icon.empty()) EXPECT_EQ(award.Find("text_Icon")->GetComponent<Text>()->GetText(), c.icon);
+        if (c.coin) {
+            EXPECT_EQ(award.Find("text_Coin")->GetComponent<Text>()->GetText(), "<sprite=1>x5000");
+        }
+        if (!c.icon.empty()) {
+            EXPECT_EQ(award.Find("text_Icon")->GetComponent<Text>()->GetText(), c.icon);
+        }
         EXPECT_EQ(U().CoinCount(), coins) << "nothing before the press";
 
         Tap("View_Popup_Reward/Pad/button_Middle");
