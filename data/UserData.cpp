@@ -17,6 +17,7 @@
 #include "engine/net/WebClient.h"
 #include "engine/settings/SettingsStore.h"
 #include "framework/GlobalData.h"
+#include "framework/util/Helper.h"
 #include "platform/PlatformUtility.h"
 
 using namespace engine;
@@ -27,22 +28,6 @@ WallClock& Clock() { return Engine::Current()->GetWallClock(); }
 
 void Flush(const char* what) {
     if (!Store().Save()) Log::Error(Str("玩家数据: ", what, " is kept in memory; the settings store did not save"));
-}
-
-// Query values travel percent-encoded: an open id may hold any character.
-std::string PercentEncode(const std::string& text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out.push_back('%');
-            out.push_back(kHex[c >> 4]);
-            out.push_back(kHex[c & 15]);
-        }
-    }
-    return out;
 }
 
 // Why a request gave no answer, without its address: the query carries the open id.
@@ -368,7 +353,7 @@ void UserData::SetServiceAddress(const std::string& address) { Store().SetString
 std::string UserData::Url(const char* action, const std::string& openId) const {
     std::string base = ServiceAddress();
     while (!base.empty() && base.back() == '/') base.pop_back();
-    return Str(base, "/game/fish?action=", action, "&key=", PercentEncode(openId));
+    return Str(base, "/game/fish?action=", action, "&key=", Helper::PercentEncode(openId));
 }
 
 void UserData::SayNoService() {

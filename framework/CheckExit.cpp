@@ -31,4 +31,5 @@ void CheckExit::ApplicationQuit() {
 void CheckExit::ReportLeave(const char* reason) {
     auto seconds = static_cast<int>((LocalNow() - focusTime).TotalSeconds());
     AnalyzeManager::ReportUserOut(UserData::Instance().UserId(), reason, seconds);
+    engine::Log::Info(engine::Str("CheckExit: leave reported (", reason, ", ", seconds, " s)"));  // no user id
 }

@@ -59,7 +59,7 @@ const std::string& GlobalData::AntiAddiction_AI() {
     return r ? r->antiAddictionAI : none;
 }
 
-GlobalData::GlobalData() : sensitivityWordHttpAddress(RealNameClient::BaseAddress() + "/api/check?word=") {}
+GlobalData::GlobalData() : sensitivityWordHttpAddress(RealNameClient::TextCheckAddress()) {}
 GlobalData::~GlobalData() = default;
 
 void GlobalData::OnInit() {}
@@ -118,7 +118,9 @@ void GlobalData::FixedUpdate() {
 
 void GlobalData::OnApplicationFocus(bool focus) {
     if (focus) LoginTimeStamp = Helper::GetTimeStamp();
-    RealNameClient::LoginAndOut(1, LoginTimeStamp, focus ? 1 : 0, 2, AntiAddiction_AI(), "");
+    UserData& user = UserData::Instance();
+    RealNameClient::LoginAndOut(1, LoginTimeStamp, focus ? 1 : 0, user.AntiAddiction() ? 0 : 2, AntiAddiction_AI(),
+                                user.Anti_PI());
 }
 
 void GlobalData::TriggerGoRate() {

@@ -16,6 +16,7 @@
 #include "framework/SoundManager.h"
 #include "framework/fsm/FSM_Main.h"
 #include "framework/fsm/FSM_System.h"
+#include "framework/realname/MinorsPlayLimit.h"
 #include "framework/states/State_Login.h"
 #include "framework/states/State_System.h"
 #include "platform/AnalyzeManager.h"
@@ -180,13 +181,10 @@ Task<> Main::UpdateHook() {
 }
 
 void Main::RegisterDeveloperActions() {
-    auto notYet = [](const char* what) {
-        return [what] { Log::Warning(Str("developer action '", what, "': its screen or data is not built yet")); };
-    };
     DebugAction::AddAction("state login", [] {
         if (FSM_Main* m = GlobalData::fSM_Main()) m->Change<State_Login>();
     });
-    DebugAction::AddAction("实名", notYet("实名"));
+    DebugAction::AddAction("实名", [] { MinorsPlayLimit::OpenQuitPopup(); });
     DebugAction::AddAction("重置引导", [] {
         UserData::ResetPlayerGuid();
         UserData::Instance().SetExp(1);

@@ -6,10 +6,16 @@
 #include "framework/FPS_Display_Per.h"
 #include "framework/FPSdisplay.h"
 #include "framework/GlobalData.h"
+#include "framework/GlobalManager.h"
 #include "framework/Main.h"
 #include "framework/UISplash.h"
+#include "framework/iOS_Popup.h"
 #include "framework/pool/ObjectPoolCompoent.h"
 #include "framework/pool/PoolTest.h"
+#include "framework/realname/AntiAddiction.h"
+#include "framework/test/EnumTest.h"
+#include "framework/test/StartTest.h"
+#include "framework/test/WebglDownload.h"
 #include "framework/安全区适配.h"
 
 void RegisterFramework(engine::Engine& engine) {
@@ -23,4 +29,10 @@ void RegisterFramework(engine::Engine& engine) {
     r.Register<UISplash>("UISplash");
     r.Register<FPSdisplay>("FPSdisplay");
     r.Register<FPS_Display_Per>("FPS_Display_Per");
+    r.Register<AntiAddiction>("AntiAddiction");
+    r.Register<GlobalManager>("GlobalManager");
+    r.Register<iOS_Popup>("iOS_Popup");
+    r.Register<StartTest>("StartTest");
+    r.Register<EnumTest>("EnumTest");
+    r.Register<WebglDownload>("WebglDownload");
 }

@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 kind="${1:-release}"
 
 packages=(cmake ninja-build g++ pkg-config libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev
-          libyaml-cpp-dev libglm-dev libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev)
+          libyaml-cpp-dev libglm-dev libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+          libssl-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,5 +1,6 @@
 #include "framework/util/Helper.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -115,4 +116,19 @@ engine::Vector3 Helper::ScreenToWorld(const engine::Camera* camera, const engine
     float enter = engine::Vector3::Dot(t.Position() - ray.origin, normal) / along;
     if (!(enter > 0)) return engine::Vector3::zero();
     return ray.GetPoint(enter);
+}
+
+std::string Helper::PercentEncode(const std::string& text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            out.push_back(static_cast<char>(c));
+        } else {
+            out.push_back('%');
+            out.push_back(kHex[c >> 4]);
+            out.push_back(kHex[c & 15]);
+        }
+    }
+    return out;
 }

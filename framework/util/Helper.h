@@ -39,6 +39,9 @@ public:
     // stamp is ahead of Unix time by the zone offset), rounded to the nearest second, halves to
     // even, as decimal text.
     static std::string GetTimeStamp();
+    // A query value with every byte but letters, digits and "-._~" as %XX: entries and ids may
+    // hold any character.
+    static std::string PercentEncode(const std::string& text);
 
     // "1 second ", "59 seconds", "2 hours", "1 month ": the largest unit below its bound, the
     // whole number of it, "s" unless that number is 1 (then a blank). Negative: "0 seconds".

@@ -2,10 +2,13 @@
 // A fresh engine per test: simulated clock, fixed seed, fixed wall clock, log captured.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
@@ -47,6 +50,16 @@ protected:
         engine::Log::SetConsoleEnabled(true);
     }
     engine::Engine& E() { return *engine_; }
+    // Frames with a little real time between them, so loopback answers arrive; false when
+    // `seconds` of real time pass first.
+    bool RunUntilWall(const std::function<bool()>& done, double seconds = 10) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            engine_->Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
     engine::World& W() { return engine_->GetWorld(); }
 
     std::filesystem::path dataDir_;

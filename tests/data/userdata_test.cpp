@@ -46,15 +46,6 @@ protected:
     UserData& U() { return UserData::Instance(); }
     SettingsStore& S() { return E().GetSettings(); }
 
-    // Frames with a little real time between them, so loopback answers arrive.
-    bool RunUntilWall(const std::function<bool()>& done, double seconds = 10) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            E().Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
     void Load() {
         Task<> task = U().加载玩家数据();
         ASSERT_TRUE(RunUntilWall([&] { return task.IsDone(); })) << log_.Dump();

@@ -1,13 +1,20 @@
-// The foreground-time tracker's leave reports, read back from the analytics sink.
+// The foreground-time tracker's leave reports, read back from the analytics sink; the spare
+// fish formulas and the small test components.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "data/UserData.h"
 #include "engine/core/GameObject.h"
+#include "framework/AppleWatchSupport.h"
 #include "framework/CheckExit.h"
+#include "framework/Tool.h"
+#include "framework/iOS_Popup.h"
+#include "framework/test/EnumTest.h"
+#include "framework/test/StartTest.h"
 #include "platform/AnalyzeManager.h"
 #include "tests/common/GameFixture.h"
 
@@ -44,6 +51,27 @@ TEST_F(CheckExitTest, EachStayIsReportedOnceInWholeSeconds) {
     Wait(5.9);
     tracker->ApplicationQuit();
     EXPECT_EQ(Leaves(), (std::vector<std::string>{"杀后台 12", "手动退 5"}));
+}
+
+// The spare fish formulas and the small test components.
+class SpareToolsTest : public test::GameTest {};
+
+TEST_F(SpareToolsTest, FormulasAndTestComponents) {
+    for (int i = 0; i < 200; ++i) EXPECT_GE(Tool::GetFishLength(50, 0, 0, 0), 0.5f);
+    EXPECT_FALSE(Tool::GetAquariumOver());
+    EXPECT_FALSE(AppleWatchSupport::IsSupported());
+    for (int i = 0; i < 100; ++i) {
+        auto three = StartTest::PickThree();
+        EXPECT_EQ(std::set<int>(three.begin(), three.end()).size(), 3u);
+        for (int v : three) EXPECT_TRUE(v >= 0 && v <= 9);
+    }
+    EnumTest& e = *GameObject::Create("EnumTest")->AddComponent<EnumTest>();
+    e.IsCn();
+    e.langType = EnumTest::LangType::english;
+    e.IsCn();
+    EXPECT_TRUE(log_.Has("cn") && log_.Has("not cn"));
+    iOS_Popup::ShowMessage("复制成功");
+    EXPECT_EQ(log_.Count(LogLevel::Warning), 1);
 }
 
 }  // namespace

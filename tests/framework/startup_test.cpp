@@ -261,7 +261,7 @@ TEST_F(StartupTest, DeveloperActionsReachASubscribedMenu) {
     PlatformUtility::SetDevelopmentBuild(true);
     Boot(BuildProfile::Android);
     ASSERT_TRUE(RunToLogin());
-    EXPECT_EQ(names, (std::vector<std::string>{"simplified", "tarditional", "english", "根据任务钓鱼", "state login", "实名", "重置引导", "重置等级",
+    EXPECT_EQ(names, (std::vector<std::string>{"simplified", "tarditional", "english", "根据任务钓鱼", "OpenAddcition", "state login", "实名", "重置引导", "重置等级",
                                                "重置所有", "重置金币", "清空体力", "体力加10"}));
     E().GetSettings().SetInt("something", 1);
     actions["重置所有"]();
