@@ -142,8 +142,10 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledState_ = false;  // OnEnable delivered and not yet undone by OnDisable
+    uint8_t frameCallbacks_ = 7; // bit k: overrides frame callback k (fixed, update, late)
     int listIndex_ = -1;         // slot in the world's list of enabled behaviours
     int startIndex_ = -1;        // slot in the world's list of behaviours awaiting Start
+    int callbackIndex_[3] = {-1, -1, -1};  // slots in the world's per-callback lists
     std::vector<std::shared_ptr<detail::ScopeState>> routines_;
 };
 

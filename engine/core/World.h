@@ -145,6 +145,8 @@ private:
     bool BuildScene(const std::string& name, LoadSceneMode mode, std::string& error);
     template <class Fn>
     void Walk(Fn&& fn);
+    template <int K>
+    void WalkCallback();
 
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* active_ = nullptr;
@@ -155,6 +157,13 @@ private:
     SceneExists sourceHas_;
 
     std::vector<Behaviour*> behaviours_;  // enabled ones; null holes while a walk is running
+    // Per frame callback (fixed update, update, late update), the enabled behaviours that
+    // override it. An entry carries what the walk tests, so a pass reads the list and calls.
+    struct Listed {
+        Behaviour* behaviour;
+        bool started;
+    };
+    std::vector<Listed> callbackLists_[3];
     size_t enabledCount_ = 0;
     std::vector<Behaviour*> starting_;    // enabled but not yet started
     int walking_ = 0;                     // >0 while a callback walk runs: removals leave holes
