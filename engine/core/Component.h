@@ -4,8 +4,10 @@
 // OnEnable, Start (before the first FixedUpdate/Update), FixedUpdate, Update, LateUpdate,
 // OnDisable, OnDestroy (at the end of the frame of Destroy), plus the application's focus,
 // pause and quit.
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +51,13 @@ public:
 class Component : public Object {
 public:
     ~Component() override = default;
+
+    // Components come from pools by size: those of one type lie close together, so a frame
+    // walking many of them reads packed memory.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t align);
+    static void operator delete(void* p, std::size_t size, std::align_val_t align) noexcept;
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;

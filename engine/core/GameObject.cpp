@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
+#include "engine/tasks/SizePool.h"
 
 namespace engine {
 namespace {
@@ -56,6 +57,15 @@ void Behaviour::StopAllRoutines() {
     auto list = std::move(routines_);
     routines_.clear();
     for (auto& s : list) s->Cancel();
+}
+
+// --- Component -------------------------------------------------------------------------------
+
+void* Component::operator new(std::size_t size) { return detail::PoolAllocate(size); }
+void Component::operator delete(void* p, std::size_t size) noexcept { detail::PoolFree(p, size); }
+void* Component::operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+void Component::operator delete(void* p, std::size_t size, std::align_val_t align) noexcept {
+    ::operator delete(p, size, align);
 }
 
 // --- GameObject ------------------------------------------------------------------------------
