@@ -87,6 +87,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
         raw->scene_ = p.scene_;
         raw->parent_ = &p;
         p.children_.push_back(std::move(obj));
+        w.HierarchyChanged();
         if (p.IsDestroyed()) {
             // Born under a dying parent: it dies with it, never awake.
             w.QueueDestroy(*raw);

@@ -173,6 +173,7 @@ uint8_t FrameCallbacksOf(Behaviour& b) {
 }  // namespace
 
 void World::OnComponentAttached(Component& c) {
+    HierarchyChanged();
     auto* b = dynamic_cast<Behaviour*>(&c);
     if (!b) return;
     b->frameCallbacks_ = FrameCallbacksOf(*b);
@@ -390,12 +391,14 @@ void World::MarkTree(GameObject& g) {
 
 void World::QueueDestroy(GameObject& object) {
     if (object.IsDestroyed()) return;
+    HierarchyChanged();
     MarkTree(object);
     destroyObjects_.push_back(object.Id());
 }
 
 void World::QueueDestroy(Component& c) {
     if (c.IsDestroyed()) return;
+    HierarchyChanged();
     if (auto* b = dynamic_cast<Behaviour*>(&c)) Unlist(*b);
     c.MarkDestroyed();
     destroyComponents_.push_back(c.Id());
@@ -464,12 +467,14 @@ void World::FlushDestroyed() {
 }
 
 void World::AddRoot(std::unique_ptr<GameObject> object, Scene& scene) {
+    HierarchyChanged();
     object->scene_ = &scene;
     object->parent_ = nullptr;
     scene.roots_.push_back(std::move(object));
 }
 
 std::unique_ptr<GameObject> World::TakeFromParent(GameObject& g) {
+    HierarchyChanged();
     auto take = [&](std::vector<std::unique_ptr<GameObject>>& list) -> std::unique_ptr<GameObject> {
         for (auto it = list.begin(); it != list.end(); ++it)
             if (it->get() == &g) {

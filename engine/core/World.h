@@ -116,6 +116,10 @@ public:
     bool InBatch() const { return batchDepth_ > 0; }
 
     size_t EnabledBehaviourCount() const { return enabledCount_; }
+    // Changes whenever an object moves in the hierarchy or a component comes or goes: caches of
+    // what lies above or beside a component hold while it stays the same.
+    uint64_t HierarchyVersion() const { return hierarchyVersion_; }
+    void HierarchyChanged() { ++hierarchyVersion_; }
     size_t PendingDestroyCount() const { return destroyObjects_.size() + destroyComponents_.size(); }
 
     // Engine-internal: used by GameObject, Component and Destroy().
@@ -175,6 +179,7 @@ private:
     std::vector<ObjectId> destroyComponents_;
     int batchDepth_ = 0;
     std::vector<Ref<GameObject>> batchRoots_;
+    uint64_t hierarchyVersion_ = 1;
 };
 
 }  // namespace engine
