@@ -5,6 +5,7 @@
 // warm a frame must not allocate.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -135,6 +136,85 @@ struct Relay {
                    .RegisterCompleted(*owner, [self] { self->Start(); });
     }
 };
+
+// --- beside a floor ----------------------------------------------------------------------------
+// The least a tween step can cost: a plain array of {from, to, elapsed, duration, target}
+// stepped with the same in-out quad (in double, as the curves are) and a direct write, looping
+// as ours do. Ours and the floor run in the same process, in alternating batches of frames, so
+// the ratio holds however loaded the machine is.
+struct PlainTween {
+    float from;
+    float to;
+    float elapsed;
+    float duration;
+    float* target;
+};
+
+inline double PlainInOutQuad(double x) { return x < 0.5 ? 2 * x * x : 1 - 0.5 * (2 - 2 * x) * (2 - 2 * x); }
+
+__attribute__((noinline)) void StepPlain(std::vector<PlainTween>& tweens, float dt) {
+    for (PlainTween& t : tweens) {
+        if (t.elapsed > t.duration) {  // yoyo: back the other way
+            t.elapsed = 0;
+            std::swap(t.from, t.to);
+        }
+        const float blend = static_cast<float>(PlainInOutQuad(t.elapsed / t.duration));
+        *t.target = (t.to - t.from) * blend + t.from;
+        t.elapsed += dt;
+    }
+}
+
+float DurationOf(int i) { return 0.5f + static_cast<float>(i % 7) * 0.1f; }
+
+// Ours: in-out quad float tweens looping forever, each through a getter and a setter.
+void BM_InOutQuadVsFloor(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    const int n = static_cast<int>(state.range(0));
+    constexpr int kBatch = 8;  // frames of one side before the other runs
+    engine::Engine e(BenchConfig());
+    const double engineFloor = EngineFloor(e);
+    std::vector<float> values(n);
+    engine::GameObject& owner = *engine::GameObject::Create("screen");
+    for (int i = 0; i < n; ++i) {
+        float* v = &values[i];
+        MiniAnimate::MiniTo(owner, [v] { return *v; }, [v](float x) { *v = x; }, 1.0f, DurationOf(i),
+                            MiniCurve::InOutQuad)
+            .SetLoops(-1, LoopType::Yoyo);
+    }
+    std::vector<float> plainValues(n);
+    std::vector<PlainTween> plain(n);
+    for (int i = 0; i < n; ++i) plain[i] = PlainTween{0, 1, 0, DurationOf(i), &plainValues[i]};
+    const float dt = static_cast<float>(BenchConfig().frameDelta);
+    e.RunFrames(120);  // every animation past its first turn
+    for (int i = 0; i < 120; ++i) StepPlain(plain, dt);
+
+    using Clock = std::chrono::steady_clock;
+    Clock::duration ours{}, floor{};
+    unsigned long long allocations = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        const unsigned long long before = g_allocations;
+        auto t0 = Clock::now();
+        for (int f = 0; f < kBatch; ++f) e.Step();
+        auto t1 = Clock::now();
+        allocations += g_allocations - before;
+        for (int f = 0; f < kBatch; ++f) StepPlain(plain, dt);
+        auto t2 = Clock::now();
+        ours += t1 - t0;
+        floor += t2 - t1;
+        frames += kBatch;
+    }
+    benchmark::DoNotOptimize(values.data());
+    benchmark::DoNotOptimize(plainValues.data());
+    const double steps = static_cast<double>(frames) * n;
+    const double oursNs = std::chrono::duration<double, std::nano>(ours).count() / steps;
+    const double floorNs = std::chrono::duration<double, std::nano>(floor).count() / steps;
+    state.counters["ns_per_tween_step"] = oursNs;
+    state.counters["floor_ns_per_step"] = floorNs;
+    state.counters["ratio_to_floor"] = oursNs / floorNs;
+    state.counters["tween_allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames) - engineFloor;
+}
+BENCHMARK(BM_InOutQuadVsFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_PooledRestarts(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);

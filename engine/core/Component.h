@@ -4,8 +4,10 @@
 // OnEnable, Start (before the first FixedUpdate/Update), FixedUpdate, Update, LateUpdate,
 // OnDisable, OnDestroy (at the end of the frame of Destroy), plus the application's focus,
 // pause and quit.
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +51,13 @@ public:
 class Component : public Object {
 public:
     ~Component() override = default;
+
+    // Components come from pools by size: those of one type lie close together, so a frame
+    // walking many of them reads packed memory.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t align);
+    static void operator delete(void* p, std::size_t size, std::align_val_t align) noexcept;
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
@@ -142,8 +151,10 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledState_ = false;  // OnEnable delivered and not yet undone by OnDisable
+    uint8_t frameCallbacks_ = 7; // bit k: overrides frame callback k (fixed, update, late)
     int listIndex_ = -1;         // slot in the world's list of enabled behaviours
     int startIndex_ = -1;        // slot in the world's list of behaviours awaiting Start
+    int callbackIndex_[3] = {-1, -1, -1};  // slots in the world's per-callback lists
     std::vector<std::shared_ptr<detail::ScopeState>> routines_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
+#include "engine/tasks/SizePool.h"
 
 namespace engine {
 namespace {
@@ -58,6 +59,15 @@ void Behaviour::StopAllRoutines() {
     for (auto& s : list) s->Cancel();
 }
 
+// --- Component -------------------------------------------------------------------------------
+
+void* Component::operator new(std::size_t size) { return detail::PoolAllocate(size); }
+void Component::operator delete(void* p, std::size_t size) noexcept { detail::PoolFree(p, size); }
+void* Component::operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+void Component::operator delete(void* p, std::size_t size, std::align_val_t align) noexcept {
+    ::operator delete(p, size, align);
+}
+
 // --- GameObject ------------------------------------------------------------------------------
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
@@ -77,6 +87,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
         raw->scene_ = p.scene_;
         raw->parent_ = &p;
         p.children_.push_back(std::move(obj));
+        w.HierarchyChanged();
         if (p.IsDestroyed()) {
             // Born under a dying parent: it dies with it, never awake.
             w.QueueDestroy(*raw);

@@ -17,6 +17,35 @@ struct ObjectId {
 };
 
 class TaskScope;
+class Object;
+
+namespace detail {
+// The slot table behind ObjectIds. A slot keeps its object from construction to the destructor;
+// `live` ends at Destroy(), the generation changes when the memory goes. Slot 0 stays empty so
+// a default ObjectId never resolves. Never destroyed: objects may be released after static
+// destructors have run.
+struct ObjectSlot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+    bool live = false;
+};
+struct ObjectSlots {
+    ObjectSlot* slots = nullptr;
+    uint32_t count = 0;  // slots made, slot 0 included
+    uint32_t capacity = 0;
+    uint32_t* free = nullptr;  // indices of released slots
+    uint32_t freeCount = 0;
+    uint32_t freeCapacity = 0;
+};
+extern ObjectSlots g_objectSlots;
+
+// The slot an id names while its generation holds; nullptr for a stale or empty id.
+inline const ObjectSlot* SlotOf(ObjectId id) {
+    if (id.index == 0 || id.index >= g_objectSlots.count) return nullptr;
+    const ObjectSlot& slot = g_objectSlots.slots[id.index];
+    return slot.generation == id.generation ? &slot : nullptr;
+}
+}  // namespace detail
 
 class Object {
 public:
@@ -31,11 +60,24 @@ public:
     // Tasks tied to this object end, without resuming, when it is destroyed.
     TaskScope& Tasks();
 
-    // Looks up a live object; nullptr for a stale or empty id.
-    static Object* Resolve(ObjectId id);
+    // Looks up a live object; nullptr for a stale or empty id. Inline: every Ref and owner
+    // check comes here.
+    static Object* Resolve(ObjectId id) {
+        const detail::ObjectSlot* slot = detail::SlotOf(id);
+        return slot && slot->live ? slot->object : nullptr;
+    }
+    // Resolve for an id some object was given (never a default id): true while that object
+    // lives. One load and two compares, for checks made very often (tween owners).
+    static bool IsLive(ObjectId issued) {
+        const detail::ObjectSlot& slot = detail::g_objectSlots.slots[issued.index];
+        return slot.generation == issued.generation && slot.live;
+    }
     // Also finds an object that is destroyed but not yet released (the end-of-frame queue);
     // nullptr once its memory is gone.
-    static Object* ResolveUnreleased(ObjectId id);
+    static Object* ResolveUnreleased(ObjectId id) {
+        const detail::ObjectSlot* slot = detail::SlotOf(id);
+        return slot ? slot->object : nullptr;
+    }
 
 protected:
     Object();

@@ -147,9 +147,36 @@ void World::ForEachObject(const std::function<void(GameObject&)>& fn, bool inclu
 
 // --- activation ------------------------------------------------------------------------------
 
+namespace {
+// The frame callbacks a behaviour's class overrides, from the functions its vtable holds
+// against those of a class that overrides none.
+class NoFrameCallbacks final : public Behaviour {};
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+using Callback = void (*)(Behaviour*);
+template <void (Behaviour::*F)()>
+Callback Bound(Behaviour& b) {
+    return (Callback)(b.*F);
+}
+#pragma GCC diagnostic pop
+
+uint8_t FrameCallbacksOf(Behaviour& b) {
+    // Made once and kept: its functions are the defaults, whatever run asks.
+    static Behaviour& plain = *new NoFrameCallbacks;
+    uint8_t mask = 0;
+    if (Bound<&Behaviour::FixedUpdate>(b) != Bound<&Behaviour::FixedUpdate>(plain)) mask |= 1;
+    if (Bound<&Behaviour::Update>(b) != Bound<&Behaviour::Update>(plain)) mask |= 2;
+    if (Bound<&Behaviour::LateUpdate>(b) != Bound<&Behaviour::LateUpdate>(plain)) mask |= 4;
+    return mask;
+}
+}  // namespace
+
 void World::OnComponentAttached(Component& c) {
+    HierarchyChanged();
     auto* b = dynamic_cast<Behaviour*>(&c);
     if (!b) return;
+    b->frameCallbacks_ = FrameCallbacksOf(*b);
     GameObject& g = c.gameObject();
     if (InBatch() || !g.inHierarchy_) return;  // woken when the object becomes active
     b->awoken_ = true;
@@ -237,12 +264,22 @@ void World::AddToList(Behaviour& b) {
     b.listIndex_ = static_cast<int>(behaviours_.size());
     behaviours_.push_back(&b);
     ++enabledCount_;
+    for (int k = 0; k < 3; ++k) {
+        if (!(b.frameCallbacks_ & (1u << k))) continue;
+        b.callbackIndex_[k] = static_cast<int>(callbackLists_[k].size());
+        callbackLists_[k].push_back(Listed{&b, b.started_});
+    }
 }
 
 void World::RemoveFromList(Behaviour& b) {
     if (b.listIndex_ < 0) return;
     behaviours_[static_cast<size_t>(b.listIndex_)] = nullptr;
     b.listIndex_ = -1;
+    for (int k = 0; k < 3; ++k) {
+        if (b.callbackIndex_[k] < 0) continue;
+        callbackLists_[k][static_cast<size_t>(b.callbackIndex_[k])] = Listed{nullptr, false};
+        b.callbackIndex_[k] = -1;
+    }
     --enabledCount_;
     holes_ = true;
 }
@@ -268,6 +305,16 @@ void World::Compact() {
         behaviours_[out++] = b;
     }
     behaviours_.resize(out);
+    for (int k = 0; k < 3; ++k) {
+        std::vector<Listed>& list = callbackLists_[k];
+        size_t kept = 0;
+        for (const Listed& e : list) {
+            if (!e.behaviour) continue;
+            e.behaviour->callbackIndex_[k] = static_cast<int>(kept);
+            list[kept++] = e;
+        }
+        list.resize(kept);
+    }
     holes_ = false;
 }
 
@@ -281,6 +328,8 @@ void World::RunStarts() {
         starting_[i] = nullptr;
         b->startIndex_ = -1;
         b->started_ = true;
+        for (int k = 0; k < 3; ++k)
+            if (b->callbackIndex_[k] >= 0) callbackLists_[k][static_cast<size_t>(b->callbackIndex_[k])].started = true;
         b->Start();
     }
     starting_.clear();
@@ -299,9 +348,30 @@ void World::Walk(Fn&& fn) {
     --walking_;
 }
 
-void World::RunFixedUpdate() { Walk([](Behaviour& b) { b.FixedUpdate(); }); }
-void World::RunUpdate() { Walk([](Behaviour& b) { b.Update(); }); }
-void World::RunLateUpdate() { Walk([](Behaviour& b) { b.LateUpdate(); }); }
+template <int K>
+void World::WalkCallback() {
+    Compact();
+    ++walking_;
+    // Behaviours enabled during the walk wait for the next one. Indexed: callbacks may grow the
+    // list.
+    std::vector<Listed>& list = callbackLists_[K];
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Listed e = list[i];
+        if (!e.started) continue;  // also a hole
+        if constexpr (K == 0)
+            e.behaviour->FixedUpdate();
+        else if constexpr (K == 1)
+            e.behaviour->Update();
+        else
+            e.behaviour->LateUpdate();
+    }
+    --walking_;
+}
+
+void World::RunFixedUpdate() { WalkCallback<0>(); }
+void World::RunUpdate() { WalkCallback<1>(); }
+void World::RunLateUpdate() { WalkCallback<2>(); }
 void World::SendFocus(bool hasFocus) { Walk([&](Behaviour& b) { b.OnApplicationFocus(hasFocus); }); }
 void World::SendPause(bool paused) { Walk([&](Behaviour& b) { b.OnApplicationPause(paused); }); }
 void World::SendQuit() { Walk([](Behaviour& b) { b.OnApplicationQuit(); }); }
@@ -321,12 +391,14 @@ void World::MarkTree(GameObject& g) {
 
 void World::QueueDestroy(GameObject& object) {
     if (object.IsDestroyed()) return;
+    HierarchyChanged();
     MarkTree(object);
     destroyObjects_.push_back(object.Id());
 }
 
 void World::QueueDestroy(Component& c) {
     if (c.IsDestroyed()) return;
+    HierarchyChanged();
     if (auto* b = dynamic_cast<Behaviour*>(&c)) Unlist(*b);
     c.MarkDestroyed();
     destroyComponents_.push_back(c.Id());
@@ -395,12 +467,14 @@ void World::FlushDestroyed() {
 }
 
 void World::AddRoot(std::unique_ptr<GameObject> object, Scene& scene) {
+    HierarchyChanged();
     object->scene_ = &scene;
     object->parent_ = nullptr;
     scene.roots_.push_back(std::move(object));
 }
 
 std::unique_ptr<GameObject> World::TakeFromParent(GameObject& g) {
+    HierarchyChanged();
     auto take = [&](std::vector<std::unique_ptr<GameObject>>& list) -> std::unique_ptr<GameObject> {
         for (auto it = list.begin(); it != list.end(); ++it)
             if (it->get() == &g) {

@@ -116,6 +116,10 @@ public:
     bool InBatch() const { return batchDepth_ > 0; }
 
     size_t EnabledBehaviourCount() const { return enabledCount_; }
+    // Changes whenever an object moves in the hierarchy or a component comes or goes: caches of
+    // what lies above or beside a component hold while it stays the same.
+    uint64_t HierarchyVersion() const { return hierarchyVersion_; }
+    void HierarchyChanged() { ++hierarchyVersion_; }
     size_t PendingDestroyCount() const { return destroyObjects_.size() + destroyComponents_.size(); }
 
     // Engine-internal: used by GameObject, Component and Destroy().
@@ -145,6 +149,8 @@ private:
     bool BuildScene(const std::string& name, LoadSceneMode mode, std::string& error);
     template <class Fn>
     void Walk(Fn&& fn);
+    template <int K>
+    void WalkCallback();
 
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* active_ = nullptr;
@@ -155,6 +161,13 @@ private:
     SceneExists sourceHas_;
 
     std::vector<Behaviour*> behaviours_;  // enabled ones; null holes while a walk is running
+    // Per frame callback (fixed update, update, late update), the enabled behaviours that
+    // override it. An entry carries what the walk tests, so a pass reads the list and calls.
+    struct Listed {
+        Behaviour* behaviour;
+        bool started;
+    };
+    std::vector<Listed> callbackLists_[3];
     size_t enabledCount_ = 0;
     std::vector<Behaviour*> starting_;    // enabled but not yet started
     int walking_ = 0;                     // >0 while a callback walk runs: removals leave holes
@@ -166,6 +179,7 @@ private:
     std::vector<ObjectId> destroyComponents_;
     int batchDepth_ = 0;
     std::vector<Ref<GameObject>> batchRoots_;
+    uint64_t hierarchyVersion_ = 1;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/tasks/Scheduler.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 Scheduler* g_current = nullptr;
@@ -15,7 +17,9 @@ Scheduler* Scheduler::Current() { return g_current; }
 
 void Scheduler::ScheduleDelay(double seconds, DelayType type, const detail::WaitEntryPtr& entry) {
     double due = Now(type) + (seconds > 0 ? seconds : 0.0);
-    delays_[static_cast<int>(type)].push(DelayItem{due, order_++, entry});
+    DelayHeap& heap = delays_[static_cast<int>(type)];
+    heap.push_back(DelayItem{due, order_++, entry});
+    std::push_heap(heap.begin(), heap.end(), std::greater<DelayItem>());
 }
 
 size_t Scheduler::PendingDelays() const {
@@ -34,16 +38,31 @@ void Scheduler::RunTaskPhase() {
 
     for (int type = 0; type < 3; ++type) {
         DelayHeap& heap = delays_[type];
-        double now = Now(static_cast<DelayType>(type));
-        // A delay scheduled by a resumed task is due no earlier than now + its length, so this
-        // loop ends even when tasks keep scheduling zero-length delays... unless they are due now:
-        // those are limited to the items present when the phase began.
-        size_t budget = heap.size();
-        while (!heap.empty() && budget-- > 0 && heap.top().due <= now + 1e-9) {
-            detail::WaitEntryPtr e = heap.top().entry;
-            heap.pop();
-            detail::CompleteWait(e, false);
+        if (heap.empty()) continue;  // no clock read for a kind nobody waits on
+        const double now = Now(static_cast<DelayType>(type));
+        // Every delay due now is taken in one batch, in order, before any of them resumes: one
+        // a resumed task schedules waits for the next phase, even when zero-length.
+        due_.clear();
+        const auto isDue = [now](const DelayItem& item) { return item.due <= now + 1e-9; };
+        // A few due ones come off the heap; many are split off in one pass, sorted, and the
+        // heap is rebuilt from the rest.
+        constexpr int kPops = 8;
+        int popped = 0;
+        while (!heap.empty() && isDue(heap.front()) && popped++ < kPops) {
+            std::pop_heap(heap.begin(), heap.end(), std::greater<DelayItem>());
+            if (!heap.back().entry->done) due_.push_back(std::move(heap.back().entry));
+            heap.pop_back();
         }
+        if (!heap.empty() && isDue(heap.front())) {
+            auto firstDue = std::partition(heap.begin(), heap.end(), [&](const DelayItem& item) { return !isDue(item); });
+            std::sort(firstDue, heap.end(), [](const DelayItem& a, const DelayItem& b) { return b > a; });  // by due, then order
+            for (auto it = firstDue; it != heap.end(); ++it)
+                if (!it->entry->done) due_.push_back(std::move(it->entry));
+            heap.erase(firstDue, heap.end());
+            std::make_heap(heap.begin(), heap.end(), std::greater<DelayItem>());
+        }
+        for (size_t i = 0; i < due_.size(); ++i) detail::CompleteWait(due_[i], false);
+        due_.clear();
     }
 
     RunWaitUntils();

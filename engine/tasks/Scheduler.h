@@ -4,7 +4,6 @@
 // it without calling anything of the game.
 #include <cstdint>
 #include <functional>
-#include <queue>
 #include <vector>
 
 #include "engine/tasks/Task.h"
@@ -47,12 +46,14 @@ private:
         detail::WaitEntryPtr entry;
         bool operator>(const DelayItem& o) const { return due != o.due ? due > o.due : order > o.order; }
     };
-    using DelayHeap = std::priority_queue<DelayItem, std::vector<DelayItem>, std::greater<DelayItem>>;
+    // A min-heap on (due, order), kept with the std heap functions so items move out whole.
+    using DelayHeap = std::vector<DelayItem>;
 
     void RunWaitUntils();
 
     ClockFn clock_;
     DelayHeap delays_[3];  // by DelayType
+    std::vector<detail::WaitEntryPtr> due_;  // the delays of this task phase, taken before any resumes
     uint64_t order_ = 0;
     std::vector<detail::WaitEntryPtr> nextFrame_;
     std::vector<detail::WaitEntryPtr> nextFrameRunning_;

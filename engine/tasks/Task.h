@@ -28,6 +28,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/tasks/SizePool.h"
 #include "engine/tasks/TaskScope.h"
 
 namespace engine {
@@ -154,7 +155,11 @@ struct MarkSuspend {
 };
 
 struct PromiseBase {
-    FrameLifePtr life = std::make_shared<FrameLife>();
+    FrameLifePtr life = std::allocate_shared<FrameLife>(PoolAllocator<FrameLife>{});
+
+    // Frames come from the size pools: a task that ends gives its memory to the next one.
+    static void* operator new(std::size_t size) { return PoolAllocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { PoolFree(p, size); }
 
     struct EagerStart {
         bool await_ready() noexcept { return false; }
@@ -217,7 +222,7 @@ struct PromiseBase {
 
 template <class T>
 struct TaskPromise : PromiseBase {
-    std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
+    std::shared_ptr<TaskState<T>> state = std::allocate_shared<TaskState<T>>(PoolAllocator<TaskState<T>>{});
     Task<T> get_return_object();
     template <class U>
     void return_value(U&& v) {
@@ -227,7 +232,7 @@ struct TaskPromise : PromiseBase {
 
 template <>
 struct TaskPromise<void> : PromiseBase {
-    std::shared_ptr<TaskState<void>> state = std::make_shared<TaskState<void>>();
+    std::shared_ptr<TaskState<void>> state = std::allocate_shared<TaskState<void>>(PoolAllocator<TaskState<void>>{});
     Task<void> get_return_object();
     void return_void() {}
 };
@@ -466,7 +471,7 @@ struct WaitAwaiter {
     bool await_ready() const { return token.IsCancellationRequested(); }
     template <class P>
     void await_suspend(std::coroutine_handle<P> h) {
-        entry = std::make_shared<WaitEntry>();
+        entry = std::allocate_shared<WaitEntry>(PoolAllocator<WaitEntry>{});
         entry->life = h.promise().life;
         entry->life->wait = entry;
         entry->token = token;

@@ -2,23 +2,41 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiScreen.h"
 
 namespace engine {
 
-bool Canvas::IsRootCanvas() const {
+void Canvas::CacheHierarchy() const {
+    World* world = World::Current();
+    const uint64_t version = world ? world->HierarchyVersion() : 0;
+    if (version != 0 && version == cachedVersion_) return;
+    auto* self = const_cast<Canvas*>(this);
+    Canvas* root = self;
     for (GameObject* g = gameObject().ParentObject(); g; g = g->ParentObject())
-        if (g->GetComponent<Canvas>()) return false;
-    return true;
+        if (auto* c = g->GetComponent<Canvas>()) root = c;
+    cachedRoot_ = root == this;
+    cachedRootCanvas_ = root;
+    cachedRect_ = GetComponent<RectTransform>();
+    cachedScaler_ = GetComponent<CanvasScaler>();
+    cachedVersion_ = version;
+}
+
+bool Canvas::IsRootCanvas() const {
+    CacheHierarchy();
+    return cachedRoot_;
 }
 
 Canvas* Canvas::RootCanvas() {
-    Canvas* root = this;
-    for (GameObject* g = gameObject().ParentObject(); g; g = g->ParentObject())
-        if (auto* c = g->GetComponent<Canvas>()) root = c;
-    return root;
+    CacheHierarchy();
+    return cachedRootCanvas_;
+}
+
+RectTransform* Canvas::CachedRect() {
+    CacheHierarchy();
+    return cachedRect_;
 }
 
 float Canvas::ScaleFactor() {
@@ -28,11 +46,11 @@ float Canvas::ScaleFactor() {
 }
 
 void Canvas::RefreshLayout() {
-    if (refreshing_ || renderMode_ == RenderMode::WorldSpace || !IsRootCanvas()) return;
-    auto* rt = GetComponent<RectTransform>();
-    if (!rt) return;
+    if (refreshing_ || renderMode_ == RenderMode::WorldSpace) return;
+    RectTransform* rt = CachedRect();  // refreshes the root flag too
+    if (!cachedRoot_ || !rt) return;
     Vector2 screen = UiScreen::Size();
-    auto* scaler = GetComponent<CanvasScaler>();
+    CanvasScaler* scaler = cachedScaler_;
     float scale = scaler ? scaler->ScaleFactorFor(screen) : 1.f;
     if (applied_ && screen == appliedScreen_ && scale == appliedScale_) return;
 

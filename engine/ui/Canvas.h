@@ -11,6 +11,9 @@
 
 namespace engine {
 
+class CanvasScaler;
+class RectTransform;
+
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 class Canvas : public Behaviour {
@@ -46,6 +49,10 @@ public:
     const FieldTable* Fields() const override;
 
 private:
+    RectTransform* CachedRect();
+    // Refreshes the cached hierarchy facts when the hierarchy changed since they were taken.
+    void CacheHierarchy() const;
+
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
@@ -53,6 +60,13 @@ private:
     Vector2 appliedScreen_{};   // screen pixels of the last layout
     float appliedScale_ = 1;    // scale factor of the last layout
     bool refreshing_ = false;   // guards the layout reads made while laying out
+    // What the hierarchy said at `cachedVersion_` (the world's hierarchy version): every frame
+    // asks, it rarely changes.
+    mutable uint64_t cachedVersion_ = 0;
+    mutable bool cachedRoot_ = true;
+    mutable Canvas* cachedRootCanvas_ = nullptr;
+    mutable RectTransform* cachedRect_ = nullptr;
+    mutable CanvasScaler* cachedScaler_ = nullptr;
 };
 
 }  // namespace engine

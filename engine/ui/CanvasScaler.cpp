@@ -20,7 +20,9 @@ float CanvasScaler::ScaleFactor() const { return ScaleFactorFor(UiScreen::Size()
 
 float CanvasScaler::ScaleFactorFor(Vector2 screen) const {
     if (mode_ == CanvasScaleMode::ConstantPixelSize) return constantScale_ > 0 ? constantScale_ : 1.f;
-    return BlendedScale(screen, reference_, match_);
+    if (!(screen == last_.screen && reference_ == last_.reference && match_ == last_.match))
+        last_ = Blended{screen, reference_, match_, BlendedScale(screen, reference_, match_)};
+    return last_.scale;
 }
 
 namespace {

@@ -40,6 +40,15 @@ private:
     Vector2 reference_{1080.f, 1920.f};
     float match_ = 0.f;
     float constantScale_ = 1.f;
+    // The last blended factor and what it was computed from: the screen rarely changes, and
+    // every frame asks.
+    struct Blended {
+        Vector2 screen{-1.f, -1.f};
+        Vector2 reference{};
+        float match = 0;
+        float scale = 1;
+    };
+    mutable Blended last_;
 };
 
 }  // namespace engine

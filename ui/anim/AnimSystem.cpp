@@ -14,6 +14,8 @@
 
 namespace MiniAnimation {
 
+// The step records of a block's animations lie side by side, one cache line each, ahead of the
+// animations themselves: stepping streams through the records alone.
 struct AnimSystem::NodeBlock {
     static constexpr int kSize = 64;
     NodeBlock() = default;
@@ -25,6 +27,7 @@ struct AnimSystem::NodeBlock {
     MiniAnimNode* At(int i) { return std::launder(reinterpret_cast<MiniAnimNode*>(storage)) + i; }
     bool Full() const { return made == kSize; }
 
+    StepRecord records[kSize];
     alignas(MiniAnimNode) unsigned char storage[kSize * sizeof(MiniAnimNode)];
     int made = 0;
 };
@@ -73,7 +76,7 @@ MiniAnimNode* AnimSystem::Take() {
     } else {
         if (blocks_.empty() || blocks_.back()->Full()) blocks_.push_back(std::make_unique<NodeBlock>());
         NodeBlock& block = *blocks_.back();
-        node = new (block.At(block.made)) MiniAnimNode(*this, static_cast<int>(nodes_.size()));
+        node = new (block.At(block.made)) MiniAnimNode(*this, static_cast<int>(nodes_.size()), block.records[block.made]);
         ++block.made;
         nodes_.push_back(node);
     }
@@ -101,7 +104,7 @@ MiniAnimNode* AnimSystem::Resolve(int key, uint64_t use) const {
 void AnimSystem::Activate(MiniAnimNode* node) {
     if (node->IsListed()) return;
     node->SetListed(true);
-    active_.push_back(Entry{node, node->Use()});
+    active_.push_back(Active{static_cast<uint32_t>(node->Key()), node->Record().use});
 }
 
 void AnimSystem::DeferRecycle(MiniAnimNode* node) {
@@ -162,17 +165,29 @@ void AnimSystem::Tick(float scaledDelta, float unscaledDelta) {
     const size_t count = active_.size();
     size_t kept = 0;
     for (size_t i = 0; i < count; ++i) {
-        const Entry e = active_[i];
-        if (e.node->Use() != e.use) continue;
-        switch (e.node->Step(scaledDelta, unscaledDelta)) {
+        const Active e = active_[i];
+        NodeBlock& block = *blocks_[e.key / NodeBlock::kSize];
+        StepRecord& record = block.records[e.key % NodeBlock::kSize];
+        if (record.use != e.use) continue;  // that use ended; the node may serve another
+        const MiniAnimNode::FastResult fast = MiniAnimNode::FastStep(record, scaledDelta, unscaledDelta);
+        if (fast == MiniAnimNode::FastResult::Stepped) {
+            if (kept != i) active_[kept] = e;
+            ++kept;
+            continue;
+        }
+        MiniAnimNode* node = block.At(static_cast<int>(e.key % NodeBlock::kSize));
+        const MiniAnimNode::StepResult result = fast == MiniAnimNode::FastResult::Threw
+                                                    ? node->SetterFailed()
+                                                    : node->Step(scaledDelta, unscaledDelta);
+        switch (result) {
             case MiniAnimNode::StepResult::Keep:
                 active_[kept++] = e;
                 break;
             case MiniAnimNode::StepResult::Drop:
-                if (e.node->Use() == e.use) e.node->SetListed(false);
+                if (record.use == e.use) node->SetListed(false);
                 break;
             case MiniAnimNode::StepResult::Recycle:
-                Recycle(e.node);
+                Recycle(node);
                 break;
         }
     }

@@ -17,6 +17,7 @@
 namespace MiniAnimation {
 
 class MiniAnimNode;
+struct StepRecord;
 class MiniAnimate;
 class MiniSequence;
 class IntervalNode;
@@ -70,6 +71,12 @@ private:
         MiniAnimNode* node;
         uint64_t use;  // the use that joined the list; a recycled node's entry is stale
     };
+    // A running animation, by pool key: the step reads its record, the node only at the turns
+    // of a pass.
+    struct Active {
+        uint32_t key;
+        uint32_t use;  // the record's use when it joined; a recycled node's entry is stale
+    };
 
     static AnimSystem* FindIn(engine::Loop* loop);
     static AnimSystem* Make();
@@ -85,7 +92,7 @@ private:
     std::vector<std::unique_ptr<NodeBlock>> blocks_;
     std::vector<MiniAnimNode*> nodes_;  // every animation made in this run, by key
     std::vector<MiniAnimNode*> free_;                   // back in the pool
-    std::vector<Entry> active_;                         // stepped each tween phase
+    std::vector<Active> active_;                        // stepped each tween phase
     std::vector<Entry> deferred_;                       // killed: return at the next tween phase
     std::vector<Entry> deferredRunning_;
     std::vector<IntervalNode*> intervals_;

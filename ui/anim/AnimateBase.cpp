@@ -6,58 +6,15 @@ namespace MiniAnimation {
 namespace {
 constexpr double kPi = 3.141592653589793;
 
-// x^p for the small whole powers of the curves: multiplications, not the general std::pow,
-// which costs more than the rest of a tween step.
-double IntPow(double x, int p) {
-    if (p < 0) return 1 / IntPow(x, -p);
+// base^p for any whole p, by squaring: multiplications only.
+double WholePower(double base, int p) {
+    unsigned n = p < 0 ? 0u - static_cast<unsigned>(p) : static_cast<unsigned>(p);
     double r = 1;
-    for (int i = 0; i < p; ++i) r *= x;
-    return r;
+    for (double b = base; n > 0; n >>= 1, b *= b)
+        if (n & 1u) r *= b;
+    return p < 0 ? 1 / r : r;
 }
 }  // namespace
-
-double AnimateBase::Back(double x, LEaseMode mode) {
-    switch (mode) {
-        case LEaseMode::EaseIn:  // 2.70158·x³ − 1.70158·x²
-            return 2.70158 * x * x * x - 1.70158 * x * x;
-        case LEaseMode::EaseOut:  // 2.70158·(x − 1)³ + 1 + 1.70158·(x − 1)²
-            return 2.70158 * IntPow(x - 1, 3) + 1 + 1.70158 * IntPow(x - 1, 2);
-        case LEaseMode::EaseInOut: {  // a = 7.189819·x; x < 0.5: 0.5·(a − 2.5949095)·(2x)²; else 0.5·((a − 4.5949095)·(2x − 2)² + 2)
-            double a = 7.189819 * x;
-            if (x < 0.5) return 0.5 * (a - 2.5949095) * (2 * x) * (2 * x);
-            return 0.5 * ((a - 4.5949095) * (2 * x - 2) * (2 * x - 2) + 2);
-        }
-    }
-    return 0;
-}
-
-double AnimateBase::BounceOut(double x) {
-    const double n = 7.5625;
-    if (x < 0.36363636363636365) return n * x * x;  // 7.5625·x²
-    if (x < 0.7272727272727273) {                    // 7.5625·(x − 6/11)² + 0.75
-        double d = x - 0.5454545454545454;
-        return n * d * d + 0.75;
-    }
-    if (x < 0.9090909090909091) {  // 7.5625·(x − 9/11)² + 0.9375
-        double d = x - 0.8181818181818182;
-        return n * d * d + 0.9375;
-    }
-    double d = x - 0.9545454545454546;  // 7.5625·(x − 21/22)² + 0.984375
-    return n * d * d + 0.984375;
-}
-
-double AnimateBase::Bounce(double x, LEaseMode mode) {
-    switch (mode) {
-        case LEaseMode::EaseIn:  // 1 − BounceOut(1 − x)
-            return 1 - BounceOut(1 - x);
-        case LEaseMode::EaseOut:  // BounceOut(x)
-            return BounceOut(x);
-        case LEaseMode::EaseInOut:  // x < 0.5: 0.5·(1 − BounceOut(1 − 2x)); else 0.5·(BounceOut(2x − 1) + 1)
-            if (x < 0.5) return 0.5 * (1 - BounceOut(1 - 2 * x));
-            return 0.5 * (BounceOut(2 * x - 1) + 1);
-    }
-    return 0;
-}
 
 double AnimateBase::Circle(double x, LEaseMode mode) {
     switch (mode) {
@@ -75,12 +32,12 @@ double AnimateBase::Circle(double x, LEaseMode mode) {
 double AnimateBase::Power(double x, LEaseMode mode, int power) {
     switch (mode) {
         case LEaseMode::EaseIn:  // x^p
-            return IntPow(x, power);
+            return WholePower(x, power);
         case LEaseMode::EaseOut:  // 1 − (1 − x)^p
-            return 1 - IntPow(1 - x, power);
+            return 1 - WholePower(1 - x, power);
         case LEaseMode::EaseInOut:  // x < 0.5: 2^(p − 1)·x^p; else 1 − 0.5·(2 − 2x)^p
-            if (x < 0.5) return IntPow(2, power - 1) * IntPow(x, power);
-            return 1 - 0.5 * IntPow(2 - 2 * x, power);
+            if (x < 0.5) return WholePower(2, power - 1) * WholePower(x, power);
+            return 1 - 0.5 * WholePower(2 - 2 * x, power);
     }
     return 0;
 }

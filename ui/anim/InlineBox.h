@@ -20,17 +20,16 @@ public:
     T& Emplace(Args&&... args) {
         static_assert(std::is_base_of_v<Base, T>);
         Clear();
+        T* made;
         if constexpr (sizeof(T) <= Size && alignof(T) <= alignof(std::max_align_t)) {
-            T* made = new (storage_) T(std::forward<Args>(args)...);
-            ptr_ = made;
+            made = new (storage_) T(std::forward<Args>(args)...);
             heap_ = false;
-            return *made;
         } else {
-            T* made = new T(std::forward<Args>(args)...);
-            ptr_ = made;
+            made = new T(std::forward<Args>(args)...);
             heap_ = true;
-            return *made;
         }
+        ptr_ = made;
+        return *made;
     }
 
     void Clear() {
@@ -48,9 +47,10 @@ public:
     explicit operator bool() const { return ptr_ != nullptr; }
 
 private:
-    Base* ptr_ = nullptr;  // first: read before the object, which starts the storage
-    bool heap_ = false;    // too big for the storage: allocated instead
+    // The storage first: the object it holds is what its user reads, the bookkeeping is not.
     alignas(std::max_align_t) unsigned char storage_[Size];
+    Base* ptr_ = nullptr;
+    bool heap_ = false;  // too big for the storage: allocated instead
 };
 
 }  // namespace MiniAnimation

@@ -11,21 +11,34 @@ constexpr const char* kSetterWarning = "MiniAnim:执行Setter出错,可能是set
 constexpr const char* kGetterWarning = "MiniAnim:读取起始值出错,可能是getter的目标对象被销毁,自动结束动画";
 }  // namespace
 
-MiniAnimNode::MiniAnimNode(AnimSystem& system, int key) : system_(system), key_(key) {}
-MiniAnimNode::~MiniAnimNode() = default;
+MiniAnimNode::MiniAnimNode(AnimSystem& system, int key, StepRecord& record)
+    : record_(record), key_(key), system_(system) {
+    MirrorUse();
+}
+
+MiniAnimNode::~MiniAnimNode() { ClearPass(); }
+
+void MiniAnimNode::ClearPass() {
+    pass_ = nullptr;
+    passBox_.Clear();  // releases what the getter captured
+    if (stepInRecord_) {
+        record_.pass->~StepPass();  // and the setter
+        stepInRecord_ = false;
+    } else {
+        stepBox_.Clear();
+    }
+    record_.pass = nullptr;
+}
 
 void MiniAnimNode::Complete() {
     const uint64_t use = Use();
     onCompleted_.CallAll([&] { return Use() == use; });
 }
 
-float MiniAnimNode::CurvedPer(float timer) const {
-    if (useAnimationCurve_) return animationCurve_.Evaluate(timer);
-    return static_cast<float>(EaseCurve::Evalute(miniCurve_, timer));
-}
+float MiniAnimNode::KeyframedPer(float timer) const { return animationCurve_.Evaluate(timer); }
 
 void MiniAnimNode::Kill(bool complete) {
-    if (timelineMode_) {
+    if (record_.Has(StepRecord::kTimeline)) {
         if (isUsed_) timeline_->Abort();
         return;
     }
@@ -33,9 +46,9 @@ void MiniAnimNode::Kill(bool complete) {
     for (size_t i = 0; i < children.size(); ++i)
         if (SequenceNode* child = children[i].Get()) child->Kill(complete);
     if (!isUsed_) return;
-    miniCurve_ = MiniCurve::None;
+    SetCurve(MiniCurve::None);
     killWithComplete_ = complete;
-    canceled_ = true;
+    record_.Set(StepRecord::kCanceled, true);
     system_.DeferRecycle(this);
     Resolve(false);
 }
@@ -44,48 +57,48 @@ void MiniAnimNode::Reset() {
     lastUse_ = Use();
     lastFinished_ = ResolvedTrue();
     BeginNewUse();
-    pass_.Clear();  // releases what the getter and setter captured
-    if (timelineMode_) timeline_->Reset();
-    timelineMode_ = false;
+    MirrorUse();
+    ClearPass();  // releases what the getter and setter captured
+    if (record_.Has(StepRecord::kTimeline)) timeline_->Reset();
+    record_.Set(StepRecord::kTimeline, false);
     // The owner stays until the next use names its own: it is never asked while the node rests.
     listed_ = false;
     killWithComplete_ = false;
-    useAnimationCurve_ = false;
-    miniCurve_ = MiniCurve::None;
+    SetCurve(MiniCurve::None);
     if (animationCurve_.KeyCount() > 0) animationCurve_ = engine::AnimationCurve();
     onCompleted_.Reset();
     Resume();
     loopTime_ = 0;
-    positivePathDir_ = true;
-    unscaled_ = false;
-    state_ = PassState::Idle;
-    canceled_ = false;
+    record_.Set(StepRecord::kBackwards, false);
+    record_.Set(StepRecord::kUnscaled, false);
+    record_.Set(StepRecord::kCanceled, false);
+    SetState(PassState::Idle);
     recorded_ = false;
 }
 
 void MiniAnimNode::BeginPass(float duration) {
-    duration_ = duration;
-    timer_ = 0;
-    canceled_ = false;
+    record_.duration = duration;
+    record_.timer = 0;
+    record_.Set(StepRecord::kCanceled, false);
     recorded_ = false;
-    state_ = PassState::Starting;
+    SetState(PassState::Starting);
     system_.Activate(this);
 }
 
 Timeline& MiniAnimNode::BeginTimeline(float duration, bool sequence) {
     if (!timeline_) timeline_ = std::make_unique<Timeline>(*this);
-    timelineMode_ = true;
+    record_.Set(StepRecord::kTimeline, true);
     timeline_->Begin(sequence ? Timeline::Kind::Sequence : Timeline::Kind::Tweener, duration);
     return *timeline_;
 }
 
 void MiniAnimNode::OwnerGone() {
-    if (timelineMode_) {
+    if (record_.Has(StepRecord::kTimeline)) {
         timeline_->OwnerGone();
         return;
     }
     if (owner_.IsObject()) engine::Log::Warning(kSetterWarning);
-    state_ = PassState::Idle;
+    SetState(PassState::Idle);
     Resolve(false);
 }
 
@@ -98,9 +111,9 @@ bool MiniAnimNode::StartPass(StepResult& result) {
         result = Fail(kGetterWarning);
         return false;
     }
-    timer_ = 0;
-    state_ = PassState::Running;
-    if (!(duration_ > 0)) {
+    record_.timer = 0;
+    SetState(PassState::Running);
+    if (!(record_.duration > 0)) {
         result = EndOfPass();
         return false;
     }
@@ -116,6 +129,33 @@ MiniAnimNode::StepResult MiniAnimNode::OwnerGoneStep() {
 
 MiniAnimNode::StepResult MiniAnimNode::SetterFailed() { return Fail(kSetterWarning); }
 
+MiniAnimNode::StepResult MiniAnimNode::Step(float scaledDelta, float unscaledDelta) {
+    StepRecord& r = record_;
+    if (r.Has(StepRecord::kTimeline)) return StepTimeline(scaledDelta, unscaledDelta);
+    if (State() == PassState::Idle || r.Has(StepRecord::kCanceled)) {
+        SetState(PassState::Idle);
+        return StepResult::Drop;
+    }
+    // A paused animation touches nothing: its owner is checked once it moves again.
+    if (r.Has(StepRecord::kPaused)) return StepResult::Keep;
+    if (!OwnerAlive(r, *this)) return OwnerGoneStep();
+    if (State() == PassState::Starting) {
+        StepResult ended;
+        if (!StartPass(ended)) return ended;
+    } else if (!(r.timer <= r.duration)) {
+        return EndOfPass();
+    }
+    const float t = r.timer / r.duration;
+    const float blend = PerOf(r, *this, r.Has(StepRecord::kBackwards) ? 1 - t : t);
+    try {
+        r.pass->Blend(blend);
+    } catch (...) {
+        return SetterFailed();
+    }
+    r.timer += r.Has(StepRecord::kUnscaled) ? unscaledDelta : scaledDelta;
+    return StepResult::Keep;
+}
+
 MiniAnimNode::StepResult MiniAnimNode::StepTimeline(float scaledDelta, float unscaledDelta) {
     return timeline_->Step(scaledDelta, unscaledDelta);
 }
@@ -123,14 +163,15 @@ MiniAnimNode::StepResult MiniAnimNode::StepTimeline(float scaledDelta, float uns
 MiniAnimNode::StepResult MiniAnimNode::EndOfPass() {
     if (loopTime_ > 0 || loopTime_ == -1) {
         if (loopTime_ > 0) --loopTime_;
-        if (loopType_ == LoopType::Yoyo) positivePathDir_ = !positivePathDir_;
+        if (loopType_ == LoopType::Yoyo)
+            record_.Set(StepRecord::kBackwards, !record_.Has(StepRecord::kBackwards));
         try {
             pass_->WriteStart();
         } catch (...) {
             return Fail(kSetterWarning);
         }
         // The next pass reads and records its start anew at the next step.
-        state_ = PassState::Starting;
+        SetState(PassState::Starting);
         return StepResult::Keep;
     }
     try {
@@ -138,7 +179,7 @@ MiniAnimNode::StepResult MiniAnimNode::EndOfPass() {
     } catch (...) {
         return Fail(kSetterWarning);
     }
-    state_ = PassState::Idle;
+    SetState(PassState::Idle);
     const uint64_t use = Use();
     // Fixed order: awaiters (and the next step of a sequence) resume before the callbacks run
     // and before the animation goes back to the pool.
@@ -149,7 +190,7 @@ MiniAnimNode::StepResult MiniAnimNode::EndOfPass() {
 
 MiniAnimNode::StepResult MiniAnimNode::Fail(const char* warning) {
     engine::Log::Warning(warning);
-    state_ = PassState::Idle;
+    SetState(PassState::Idle);
     const uint64_t use = Use();
     Resolve(false);
     // A failed animation goes back to the pool like any other.

@@ -21,12 +21,15 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/Connection.h"
 #include "engine/math/AnimationCurve.h"
 #include "ui/anim/CallbackList.h"
+#include "ui/anim/EaseCurve.h"
 #include "ui/anim/InlineBox.h"
+#include "ui/anim/Lerp.h"
 #include "ui/anim/MiniCurve.h"
 #include "ui/anim/SequenceNode.h"
 
@@ -51,7 +54,75 @@ struct TargetDestroyed : std::runtime_error {
 };
 
 namespace detail {
-// The typed half of an animation: the value's getter, setter and lerp, and the values.
+template <class>
+inline constexpr bool kNoLerp = false;
+
+template <class T>
+inline constexpr bool kHasBuiltInLerp =
+    std::is_same_v<T, float> || std::is_same_v<T, double> || std::is_same_v<T, int> ||
+    std::is_same_v<T, engine::Vector2> || std::is_same_v<T, engine::Vector3> || std::is_same_v<T, engine::Vector4> ||
+    std::is_same_v<T, engine::Color> || std::is_same_v<T, engine::Quaternion>;
+
+template <class T>
+constexpr LerpFn<T> DefaultLerp() {
+    if constexpr (std::is_same_v<T, float>)
+        return &Lerp::FloatLerp;
+    else if constexpr (std::is_same_v<T, double>)
+        return &Lerp::DoubleLerp;
+    else if constexpr (std::is_same_v<T, int>)
+        return &Lerp::IntLerp;
+    else if constexpr (std::is_same_v<T, engine::Vector2>)
+        return &Lerp::Vector2Lerp;
+    else if constexpr (std::is_same_v<T, engine::Vector3>)
+        return &Lerp::Vector3Lerp;
+    else if constexpr (std::is_same_v<T, engine::Vector4>)
+        return &Lerp::Vector4Lerp;
+    else if constexpr (std::is_same_v<T, engine::Color>)
+        return &Lerp::ColorLerp;
+    else if constexpr (std::is_same_v<T, engine::Quaternion>)
+        return &Lerp::QuaternionLerp;
+    else
+        static_assert(kNoLerp<T>, "no built-in lerp for this value type: use MiniAnimate::MiniToWith");
+}
+
+// A lerp fixed when the pass is made: a direct call, inlined for the simple types.
+template <class T, LerpFn<T> F>
+struct FixedLerp {
+    T operator()(const T& a, const T& b, float f) const { return F(a, b, f); }
+};
+// A lerp given at run time (a value type of the caller's own).
+template <class T>
+struct LerpPointer {
+    LerpFn<T> fn;
+    T operator()(const T& a, const T& b, float f) const { return fn(a, b, f); }
+};
+
+// The half of a pass that a step touches: the two ends and the setter. It lives in the
+// animation's step record when it fits, so a step reads one cache line.
+struct StepPass {
+    virtual ~StepPass() = default;
+    // The one indirect call of a step: the lerp and the setter are called directly inside it.
+    virtual void Blend(float blend) = 0;
+};
+template <class T>
+struct StepPassOf : StepPass {
+    virtual void Set(const T& value) = 0;
+    T start{};
+    T end{};
+};
+// S: the caller's setter as it came (a lambda stays a lambda); L: the lerp.
+template <class T, class S, class L>
+struct StepPassImpl final : StepPassOf<T> {
+    template <class SA>
+    StepPassImpl(SA&& s, L l) : set(std::forward<SA>(s)), lerp(l) {}
+    void Blend(float blend) override { set(lerp(this->start, this->end, blend)); }
+    void Set(const T& value) override { set(value); }
+    S set;
+    [[no_unique_address]] L lerp;
+};
+
+// The typed half of an animation that runs at the turns of a pass: reading the start,
+// writing the ends, the value to restore after a kill.
 struct PassBase {
     virtual ~PassBase() = default;
     virtual void Record() = 0;     // the value to restore after a kill
@@ -73,46 +144,72 @@ T Add(const T& a, const T& b) {
         return b;
 }
 
-template <class T>
+template <class T, class G>
 struct Pass final : PassBase {
-    // The getter and setter are built in place from whatever callables the caller has.
-    template <class G, class S>
-    Pass(G&& g, S&& s, LerpFn<T> l, T given, AdjustFn<T> a)
-        : lerp(l), set(std::forward<S>(s)), given(std::move(given)), get(std::forward<G>(g)), adjust(a) {}
+    template <class GA>
+    Pass(StepPassOf<T>& s, GA&& g, T given, AdjustFn<T> a)
+        : step(s), given(std::move(given)), get(std::forward<GA>(g)), adjust(a) {}
     void Record() override { recorded = get(); }
     void ReadStart() override {
-        start = get();
-        end = relative ? Add(start, given) : given;
-        if (!relative && adjust) adjust(start, end);
+        step.start = get();
+        step.end = relative ? Add(step.start, given) : given;
+        if (!relative && adjust) adjust(step.start, step.end);
     }
-    void Blend(float blend) override { set(lerp(start, end, blend)); }
-    void WriteTarget() override { set(end); }
-    void WriteStart() override { set(start); }
-    void WriteRecorded() override { set(recorded); }
+    void Blend(float blend) override { step.Blend(blend); }
+    void WriteTarget() override { step.Set(step.end); }
+    void WriteStart() override { step.Set(step.start); }
+    void WriteRecorded() override { step.Set(recorded); }
     void MakeFrom(bool fromRelative) override {
-        end = get();
-        start = fromRelative ? Add(end, given) : given;
-        set(start);
+        step.end = get();
+        step.start = fromRelative ? Add(step.end, given) : given;
+        step.Set(step.start);
     }
 
-    // What a step uses comes first, to share a cache line.
-    LerpFn<T> lerp;
-    T start{};
-    T end{};
-    Setter<T> set;
+    StepPassOf<T>& step;
     T given;  // the target as called (an amount when relative, the start for From)
     T recorded{};
-    Getter<T> get;
+    G get;
     AdjustFn<T> adjust;
 };
 }  // namespace detail
 
-class alignas(64) MiniAnimNode final : public SequenceNode {
+// What a step of a running animation reads, in one cache line. The pool keeps the records of
+// its animations side by side (AnimSystem), so a frame over many animations streams through
+// them instead of through the animations, whose other fields a step never reads.
+struct alignas(64) StepRecord {
+    enum Flag : uint8_t {
+        kCanceled = 1,     // killed: the pass ends at its next step without writing
+        kPaused = 2,       // the node's pause flag
+        kBackwards = 4,    // a yoyo pass running backwards
+        kUnscaled = 8,     // frame time without the time scale
+        kTimeline = 16,    // played by the node's timeline
+        kObjectOwner = 32, // the owner is `owner`; else the node's owner (a scope) is asked
+    };
+    static constexpr uint8_t kKeyframed = 255;  // `ease`: the node's keyframed curve
+
+    uint32_t use = 0;  // low bits of the node's use number; the driver's entries carry them
+    float timer = 0;
+    float duration = 0;
+    uint8_t state = 0;  // MiniAnimNode::PassState
+    uint8_t ease = 0;   // curve id 0..31 (outside it: linear) or kKeyframed
+    uint8_t flags = 0;
+    engine::ObjectId owner;
+    detail::StepPass* pass = nullptr;  // in `storage`, or in the node when it does not fit
+    alignas(8) unsigned char storage[32];
+
+    bool Has(Flag f) const { return (flags & f) != 0; }
+    void Set(Flag f, bool on) { flags = on ? static_cast<uint8_t>(flags | f) : static_cast<uint8_t>(flags & ~f); }
+};
+static_assert(sizeof(StepRecord) == 64, "a step record is one cache line");
+
+class MiniAnimNode final : public SequenceNode {
 public:
     // Room for the pass of every built-in value type, so those never allocate.
-    static constexpr size_t kPassStorage = 176;
+    static constexpr size_t kPassStorage = 128;
+    static constexpr size_t kStepStorage = 80;  // a step half too big for the step record
 
-    MiniAnimNode(AnimSystem& system, int key);
+    // `record` is this node's step record, kept by the pool beside the others.
+    MiniAnimNode(AnimSystem& system, int key, StepRecord& record);
     ~MiniAnimNode() override;
 
     int Key() const { return key_; }
@@ -120,19 +217,27 @@ public:
     bool KillWithComplete() const { return killWithComplete_; }
     MiniCurve Curve() const { return miniCurve_; }
     int LoopTime() const { return loopTime_; }
-    bool UnscaledTime() const { return unscaled_; }
+    bool UnscaledTime() const { return record_.Has(StepRecord::kUnscaled); }
     const engine::Owner& GetOwner() const { return owner_; }
     AnimSystem& System() const { return system_; }
+    StepRecord& Record() const { return record_; }
 
     // Settings
-    void SetOwner(const engine::Owner& owner) { owner_ = owner; }
+    void SetOwner(const engine::Owner& owner) {
+        owner_ = owner;
+        record_.owner = owner.ObjectOwner();
+        record_.Set(StepRecord::kObjectOwner, owner.IsObject());
+    }
     void SetCurve(MiniCurve curve) {
         useAnimationCurve_ = false;
         miniCurve_ = curve;
+        const auto id = static_cast<int32_t>(curve);
+        record_.ease = id >= 0 && id < 32 ? static_cast<uint8_t>(id) : static_cast<uint8_t>(MiniCurve::Linear);
     }
     void SetCurve(const engine::AnimationCurve& curve) {
         useAnimationCurve_ = true;
         animationCurve_ = curve;
+        record_.ease = StepRecord::kKeyframed;
     }
     // loopTime: extra passes after the first; -1 loops forever.
     void SetLoops(int loopTime, LoopType loopType) {
@@ -145,16 +250,22 @@ public:
         return onCompleted_.Connect(owner, std::forward<F>(action));
     }
     // Frame time without the time scale: runs on while the game is paused at time scale 0.
-    void SetUnscaledTime(bool unscaled) { unscaled_ = unscaled; }
+    void SetUnscaledTime(bool unscaled) { record_.Set(StepRecord::kUnscaled, unscaled); }
+
+    // Control (the record keeps a copy of the pause flag for the step)
+    void Pause() override {
+        SequenceNode::Pause();
+        record_.Set(StepRecord::kPaused, true);
+    }
+    void Resume() override {
+        SequenceNode::Resume();
+        record_.Set(StepRecord::kPaused, false);
+    }
 
     // Runs the completion callbacks.
     void Complete();
     // The blend factor at the time fraction `timer` (0..1 of a pass).
-    float GetPer(float timer) const {
-        // None and Linear keep the fraction; checked here, as most animations use them.
-        if (!useAnimationCurve_ && (miniCurve_ == MiniCurve::None || miniCurve_ == MiniCurve::Linear)) return timer;
-        return CurvedPer(timer);
-    }
+    float GetPer(float timer) const { return PerOf(record_, *this, timer); }
 
     // A pass: resolves the task with false at once; the animation returns to the pool at the
     // next tween phase, and the value goes back to where the running pass began.
@@ -164,28 +275,35 @@ public:
     // Begins the first pass. The value type is fixed for this use.
     template <class T, class G, class S>
     void DoMiniTo(G&& getter, S&& setter, LerpFn<T> lerpMethod, T targetValue, float duration) {
-        pass_.template Emplace<detail::Pass<T>>(std::forward<G>(getter), std::forward<S>(setter), lerpMethod,
-                                                std::move(targetValue), nullptr);
+        EmplacePass<T>(std::forward<G>(getter), std::forward<S>(setter), lerpMethod, std::move(targetValue), nullptr);
         BeginPass(duration);
     }
     // Timeline mode, animating a value, or empty (a sequence of other timelines).
     template <class T>
     Timeline& BeginTimeline(Getter<T>&& getter, Setter<T>&& setter, LerpFn<T> lerp, T end, float duration,
                             AdjustFn<T> adjust) {
-        pass_.template Emplace<detail::Pass<T>>(std::move(getter), std::move(setter), lerp, std::move(end), adjust);
+        EmplacePass<T>(std::move(getter), std::move(setter), lerp, std::move(end), adjust);
         return BeginTimeline(duration, false);
     }
     Timeline& BeginSequenceTimeline() { return BeginTimeline(0, true); }
     // nullptr for a pass.
-    Timeline* GetTimeline() const { return timelineMode_ ? timeline_.get() : nullptr; }
-    detail::PassBase* GetPass() const { return pass_.Get(); }
+    Timeline* GetTimeline() const { return record_.Has(StepRecord::kTimeline) ? timeline_.get() : nullptr; }
+    detail::PassBase* GetPass() const { return pass_; }
 
     // Defaults for the next use; old handles and tasks stay with the previous one.
     void Reset();
 
     // Driver side (AnimSystem)
     enum class StepResult { Keep, Drop, Recycle };
+    // The common step, from the record alone: a running pass of an object's animation moves
+    // one frame on. Anything else (a turn of the pass, a pause, a kill, a timeline, a scope
+    // owner, a keyframed curve) is left to Step.
+    enum class FastResult { Stepped, Slow, Threw };
+    static FastResult FastStep(StepRecord& r, float scaledDelta, float unscaledDelta);
+    // Every case of a step; out of line.
     StepResult Step(float scaledDelta, float unscaledDelta);
+    // A setter failed in FastStep.
+    StepResult SetterFailed();
     // The restore of a kill: skipped when this use recorded nothing or the owner is gone.
     void RestoreAfterKill();
     void MarkUsed() { isUsed_ = true; }
@@ -204,70 +322,102 @@ private:
     friend class Timeline;
     enum class PassState : uint8_t { Idle, Starting, Running };
 
-    float CurvedPer(float timer) const;
+    static float PerOf(const StepRecord& r, const MiniAnimNode& node, float timer) {
+        // None and Linear keep the fraction; checked first, as most animations use them.
+        if (r.ease <= static_cast<uint8_t>(MiniCurve::Linear)) return timer;
+        if (r.ease == StepRecord::kKeyframed) return node.KeyframedPer(timer);
+        return static_cast<float>(EaseCurve::Evalute(static_cast<MiniCurve>(r.ease), timer));
+    }
+    static bool OwnerAlive(const StepRecord& r, const MiniAnimNode& node) {
+        return r.Has(StepRecord::kObjectOwner) ? engine::Object::Resolve(r.owner) != nullptr : node.owner_.IsAlive();
+    }
+    float KeyframedPer(float timer) const;
+    PassState State() const { return static_cast<PassState>(record_.state); }
+    void SetState(PassState state) { record_.state = static_cast<uint8_t>(state); }
+    // The pass of this use: the step half in the record when it fits, else in the node; a
+    // built-in lerp is bound into it, so a step calls it directly.
+    template <class T, class G, class S>
+    void EmplacePass(G&& getter, S&& setter, LerpFn<T> lerp, T given, AdjustFn<T> adjust) {
+        ClearPass();
+        detail::StepPassOf<T>* step;
+        if constexpr (detail::kHasBuiltInLerp<T>) {
+            if (lerp == detail::DefaultLerp<T>())
+                step = &EmplaceStep<T, std::decay_t<S>>(std::forward<S>(setter),
+                                                        detail::FixedLerp<T, detail::DefaultLerp<T>()>{});
+            else
+                step = &EmplaceStep<T, std::decay_t<S>>(std::forward<S>(setter), detail::LerpPointer<T>{lerp});
+        } else {
+            step = &EmplaceStep<T, std::decay_t<S>>(std::forward<S>(setter), detail::LerpPointer<T>{lerp});
+        }
+        pass_ = &passBox_.template Emplace<detail::Pass<T, std::decay_t<G>>>(*step, std::forward<G>(getter),
+                                                                           std::move(given), adjust);
+    }
+    template <class T, class S, class L, class SA>
+    detail::StepPassImpl<T, S, L>& EmplaceStep(SA&& setter, L lerp) {
+        using Impl = detail::StepPassImpl<T, S, L>;
+        Impl* made;
+        if constexpr (sizeof(Impl) <= sizeof(StepRecord::storage) && alignof(Impl) <= 8) {
+            made = new (record_.storage) Impl(std::forward<SA>(setter), lerp);
+            stepInRecord_ = true;
+        } else {
+            made = &stepBox_.template Emplace<Impl>(std::forward<SA>(setter), lerp);
+        }
+        record_.pass = made;
+        return *made;
+    }
+    void ClearPass();
     void BeginPass(float duration);
     Timeline& BeginTimeline(float duration, bool sequence);
     // The rare turns of a step, out of line.
     bool StartPass(StepResult& result);  // false: the step ends with `result`
     StepResult OwnerGoneStep();
-    StepResult SetterFailed();
     StepResult StepTimeline(float scaledDelta, float unscaledDelta);
     StepResult EndOfPass();
     StepResult Fail(const char* warning);
+    void MirrorUse() { record_.use = static_cast<uint32_t>(Use()); }
 
-    // Read by every step, kept together (thousands of animations step each frame).
-    PassState state_ = PassState::Idle;
-    bool canceled_ = false;  // killed: the pass ends at its next step without writing
-    bool timelineMode_ = false;
-    bool positivePathDir_ = true;  // false while a yoyo pass runs backwards
-    bool unscaled_ = false;
+    StepRecord& record_;  // what a step reads: the pass state, timer, curve, owner, step half
+    detail::PassBase* pass_ = nullptr;  // in passBox_
+    bool stepInRecord_ = false;         // the step half lives in the record's storage
     bool useAnimationCurve_ = false;
     bool recorded_ = false;  // this use has recorded a value to restore after a kill
     bool isUsed_ = false;
     bool listed_ = false;  // the system steps this use
-    MiniCurve miniCurve_ = MiniCurve::None;
-    float timer_ = 0;
-    float duration_ = 0;
-    int loopTime_ = 0;
-    LoopType loopType_ = LoopType::ResetStart;
-    engine::Owner owner_;
-    CallbackList onCompleted_;
-    InlineBox<detail::PassBase, kPassStorage> pass_;
-    // The rest
-    AnimSystem& system_;
-    std::unique_ptr<Timeline> timeline_;  // made on the first timeline use, kept for later ones
-    int key_;
     bool killWithComplete_ = false;
     bool lastFinished_ = false;
+    MiniCurve miniCurve_ = MiniCurve::None;  // as set; the record keeps the curve a step uses
+    int loopTime_ = 0;
+    LoopType loopType_ = LoopType::ResetStart;
+    int key_;
+    engine::Owner owner_;
+    InlineBox<detail::PassBase, kPassStorage> passBox_;
+    InlineBox<detail::StepPass, kStepStorage> stepBox_;
+    CallbackList onCompleted_;
+    AnimSystem& system_;
+    std::unique_ptr<Timeline> timeline_;  // made on the first timeline use, kept for later ones
     uint64_t lastUse_ = 0;
     engine::AnimationCurve animationCurve_;
 };
 
 // Inline: the driver runs it for every animation in every frame.
-inline MiniAnimNode::StepResult MiniAnimNode::Step(float scaledDelta, float unscaledDelta) {
-    if (timelineMode_) return StepTimeline(scaledDelta, unscaledDelta);
-    if (state_ == PassState::Idle || canceled_) {
-        state_ = PassState::Idle;
-        return StepResult::Drop;
-    }
-    // A paused animation touches nothing: its owner is checked once it moves again.
-    if (IsPaused()) return StepResult::Keep;
-    if (!owner_.IsAlive()) return OwnerGoneStep();
-    if (state_ == PassState::Starting) {
-        StepResult ended;
-        if (!StartPass(ended)) return ended;
-    } else if (!(timer_ <= duration_)) {
-        return EndOfPass();
-    }
-    const float t = timer_ / duration_;
-    const float blend = GetPer(positivePathDir_ ? t : 1 - t);
+inline MiniAnimNode::FastResult MiniAnimNode::FastStep(StepRecord& r, float scaledDelta, float unscaledDelta) {
+    constexpr uint8_t kSlowFlags =
+        StepRecord::kTimeline | StepRecord::kCanceled | StepRecord::kPaused | StepRecord::kObjectOwner;
+    if ((r.flags & kSlowFlags) != StepRecord::kObjectOwner || r.state != static_cast<uint8_t>(PassState::Running) ||
+        !(r.timer <= r.duration) || r.ease == StepRecord::kKeyframed || !engine::Object::IsLive(r.owner))
+        return FastResult::Slow;
+    const float t = r.timer / r.duration;
+    const float x = r.Has(StepRecord::kBackwards) ? 1 - t : t;
+    const float blend = r.ease <= static_cast<uint8_t>(MiniCurve::Linear)
+                            ? x
+                            : static_cast<float>(EaseCurve::Evalute(static_cast<MiniCurve>(r.ease), x));
     try {
-        pass_->Blend(blend);
+        r.pass->Blend(blend);
     } catch (...) {
-        return SetterFailed();
+        return FastResult::Threw;
     }
-    timer_ += unscaled_ ? unscaledDelta : scaledDelta;
-    return StepResult::Keep;
+    r.timer += r.Has(StepRecord::kUnscaled) ? unscaledDelta : scaledDelta;
+    return FastResult::Stepped;
 }
 
 }  // namespace MiniAnimation

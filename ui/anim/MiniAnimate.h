@@ -32,31 +32,6 @@ namespace MiniAnimation {
 class MiniSequence;
 
 namespace detail {
-template <class>
-inline constexpr bool kNoLerp = false;
-
-template <class T>
-constexpr LerpFn<T> DefaultLerp() {
-    if constexpr (std::is_same_v<T, float>)
-        return &Lerp::FloatLerp;
-    else if constexpr (std::is_same_v<T, double>)
-        return &Lerp::DoubleLerp;
-    else if constexpr (std::is_same_v<T, int>)
-        return &Lerp::IntLerp;
-    else if constexpr (std::is_same_v<T, engine::Vector2>)
-        return &Lerp::Vector2Lerp;
-    else if constexpr (std::is_same_v<T, engine::Vector3>)
-        return &Lerp::Vector3Lerp;
-    else if constexpr (std::is_same_v<T, engine::Vector4>)
-        return &Lerp::Vector4Lerp;
-    else if constexpr (std::is_same_v<T, engine::Color>)
-        return &Lerp::ColorLerp;
-    else if constexpr (std::is_same_v<T, engine::Quaternion>)
-        return &Lerp::QuaternionLerp;
-    else
-        static_assert(kNoLerp<T>, "no built-in lerp for this value type: use MiniAnimate::MiniToWith");
-}
-
 template <class G>
 using ValueOf = std::decay_t<std::invoke_result_t<G&>>;
 }  // namespace detail

@@ -230,6 +230,51 @@ TEST_F(CoreTest, DisabledBehaviourGetsNoUpdatesAndDestroyedComponentGoesAlone) {
     EXPECT_EQ(a->GetComponents<Probe>().size(), 1u);
 }
 
+namespace {
+// Behaviours overriding some of the frame callbacks, directly or through a base class.
+class Recorder : public Behaviour {
+protected:
+    void Rec(const char* what) { g_events->push_back(Name() + ":" + what); }
+};
+class LateOnly : public Recorder {
+public:
+    void LateUpdate() override { Rec("LateUpdate"); }
+};
+class InheritsLate : public LateOnly {};
+class LateAndFixed : public LateOnly {
+public:
+    void FixedUpdate() override { Rec("FixedUpdate"); }
+};
+class UpdateOnly : public Recorder {
+public:
+    void Update() override { Rec("Update"); }
+};
+class Silent : public Behaviour {};
+}  // namespace
+
+TEST_F(CoreTest, FrameCallbacksReachTheBehavioursThatOverrideThemInEnableOrder) {
+    E().GetTime().fixedDeltaTime = 1.0f / 60.0f;
+    GameObject::Create("silent")->AddComponent<Silent>();
+    GameObject::Create("late")->AddComponent<LateOnly>();
+    GameObject::Create("update")->AddComponent<UpdateOnly>();
+    GameObject::Create("inherits")->AddComponent<InheritsLate>();
+    GameObject* both = GameObject::Create("both");
+    both->AddComponent<LateAndFixed>();
+    E().Step();
+    EXPECT_EQ(events, (Events{"both:FixedUpdate", "update:Update", "late:LateUpdate", "inherits:LateUpdate",
+                              "both:LateUpdate"}));
+
+    // Disabled and enabled again: the behaviour goes to the back of each of its lists.
+    events.clear();
+    both->GetComponent<LateAndFixed>()->SetEnabled(false);
+    both->GetComponent<LateAndFixed>()->SetEnabled(true);
+    GameObject::Create("late2")->AddComponent<LateOnly>();  // starts before its first callback
+    E().Step();
+    EXPECT_EQ(events, (Events{"both:FixedUpdate", "update:Update", "late:LateUpdate", "inherits:LateUpdate",
+                              "both:LateUpdate", "late2:LateUpdate"}));
+    EXPECT_EQ(W().EnabledBehaviourCount(), 6u) << "a behaviour without frame callbacks still counts as enabled";
+}
+
 TEST_F(CoreTest, TransformHierarchyPathsSiblingsAndWorldPosition) {
     GameObject* root = GameObject::Create("View");
     GameObject* pad = GameObject::Create("Pad", &root->GetTransform());

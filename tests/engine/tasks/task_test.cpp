@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/Engine.h"
 #include "tests/common/EngineFixture.h"
 
@@ -45,6 +47,38 @@ TEST_F(TaskTest, DelayResumesInTheFrameItBecomesDue) {
     EXPECT_EQ(frameResumed, -1);
     E().RunFrames(2);
     EXPECT_EQ(frameResumed, 3);
+}
+
+// The delays due in one frame are taken together: in the order they fall due (then the order
+// they were scheduled), a few or many, skipping one killed by an earlier resume; a delay a
+// resumed task schedules waits for the next frame, even a zero-length one.
+TEST_F(TaskTest, DelaysDueInOneFrameResumeInOrderAndNewOnesWaitForTheNext) {
+    for (int count : {3, 40}) {
+        std::vector<int> order;
+        for (int i = 0; i < count; ++i) {
+            const int ms = i % 2 ? 20 : 10;  // all due by the second frame, odd ones scheduled later
+            [](std::vector<int>& out, int id, int ms) -> Task<> {
+                co_await Delay(ms);
+                out.push_back(id);
+            }(order, i, ms).Forget();
+        }
+        int zeroFrame = -1;
+        const int startFrame = Time::FrameCount();
+        [](int& frame) -> Task<> {
+            co_await Delay(5);
+            [](int& f) -> Task<> {
+                co_await Delay(0);
+                f = Time::FrameCount();
+            }(frame).Forget();
+        }(zeroFrame).Forget();
+        E().RunFrames(2);
+        std::vector<int> want;
+        for (int i = 0; i < count; i += 2) want.push_back(i);
+        for (int i = 1; i < count; i += 2) want.push_back(i);
+        EXPECT_EQ(order, want) << count << " delays: the 10 ms ones first, each kind in schedule order";
+        EXPECT_EQ(zeroFrame, startFrame + 2) << "a zero-length delay from a resumed task waits a frame";
+        E().RunFrames(1);
+    }
 }
 
 TEST_F(TaskTest, CompletionSourceResumesItsAwaiterSynchronously) {

@@ -205,6 +205,36 @@ TEST_F(UiLayoutTest, RootCanvasIsTheScreenOverTheScaleFactorAndFollowsScreenChan
         << "the canvas picks up a scaler change within the frame";
 }
 
+// The canvas keeps its root flag, rectangle and scaler between frames: each hierarchy change
+// must be seen.
+TEST_F(UiLayoutTest, CanvasSeesHierarchyChangesAfterCachingThem) {
+    GameObject* inner = GameObject::Create("Inner", &Root().GetTransform());
+    auto* canvas = inner->AddComponent<Canvas>();
+    EXPECT_FALSE(canvas->IsRootCanvas());
+    EXPECT_EQ(canvas->RootCanvas(), Root().GetComponent<Canvas>());
+
+    inner->GetTransform().SetParent(nullptr);
+    EXPECT_TRUE(canvas->IsRootCanvas()) << "moved out from under the root";
+    EXPECT_EQ(canvas->RootCanvas(), canvas);
+    EXPECT_EQ(canvas->ScaleFactor(), 1.f) << "no scaler yet";
+
+    auto* scaler = inner->AddComponent<CanvasScaler>();
+    scaler->SetScaleMode(CanvasScaleMode::ConstantPixelSize);
+    scaler->SetConstantScale(2);
+    EXPECT_EQ(canvas->ScaleFactor(), 2.f) << "a scaler added later is used";
+
+    Destroy(scaler);
+    EXPECT_EQ(canvas->ScaleFactor(), 1.f) << "a destroyed scaler is not";
+    E().Step();
+
+    inner->GetTransform().SetParent(&Root().GetTransform());
+    EXPECT_FALSE(canvas->IsRootCanvas()) << "back under the root";
+    GameObject* host = GameObject::Create("Host");
+    auto* outer = host->AddComponent<Canvas>();
+    Root().GetTransform().SetParent(&host->GetTransform());
+    EXPECT_EQ(canvas->RootCanvas(), outer) << "an ancestor moved under another canvas";
+}
+
 // --- layout groups ----------------------------------------------------------------------------
 
 TEST_F(UiLayoutTest, LayoutGroupsPlaceChildrenInOrder) {

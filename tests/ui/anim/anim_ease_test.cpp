@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "ui/anim/AnimateBase.h"
 #include "ui/anim/EaseCurve.h"
 #include "ui/anim/Lerp.h"
 #include "ui/anim/LoopingQueue.h"
@@ -79,6 +80,43 @@ TEST(AnimEase, EveryCurveAtQuarterPoints) {
         for (int i = 0; i < 5; ++i)
             EXPECT_NEAR(EaseCurve::Evalute(row.curve, xs[i]), row.at[i], 1e-9)
                 << "curve " << static_cast<int>(row.curve) << " at x = " << xs[i];
+}
+
+namespace {
+// The polynomial curves by their formulas with std::pow, as written: the curves multiply
+// instead and must agree within 1e-12, inside 0..1 and outside it.
+double PowFormula(MiniCurve curve, double x) {
+    auto power = [x](int mode, int p) {
+        if (mode == 0) return std::pow(x, p);
+        if (mode == 1) return 1 - std::pow(1 - x, p);
+        return x < 0.5 ? std::pow(2, p - 1) * std::pow(x, p) : 1 - 0.5 * std::pow(2 - 2 * x, p);
+    };
+    const int id = static_cast<int>(curve);
+    if (id >= 5 && id <= 16) return power((id - 5) % 3, 2 + (id - 5) / 3);
+    const double a = 7.189819 * x;
+    switch (curve) {
+        case MiniCurve::InBack: return 2.70158 * std::pow(x, 3) - 1.70158 * std::pow(x, 2);
+        case MiniCurve::OutBack: return 2.70158 * std::pow(x - 1, 3) + 1 + 1.70158 * std::pow(x - 1, 2);
+        case MiniCurve::InOutBack:
+            return x < 0.5 ? 0.5 * (a - 2.5949095) * std::pow(2 * x, 2)
+                           : 0.5 * ((a - 4.5949095) * std::pow(2 * x - 2, 2) + 2);
+        default: return x;
+    }
+}
+}  // namespace
+
+TEST(AnimEase, WholePowersMatchTheirFormulas) {
+    for (int id = 2; id <= 16; ++id)
+        for (int i = -100; i <= 500; ++i) {
+            const float x = static_cast<float>(i) / 400;  // -0.25 .. 1.25
+            const auto curve = static_cast<MiniCurve>(id);
+            EXPECT_NEAR(EaseCurve::Evalute(curve, x), PowFormula(curve, x), 1e-12) << "curve " << id << " at " << x;
+        }
+    // The general power the curves do not use, negative powers included.
+    EXPECT_NEAR(AnimateBase::Power(0.3, LEaseMode::EaseInOut, 7), std::pow(2, 6) * std::pow(0.3, 7), 1e-12);
+    EXPECT_NEAR(AnimateBase::Power(0.7, LEaseMode::EaseOut, 9), 1 - std::pow(0.3, 9), 1e-12);
+    EXPECT_NEAR(AnimateBase::Power(2, LEaseMode::EaseIn, -3), 0.125, 1e-12);
+    EXPECT_EQ(AnimateBase::Power(0.5, static_cast<LEaseMode>(3), 2), 0) << "an unknown mode gives 0";
 }
 
 TEST(AnimEase, OvershootsAndIdsOutsideTheSetAreLinear) {
