@@ -149,7 +149,9 @@ void World::ForEachObject(const std::function<void(GameObject&)>& fn, bool inclu
 
 namespace {
 // The frame callbacks a behaviour's class overrides, from the functions its vtable holds
-// against those of a class that overrides none.
+// against those of a class that overrides none. Reading a bound member function's address is a
+// g++ extension; other compilers put every behaviour on every list, which costs only speed.
+#if defined(__GNUC__) && !defined(__clang__)
 class NoFrameCallbacks final : public Behaviour {};
 
 #pragma GCC diagnostic push
@@ -170,6 +172,9 @@ uint8_t FrameCallbacksOf(Behaviour& b) {
     if (Bound<&Behaviour::LateUpdate>(b) != Bound<&Behaviour::LateUpdate>(plain)) mask |= 4;
     return mask;
 }
+#else
+uint8_t FrameCallbacksOf(Behaviour&) { return 1 | 2 | 4; }
+#endif
 }  // namespace
 
 void World::OnComponentAttached(Component& c) {

@@ -77,7 +77,7 @@ void* PoolAllocate(std::size_t size) {
 void PoolFree(void* p, std::size_t size) noexcept {
     if (!p) return;
     if (size == 0 || size > kLargest) {
-        ::operator delete(p, size);
+        ::operator delete(p);  // sized delete is not on by default everywhere
         return;
     }
     const std::size_t cls = ClassOf(size);
