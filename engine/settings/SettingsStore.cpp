@@ -45,20 +45,7 @@ void IgnoreFileSizeSignal() {
 }
 
 // A path as the path part of an SQLite file: URI.
-std::string UriPath(const fs::path& path) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : path.string()) {
-        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out.push_back('%');
-            out.push_back(kHex[c >> 4]);
-            out.push_back(kHex[c & 15]);
-        }
-    }
-    return out;
-}
+std::string UriPath(const fs::path& path) { return PercentEncode(path.string(), "/"); }
 }  // namespace
 
 void SettingsStore::CloseDb::operator()(sqlite3* db) const {

@@ -118,17 +118,4 @@ engine::Vector3 Helper::ScreenToWorld(const engine::Camera* camera, const engine
     return ray.GetPoint(enter);
 }
 
-std::string Helper::PercentEncode(const std::string& text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out.push_back('%');
-            out.push_back(kHex[c >> 4]);
-            out.push_back(kHex[c & 15]);
-        }
-    }
-    return out;
-}
+std::string Helper::PercentEncode(const std::string& text) { return engine::PercentEncode(text); }
