@@ -7,6 +7,7 @@
 #include "fishing/View_Game.h"
 #include "framework/GlobalData.h"
 #include "framework/fsm/FSM_Main.h"
+#include "framework/realname/MinorsPlayLimit.h"
 #include "ui/view/ViewManager.h"
 
 using namespace engine;
@@ -60,8 +61,8 @@ void State_Game::HandleRate() {
 
 void State_Game::UpdateState(float deltaTime) {
     (void)deltaTime;
+    if (MinorsPlayLimit::HoldTrip()) return;  // a minor past today's limit: the quit popup is up
     if (Game* game = GetGame()) game->Update();
-    // The minors' play-time check follows the trip's tick here; it comes with the real-name work.
 }
 
 void State_Game::ExitState() {
