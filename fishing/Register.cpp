@@ -1,3 +1,7 @@
 #include "fishing/Register.h"
 
-void RegisterFishing(engine::Engine&) {}
+#include "engine/Engine.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "fishing/View_Game.h"
+
+void RegisterFishing(engine::Engine& engine) { engine.GetComponentRegistry().Register<View_Game>("View_Game"); }

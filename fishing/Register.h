@@ -1,5 +1,5 @@
 #pragma once
-// The fishing logic: no template components yet.
+// The template components of the fishing logic.
 namespace engine {
 class Engine;
 }

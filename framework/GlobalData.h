@@ -7,13 +7,19 @@
 #include <vector>
 
 #include "engine/tasks/Task.h"
+#include "engine/core/Component.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
+#include "engine/core/Random.h"
+#include "engine/math/Color.h"
+#include "data/TableTypes.h"
 #include "framework/DeviceInfo.h"
 #include "framework/singleton/MonoSingleton.h"
 #include "platform/PlatformUtility.h"
 
 class FSM_Main;
 class FSM_System;
+class View_Lobby;
 
 class GlobalData : public Common::Singleton::MonoSingleton<GlobalData> {
 public:
@@ -64,6 +70,63 @@ public:
     ShopReturnType shopReturnType = ShopReturnType::None;
     std::vector<int> guideFishCoin;
 
+    // Sound: every part of the game plays through these three.
+    static void OnFXSoundPlay(int32_t index);
+    static void OnLoopFXPlay(int32_t index);
+    static void OnLoopFXStop(int32_t index);
+    static void SoundConfig();
+
+    // Timed callbacks: routines of this object that wait scaled game time (held while the
+    // time scale is 0), then run once. StopAllCoroutine cancels every one still pending.
+    engine::RoutineHandle CreateTimeSchedule(std::function<void()> action, float time);
+    template <class T>
+    engine::RoutineHandle CreateTimeSchedule(T value, std::function<void(T)> action, float time) {
+        return Keep(StartRoutine([time, value, action = std::move(action)]() mutable {
+            return Delay<T>(time, std::move(value), std::move(action));
+        }));
+    }
+    static engine::Task<> Delay(float time, std::function<void()> action);
+    template <class T>
+    static engine::Task<> Delay(float time, T t, std::function<void(T)> action) {
+        co_await engine::DelaySeconds(time);
+        if (action) action(std::move(t));
+        action = nullptr;
+    }
+    void StopAllCoroutine();
+    const std::vector<engine::RoutineHandle>& Coroutines() const { return coroutines; }
+
+    // List helpers (the run's seeded random source). The list must not be empty.
+    template <class T>
+    static const T& 从列表中随机选一个元素(const std::vector<T>& 列表) {
+        return 列表.at(static_cast<size_t>(engine::Random::Range(0, static_cast<int>(列表.size()))));
+    }
+    // Uniform in place: every order is equally likely.
+    template <class T>
+    static void 列表洗牌(std::vector<T>& 列表) {
+        for (int i = static_cast<int>(列表.size()) - 1; i > 0; --i) {
+            int j = engine::Random::Range(0, i + 1);
+            std::swap(列表[static_cast<size_t>(i)], 列表[static_cast<size_t>(j)]);
+        }
+    }
+
+    // Unix seconds to the UTC date-time and back; a date-time of unspecified kind counts as
+    // local time of the run's wall clock.
+    static engine::DateTime Unix时间戳转为时间(int64_t 戳);
+    static int64_t 转为unix时间戳(engine::DateTime 时间);
+    // The frame colour word of a tackle level ("绿", "蓝", ... "灰").
+    static std::string 根据等级获取颜色(int32_t lv, 货币类型 t);
+    static engine::Color32 根据鱼线Id获取颜色(int32_t id);
+    float GetMapAdd();
+    std::string GetQualityStr(int32_t quality);
+    float CostCoeByQuality(int32_t quality);
+
+    // Wishes carried across a change of state.
+    bool Lobby开启每日福利 = false;
+    bool Lobby开启渔场 = false;
+    bool Lobby开启水族馆 = false;
+    bool Lobby鱼王现世 = false;
+    engine::Ref<View_Lobby> view_Lobby;  // set when the lobby screen opens
+
 protected:
     void OnInit() override;
     void FixedUpdate() override;
@@ -72,4 +135,7 @@ protected:
 
 private:
     struct RunState;  // in the run's services
+
+    engine::RoutineHandle Keep(engine::RoutineHandle handle);
+    std::vector<engine::RoutineHandle> coroutines;  // every schedule until StopAllCoroutine
 };

@@ -3,7 +3,9 @@
 #include "data/Register.h"
 #include "fishing/Register.h"
 #include "framework/Register.h"
+#include "lobby/Register.h"
 #include "platform/Register.h"
+#include "results/Register.h"
 #include "trip/Register.h"
 #include "ui/Register.h"
 
@@ -14,4 +16,6 @@ void RegisterGame(engine::Engine& engine) {
     RegisterFishing(engine);
     RegisterTrip(engine);
     RegisterPlatform(engine);
+    RegisterLobby(engine);
+    RegisterResults(engine);
 }

@@ -1,19 +1,70 @@
 #pragma once
-// Sound effects and music by clip id. For now the clip table and the saved mute switch; the
-// players come with the sound work. Both belong to the running engine.
+// Every sound of the game by clip id: one-shots on the first source, loops on the first free
+// of two sources. Clips load on first use and stay cached for the run. One request is handled
+// at a time (`_当前index`), so at most one clip load is in flight. Game code plays sound only
+// through GlobalData::OnFXSoundPlay, OnLoopFXPlay and OnLoopFXStop.
+#include <cstdint>
 #include <map>
 #include <string>
 
-class SoundManager {
+#include "engine/core/Object.h"
+#include "engine/scene/AudioClip.h"
+#include "engine/tasks/Task.h"
+#include "framework/singleton/MonoSingleton.h"
+
+namespace engine {
+class AudioSource;
+class FieldList;
+}  // namespace engine
+
+class SoundManager : public Common::Singleton::MonoSingleton<SoundManager> {
 public:
-    // Fills the clip table (clip id to clip name); needs a running engine.
+    // A clip load that has not ended by then is given up, so one stuck load cannot silence
+    // every later sound (unscaled seconds).
+    static constexpr double kClipLoadTimeout = 5.0;
+
+    engine::Ref<engine::AudioSource> audioSource1;  // one-shots and the first loop
+    engine::Ref<engine::AudioSource> audioSource2;  // a second loop at the same time
+
+    // The clip table (clip id to asset address), filled once per run by SoundConfig.
     static void SoundConfig();
+    // Adds one pair; an id already present is refused with an error line.
+    static void 设置ClipId名映射(int32_t id, const std::string& 名);
     // Empty before SoundConfig in this run.
     static const std::map<int, std::string>& Clips();
-    // Applies the saved mute setting (UserData.Mute).
-    static void 初始Mute();
+
+    // Fire and forget: callers never wait for a sound.
+    void PlaySoundFX(int32_t index);
+    void PlaySoundBG(int32_t index);
+    // Stops the loop on whichever source plays it, and any start of it still waiting.
+    void StopSoundBG(int32_t index);
+
+    void SetMute(bool mute);  // saved as the player's setting
+    static void 初始Mute();   // the saved setting, applied to both sources
     static bool IsMuted();
 
+    int32_t source1播放index() const { return source1播放index_; }
+    int32_t source2播放index() const { return source2播放index_; }
+    int32_t 当前index() const { return _当前index; }
+    bool HasCachedClip(int32_t index) const { return _audioClips.count(index) != 0; }
+
+    static const engine::FieldList& DeclaredFields();
+    const engine::FieldTable* Fields() const override;
+
+protected:
+    void OnInit() override;
+
 private:
-    struct RunState;  // in the run's services
+    struct RunState;  // the clip table and the mute flag, in the run's services
+
+    engine::Task<> Play(int32_t index, bool loop);
+    // The cached clip, else loads it; an invalid clip when it cannot be had.
+    engine::Task<engine::AudioClip> TakeClip(int32_t index);
+    void ApplyMute(bool mute);
+
+    std::map<int32_t, engine::AudioClip> _audioClips;  // never emptied
+    std::map<int32_t, uint64_t> stopSerial_;            // per loop id: stops asked for so far
+    int32_t source1播放index_ = 0;
+    int32_t source2播放index_ = 0;
+    int32_t _当前index = 0;  // the request being handled; 0 when idle
 };

@@ -83,6 +83,25 @@ void AndroidSDKTool::OnLogout() {
     onLogOutEvent.Invoke();
 }
 
+void AndroidSDKTool::GoRate(std::function<void()> rateOK) {
+    rateOK_ = std::move(rateOK);
+    Log::Info("call gorate");
+    CallActivity("GoRate", {gameObject().Name(), "RateCallBack"});
+}
+
+void AndroidSDKTool::RateCallBack(const std::string& result) {
+    // Only an answer that says the player rated counts: a dismissed or failed store page
+    // must not stop the game from asking again.
+    Json j = Json::parse(result, nullptr, false);
+    bool rated = result == "1" || result == "success" || result == "true";
+    if (j.is_object())
+        if (auto it = j.find("success"); it != j.end() && it->is_number_integer()) rated = it->get<int>() == 1;
+    Log::Info(rated ? "success" : "rate not given");
+    auto callback = std::move(rateOK_);
+    rateOK_ = nullptr;
+    if (rated && callback) callback();
+}
+
 std::string AndroidSDKTool::getTopOffset() {
     if (!PlatformUtility::IsAndroid()) return "";
     return Engine::Current()->GetDevice().Native().CallForText("getNotchHeight");
@@ -93,6 +112,8 @@ bool AndroidSDKTool::ReceiveMessage(std::string_view method, const std::string& 
         LoginCallBack(argument);
     } else if (method == "GetPackTypeCallBack") {
         GetPackTypeCallBack(argument);
+    } else if (method == "RateCallBack") {
+        RateCallBack(argument);
     } else if (method == "OnLogout") {
         OnLogout();
     } else {

@@ -2,6 +2,7 @@
 // Bridge to the channel SDK on Android: login, package switches, notch height, logout. The
 // game calls named methods of the native activity; the native side answers with messages to
 // this object (handled in ReceiveMessage).
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ public:
     void LoginCallBack(const std::string& result);
     void GetPackTypeCallBack(const std::string& code);
     void OnLogout();
+    // Asks the channel for the store rating; `rateOK` runs when its answer says the player rated.
+    void GoRate(std::function<void()> rateOK);
+    void RateCallBack(const std::string& result);
 
 protected:
     void OnInit() override;
@@ -37,4 +41,5 @@ private:
     void CallActivity(const std::string& method, std::vector<std::string> args = {});
     // The pending login; the only copy of its source, so a destroyed bridge cancels its awaiters.
     std::optional<engine::CompletionSource<bool>> loginTcs_;
+    std::function<void()> rateOK_;
 };

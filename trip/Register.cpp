@@ -2,11 +2,19 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "trip/CameraController.h"
 #include "trip/Entity_Fish.h"
+#include "trip/Factory.h"
+#include "trip/FishLine.h"
+#include "trip/RodObject.h"
 #include "trip/UICamera.h"
 
 void RegisterTrip(engine::Engine& engine) {
     engine::ComponentRegistry& r = engine.GetComponentRegistry();
     r.Register<Entity_Fish>("Entity_Fish");
     r.Register<UICamera>("UICamera");
+    r.Register<RodObject>("RodObject");
+    r.Register<FishLine>("FishLine");
+    r.Register<CameraController>("CameraController");
+    r.Register<Factory>("Factory");
 }

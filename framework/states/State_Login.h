@@ -1,7 +1,9 @@
 #pragma once
-// The login state of the main machine: it opens the login screen and answers its named
-// actions. For now each answer only records that the state received it; the agreement popups,
-// the refusal popup and the road to the lobby come with the rest of the login work.
+// The login state of the main machine: it shows the login screen, answers its three named
+// actions and, once the login has finished, hands over to the lobby (first starting the
+// real-name registration when the player still has to register).
+#include <string>
+
 #include "engine/core/Object.h"
 #include "framework/fsm/AMainState.h"
 
@@ -12,7 +14,13 @@ public:
     using AMainState::EnterState;
     void EnterState(IState<FSM_Main>* lastState) override;
     void ExitState() override;
-    void UpdateState(float deltaTime) override;
+    void UpdateState(float deltaTime) override {
+        (void)deltaTime;
+        ++ticks;
+    }
+
+    // Whether a finished login must open the real-name registration first.
+    static bool NeedsRegistration();
 
     engine::Ref<View_Login> view_Login;  // set when the screen is about to open
     int ticks = 0;                       // fixed steps seen while current
@@ -20,4 +28,9 @@ public:
 private:
     // The pre-open callback of the login screen.
     static void OnLoadView(View_Login* view);
+    static void OnOpenAgreement(const std::string& key);
+    static void Login_Failed();
+    static void Login_Finish();
+    static bool IsNumeric(const std::string& str);
+    static bool IsChinese(const std::string& str);
 };

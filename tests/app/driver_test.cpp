@@ -124,25 +124,46 @@ TEST(DriverExe, ScriptReachesTheLoginScreenAgreesAndLogsIn) {
                              "        agreeBtn Image sprite=btn_ok Button interactable=true MyBtn\n",
                              "          text Text=\"同意\"\n", "          text Text=\"不同意\"\n"})
         EXPECT_NE(r.out.find(line, screen), std::string::npos) << line << r.out;
-    size_t finished = Pos(r.out, "State_Login: received Login_Finish");
+    size_t finished = Pos(r.out, "currentState:State_Lobby");
     ASSERT_NE(finished, std::string::npos) << r.out;
     EXPECT_LT(screen, finished);
-    EXPECT_NE(r.out.find("      formAgreement [inactive]", finished), std::string::npos) << "agreed: the form is gone";
-    EXPECT_NE(r.out.find("      btn_Login [inactive]", finished), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("      加载slider Image sprite=slider_fill Slider value=", finished), std::string::npos);
-    EXPECT_EQ(r.out.find("Login_Failed"), std::string::npos);
+    EXPECT_NE(r.out.find("View_Lobby", finished), std::string::npos) << "the lobby shows\n" << r.out;
+    EXPECT_EQ(r.out.find("[error]"), std::string::npos) << r.out;
+}
+
+TEST(DriverExe, ScriptGoesFromTheLoginScreenThroughTheLobbyIntoATrip) {
+    ExeRun r = Fishing("--script " + Script("trip_start.txt"));
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    size_t login = Pos(r.out, "currentState:State_Login");
+    size_t lobby = Pos(r.out, "lastState: State_Login  currentState:State_Lobby");
+    size_t lobbyScreen = r.out.find("View_Lobby", lobby);
+    size_t trip = Pos(r.out, "lastState: State_Lobby  currentState:State_Game");
+    ASSERT_NE(login, std::string::npos) << r.out;
+    ASSERT_NE(lobby, std::string::npos) << r.out;
+    ASSERT_NE(trip, std::string::npos) << r.out;
+    EXPECT_LT(login, lobby);
+    EXPECT_LT(lobbyScreen, trip) << "the lobby was shown before the trip";
+    size_t loaded = Pos(r.out, "load scene succeed");
+    EXPECT_LT(lobby, loaded);
+    EXPECT_LT(loaded, trip) << "the ground's scene loads before the trip starts";
+    EXPECT_LT(Pos(r.out, "IOS_SDK.Event kaishidiaoyu"), trip);
+    EXPECT_NE(r.out.find("View_Game", trip), std::string::npos) << "the fishing screen shows\n" << r.out;
     EXPECT_EQ(r.out.find("[error]"), std::string::npos) << r.out;
 }
 
 TEST(DriverExe, LoginWithoutConsentIsRefusedAndTheScreenStays) {
     ExeRun r = Fishing("--script " + Script("login_refused.txt"));
     ASSERT_EQ(r.exitCode, 0) << r.out;
-    size_t refused = Pos(r.out, "State_Login: received Login_Failed");
-    ASSERT_NE(refused, std::string::npos) << r.out;
-    EXPECT_EQ(r.out.find("received Login_Finish"), std::string::npos);
-    EXPECT_NE(r.out.find("      btn_Login Image sprite=btn_login Button interactable=true", refused), std::string::npos)
-        << r.out;
-    EXPECT_NE(r.out.find("      formAgreement Image\n", refused), std::string::npos);
+    // The dump after the refusal: the login screen as it was, the message popup above it.
+    size_t dump = Pos(r.out, "ViewManager [active]");
+    ASSERT_NE(dump, std::string::npos) << r.out;
+    size_t refused = r.out.find("    View_Popup_Single", dump);
+    ASSERT_NE(refused, std::string::npos) << "the refusal is shown\n" << r.out;
+    EXPECT_EQ(r.out.find("currentState:State_Lobby"), std::string::npos);
+    size_t button = r.out.find("      btn_Login Image sprite=btn_login Button interactable=true", dump);
+    EXPECT_LT(button, refused) << r.out;
+    size_t form = r.out.find("      formAgreement Image\n", dump);
+    EXPECT_LT(form, refused) << r.out;
 }
 
 TEST(DriverParse, CommandsAndTheirErrors) {

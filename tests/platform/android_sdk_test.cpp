@@ -63,4 +63,24 @@ TEST_F(AndroidLoginTest, ABridgeDestroyedBeforeTheAnswerCancelsItsLogins) {
     EXPECT_TRUE(resumed);
 }
 
+// The store's answer to a rating request: only one that says the player rated counts, and a
+// request is answered once.
+TEST_F(AndroidLoginTest, ARatingCountsOnlyWhenTheAnswerSaysRated) {
+    AndroidSDKTool& bridge = Bridge(AndroidNativeStandIn::LoginAnswer::Success);
+    const std::pair<const char*, bool> answers[] = {{"1", true},          {"success", true}, {"{\"success\":1}", true},
+                                                    {"0", false},         {"", false},       {"{\"success\":0}", false},
+                                                    {"cancel", false},    {"{not json", false}};
+    for (const auto& [answer, rated] : answers) {
+        int ran = 0;
+        E().GetDevice().Native().ClearCalls();
+        bridge.GoRate([&ran] { ++ran; });
+        ASSERT_FALSE(E().GetDevice().Native().Calls().empty());
+        EXPECT_EQ(E().GetDevice().Native().Calls().back().method, "GoRate");
+        EXPECT_TRUE(bridge.ReceiveMessage("RateCallBack", answer));
+        EXPECT_EQ(ran, rated ? 1 : 0) << answer;
+        bridge.RateCallBack("1");
+        EXPECT_EQ(ran, rated ? 1 : 0) << "a second answer finds no request: " << answer;
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/widgets/UiSound.h"
 
+#include "framework/GlobalData.h"
 #include "framework/singleton/RunServices.h"
 
 namespace UiSound {
@@ -10,7 +11,9 @@ struct RunState {
 }  // namespace
 
 void PlayFX(int clipId) {
-    if (Common::Singleton::RunServices()) Common::Singleton::InRun<RunState>().played.push_back(clipId);
+    if (!Common::Singleton::RunServices()) return;
+    Common::Singleton::InRun<RunState>().played.push_back(clipId);
+    GlobalData::OnFXSoundPlay(clipId);
 }
 
 const std::vector<int>& Played() {

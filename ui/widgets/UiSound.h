@@ -1,7 +1,6 @@
 #pragma once
-// One-shot sounds of the widgets, by the sound table's clip id. The sound player is not part of
-// the game yet: until it is, the clips asked for are kept in the run, in order, and nothing
-// plays. When it comes, PlayFX hands the id to it (the game's one-shot shortcut).
+// One-shot sounds of the widgets, by the sound table's clip id: handed to the game's one-shot
+// shortcut (GlobalData::OnFXSoundPlay), and kept in the run, in order, for the widget tests.
 #include <vector>
 
 namespace UiSound {

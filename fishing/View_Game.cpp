@@ -1,0 +1,30 @@
+#include "fishing/View_Game.h"
+
+#include "data/LocalizationManager.h"
+#include "data/Resources.h"
+#include "data/TableRows.h"
+#include "data/UserData.h"
+#include "engine/assets/Fields.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+
+const FieldList& View_Game::DeclaredFields() {
+    static const FieldList table = [] {
+        FieldsOf<View_Game> f(View::DeclaredFields());
+        f.Field("text_Ground", &View_Game::text_Ground);
+        return f;
+    }();
+    return table;
+}
+
+const FieldTable* View_Game::Fields() const { return &DeclaredFields(); }
+
+void View_Game::OnOpen() {
+    const auto* opened = std::any_cast<ViewGameData>(&viewData);
+    data = opened ? *opened : ViewGameData{};
+    if (Text* t = text_Ground.Get()) {
+        const Table_Map* map = Resources::Instance().GetMapTableFromId(UserData::Instance().MapId());
+        t->SetText(map ? LocalizationManager::Instance().GetStrByIdNew(map->name) : "");
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The in-trip screen. Its widgets (reel, tension, bars, HUD) grow here with the fight; for now
+// it shows the ground's name and keeps its open data.
+#include <functional>
+
+#include "engine/core/Object.h"
+#include "framework/fsm/FSM_Main.h"
+#include "ui/view/View.h"
+
+namespace engine {
+class Text;
+}
+
+struct ViewGameData {
+    std::function<void(ShopConfig::Product_Type_All)> openCoinShop;
+    std::function<void()> openVideoShop;
+};
+
+class View_Game : public wrn::Assets::Scripts::View::View {
+public:
+    engine::Ref<engine::Text> text_Ground;
+    ViewGameData data;  // of the current open
+
+    static const engine::FieldList& DeclaredFields();
+    const engine::FieldTable* Fields() const override;
+
+protected:
+    void OnOpen() override;
+};

@@ -1,0 +1,7 @@
+#pragma once
+// The template components of lobby/.
+namespace engine {
+class Engine;
+}
+
+void RegisterLobby(engine::Engine& engine);

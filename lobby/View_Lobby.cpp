@@ -1,0 +1,83 @@
+#include "lobby/View_Lobby.h"
+
+#include "data/LocalizationManager.h"
+#include "data/Resources.h"
+#include "data/TableRows.h"
+#include "data/UserData.h"
+#include "engine/assets/Fields.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "lobby/UserInfor.h"
+#include "platform/AnalyzeManager.h"
+#include "ui/view/ViewManager.h"
+#include "ui/widgets/MyBtn.h"
+
+using namespace engine;
+using wrn::Assets::Scripts::View::ViewManager;
+
+const FieldList& View_Lobby::DeclaredFields() {
+    static const FieldList table = [] {
+        FieldsOf<View_Lobby> f(View::DeclaredFields());
+        f.Field("地点显示txt", &View_Lobby::地点显示txt);
+        f.Field("btn_Start", &View_Lobby::btn_Start);
+        f.Field("btn_Aqua", &View_Lobby::btn_Aqua);
+        f.Field("btn_Map", &View_Lobby::btn_Map);
+        f.Field("btn_View14", &View_Lobby::btn_View14);
+        f.Field("btn_VideoShop", &View_Lobby::btn_VideoShop);
+        f.Field("userInfor", &View_Lobby::userInfor);
+        return f;
+    }();
+    return table;
+}
+
+const FieldTable* View_Lobby::Fields() const { return &DeclaredFields(); }
+
+void View_Lobby::OnInit() {
+    auto bind = [this](Ref<MyBtn>& button, Connection& kept, std::function<void()> fn) {
+        if (MyBtn* b = button.Get()) kept = b->onClick().AddListener(*this, std::move(fn));
+    };
+    bind(btn_Start, startClicked_, [this] { StartGame(); });
+    bind(btn_Aqua, aquaClicked_, [this] {
+        RunAction("Open_View_Aqua");
+        AnalyzeManager::ReportEvent("main_click_once", {{"main_aquarium", 1}});
+    });
+    bind(btn_Map, mapClicked_, [this] { Open_View_SelectMap(); });
+    bind(btn_View14, view14Clicked_, [this] { RunAction("Open_View_14+"); });
+    bind(btn_VideoShop, videoClicked_, [this] { Open_VideoShop(); });
+    if (UserInfor* bar = userInfor.Get()) {
+        Ref<View_Lobby> self = this;
+        bar->Init([self](ShopConfig::Product_Type_All type) {
+            if (View_Lobby* lobby = self.Get()) lobby->RunAction("Open_View_CoinShop", type);
+        }, nullptr, "");
+    }
+}
+
+void View_Lobby::OnOpen() {
+    if (Text* t = 地点显示txt.Get()) {
+        const Table_Map* map = Resources::Instance().GetMapTableFromId(UserData::Instance().MapId());
+        t->SetText(map ? LocalizationManager::Instance().GetStrByIdNew(map->name) : "");
+    }
+}
+
+void View_Lobby::StartGame() {
+    CancelGuideClick();
+    RunAction("StartGame");
+}
+
+void View_Lobby::Open_View_SelectMap() {
+    CancelGuideClick();
+    RunAction("Open_View_SelectMap");
+    AnalyzeManager::ReportEvent("main_click_once", {{"main_fishing_ground", 1}});
+}
+
+void View_Lobby::Open_VideoShop() { RunAction("Open_View_VideoShop"); }
+
+void View_Lobby::ShowGuideClick(RectTransform* targetRect, int dir, float arrowScale) {
+    (void)targetRect, (void)dir, (void)arrowScale;
+    if (ViewManager* views = ViewManager::Instance())
+        views->OpenView<View>("ViewClickGuide", nullptr, ViewGroup::Default);
+}
+
+void View_Lobby::CancelGuideClick() {
+    if (ViewManager* views = ViewManager::Instance()) views->CloseView("ViewClickGuide");
+}

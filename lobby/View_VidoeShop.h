@@ -1,0 +1,31 @@
+#pragma once
+// The video-reward shop, opened over everything with the key "View_VideoShop". Its offers
+// grow here with the lobby; for now it keeps its open data and closes.
+#include <functional>
+
+#include "engine/core/Connection.h"
+#include "engine/core/Object.h"
+#include "framework/fsm/FSM_Main.h"
+#include "ui/view/View.h"
+
+class MyBtn;
+
+struct ViewDataVideoShop {
+    std::function<void(ShopConfig::Product_Type_All)> openShop;  // opens the coin shop on a tab
+};
+
+class View_VidoeShop : public wrn::Assets::Scripts::View::View {
+public:
+    engine::Ref<MyBtn> btn_Close;
+    ViewDataVideoShop data;  // of the current open
+
+    static const engine::FieldList& DeclaredFields();
+    const engine::FieldTable* Fields() const override;
+
+protected:
+    void OnInit() override;
+    void OnOpen() override;
+
+private:
+    engine::Connection closeClicked_;
+};

@@ -1,0 +1,7 @@
+#pragma once
+// The template components of results/.
+namespace engine {
+class Engine;
+}
+
+void RegisterResults(engine::Engine& engine);

@@ -1,0 +1,24 @@
+#pragma once
+// The drawn fishing line from the rod tip to the lure. For now it keeps its two ends and its
+// colour; the simulated chain of points grows here with the trip.
+#include "engine/assets/Fields.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/math/Color.h"
+
+namespace engine {
+class GameObject;
+}
+
+class FishLine : public engine::Behaviour {
+public:
+    void SetLine(engine::GameObject* start, engine::GameObject* end);
+    void SetColor(engine::Color32 color) { lineColor = color; }
+
+    engine::Ref<engine::GameObject> m_StartPoint;  // the rod tip
+    engine::Ref<engine::GameObject> m_EndPoint;    // the lure, later the fish's mouth
+    engine::Color32 lineColor{255, 255, 255, 255};
+
+    static const engine::FieldList& DeclaredFields();
+    const engine::FieldTable* Fields() const override;
+};
