@@ -8,14 +8,19 @@
 #include "data/UserData.h"
 #include "engine/Engine.h"
 #include "engine/device/Device.h"
+#include "engine/ui/RectTransform.h"
+#include "fishing/InGameInfo.h"
 #include "framework/SoundManager.h"
 #include "framework/assets/AA.h"
 #include "framework/fsm/FSM_Main.h"
 #include "framework/fsm/FSM_System.h"
+#include "framework/guide/NewcomerGuide.h"
 #include "framework/realname/MD5Helper.h"
 #include "framework/realname/RealNameClient.h"
 #include "framework/singleton/RunServices.h"
 #include "framework/util/Helper.h"
+#include "lobby/View_Lobby.h"
+#include "ui/widgets/MyBtn.h"
 #include "platform/AndroidSDKTool.h"
 #include "platform/PlatformUtility.h"
 
@@ -62,7 +67,40 @@ const std::string& GlobalData::AntiAddiction_AI() {
 GlobalData::GlobalData() : sensitivityWordHttpAddress(RealNameClient::TextCheckAddress()) {}
 GlobalData::~GlobalData() = default;
 
-void GlobalData::OnInit() {}
+void GlobalData::OnInit() {
+    // The guide control lives in the framework; the pause flag and the lobby's map button
+    // belong to the trip and the lobby, reached through hooks set once per run.
+    NewcomerGuide& guide = NewcomerGuide::Instance();
+    guide.SetGuidePauseHook([](bool pause) { InGameInfo::m_bGameGuidePause = pause; });
+    auto lobby = [] {
+        GlobalData* g = GlobalData::Instance();
+        return g ? g->view_Lobby.Get() : nullptr;
+    };
+    guide.SetLobbyHooks(
+        [lobby]() -> RectTransform* {
+            View_Lobby* l = lobby();
+            return l && l->btn_Map ? &RectTransform::Of(l->btn_Map->gameObject()) : nullptr;
+        },
+        [lobby](RectTransform& target, Vector2Int dir, float scale) {
+            if (View_Lobby* l = lobby()) l->ShowGuideClick(target, dir, scale);
+        });
+}
+
+bool GlobalData::isInGuide() const { return NewcomerGuide::Instance().isInGuide(); }
+bool GlobalData::IsNeedGuide() const { return NewcomerGuide::Instance().IsNeedGuide(); }
+bool GlobalData::CanEntryGuide(int32_t id) const { return NewcomerGuide::Instance().CanEntryGuide(id); }
+int32_t GlobalData::GetGuideCurrID() const { return NewcomerGuide::Instance().GetGuideCurrID(); }
+bool GlobalData::CanTriggerMainTask() const { return NewcomerGuide::Instance().CanTriggerMainTask(); }
+bool GlobalData::IsHaveTensionMin() const { return NewcomerGuide::Instance().IsHaveTensionMin(); }
+bool GlobalData::IsHaveTensionMax() const { return NewcomerGuide::Instance().IsHaveTensionMax(); }
+bool GlobalData::IsJerkStop() const { return NewcomerGuide::Instance().IsJerkStop(); }
+bool GlobalData::IsShowPlayerGuideRewardUI() const { return NewcomerGuide::Instance().IsShowPlayerGuideRewardUI(); }
+void GlobalData::TouristGameNew(int32_t id, std::function<void()> k) {
+    NewcomerGuide::Instance().TouristGameNew(id, std::move(k));
+}
+void GlobalData::PauseTime(bool pause) { NewcomerGuide::PauseTime(pause); }
+void GlobalData::ResetTaskComData() { NewcomerGuide::ResetTaskComData(*this); }
+void GlobalData::ShowPlayerGuideRewardUI() { NewcomerGuide::Instance().ShowPlayerGuideRewardUI(); }
 
 void GlobalData::OnDestroy() { MonoSingleton::OnDestroy(); }
 

@@ -63,7 +63,20 @@ public:
     int preReadyCnt = 0;
     int jerkScuCountOnce = 0;
     bool isNewPlay = false;
-    bool isInGuide = false;  // a newcomer-guide step is showing
+    // The newcomer guide's queries and actions, answered by the guide control.
+    bool isInGuide() const;
+    bool IsNeedGuide() const;
+    bool CanEntryGuide(int32_t id) const;
+    int32_t GetGuideCurrID() const;
+    bool CanTriggerMainTask() const;
+    bool IsHaveTensionMin() const;
+    bool IsHaveTensionMax() const;
+    bool IsJerkStop() const;
+    bool IsShowPlayerGuideRewardUI() const;
+    void TouristGameNew(int32_t id, std::function<void()> k);
+    void PauseTime(bool pause);
+    void ResetTaskComData();
+    void ShowPlayerGuideRewardUI();
     int fishId = 0, equipBuyId = 0, onEquipId = 0, equipIntId = 0, skillId = 0;
     int equipTypeId = 0;  // ShopConfig.Product_Type; Rod (0) by default
     bool isInten = false;

@@ -91,7 +91,7 @@ Color32 GlobalData::根据鱼线Id获取颜色(int32_t id) {
 }
 
 float GlobalData::GetMapAdd() {
-    if (isInGuide) return 1;
+    if (isInGuide()) return 1;
     int32_t map = UserData::Instance().MapId();
     if (map < 3) return 2;
     if (map <= 4) return 1.8f;

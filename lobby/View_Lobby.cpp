@@ -72,10 +72,11 @@ void View_Lobby::Open_View_SelectMap() {
 
 void View_Lobby::Open_VideoShop() { RunAction("Open_View_VideoShop"); }
 
-void View_Lobby::ShowGuideClick(RectTransform* targetRect, int dir, float arrowScale) {
-    (void)targetRect, (void)dir, (void)arrowScale;
-    if (ViewManager* views = ViewManager::Instance())
-        views->OpenView<View>("ViewClickGuide", nullptr, ViewGroup::Default);
+void View_Lobby::ShowGuideClick(RectTransform& targetRect, Vector2Int dir, float arrowScale) {
+    ViewManager* views = ViewManager::Instance();
+    if (!views) return;
+    ViewClickGuideData data{[] { View_Lobby::CancelGuideClick(); }, Ref<RectTransform>(&targetRect), dir, false, arrowScale};
+    views->OpenViewAsync<ViewClickGuide>("ViewClickGuide", ViewGroup::Default, std::move(data)).Forget();
 }
 
 void View_Lobby::CancelGuideClick() {

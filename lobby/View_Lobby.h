@@ -6,6 +6,7 @@
 #include "engine/core/Connection.h"
 #include "engine/core/Object.h"
 #include "ui/view/View.h"
+#include "ui/view/ViewClickGuide.h"
 
 namespace engine {
 class RectTransform;
@@ -25,9 +26,9 @@ public:
     engine::Ref<UserInfor> userInfor;
 
     // Opens the click guide over `targetRect`, pointing `dir` with the arrow scaled; returns
-    // at once. The guide's own open data comes with the guide overlay.
-    void ShowGuideClick(engine::RectTransform* targetRect, int dir, float arrowScale);
-    void CancelGuideClick();
+    // at once. The mask does not close it: CancelGuideClick does.
+    void ShowGuideClick(engine::RectTransform& targetRect, Vector2Int dir, float arrowScale);
+    static void CancelGuideClick();
     void Open_VideoShop();
 
     static const engine::FieldList& DeclaredFields();

@@ -8,6 +8,7 @@
 #include "data/UserData.h"
 #include "engine/core/Time.h"
 #include "framework/GlobalData.h"
+#include "framework/guide/NewcomerGuide.h"
 #include "tests/common/GameFixture.h"
 
 using namespace engine;
@@ -76,7 +77,7 @@ TEST_F(GlobalUtilityTest, GroundMultiplierQualityTextAndCost) {
         UserData::Instance().SetMapId(map);
         EXPECT_FLOAT_EQ(global_->GetMapAdd(), add) << map;
     }
-    global_->isInGuide = true;
+    NewcomerGuide::Instance().SetStepTest([](int32_t) { return false; });  // a newcomer with no step done
     UserData::Instance().SetMapId(2);
     EXPECT_FLOAT_EQ(global_->GetMapAdd(), 1.f) << "the guide runs";
 

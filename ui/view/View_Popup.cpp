@@ -10,6 +10,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "framework/GlobalData.h"
+#include "framework/guide/NewcomerGuide.h"
 #include "ui/anim/TweenAnimation.h"
 #include "ui/view/PanelChildren.h"
 #include "ui/widgets/StarList.h"
@@ -125,8 +126,7 @@ GameObject* View_Popup::GetBtnTrans() { return &Child("Buttons"); }
 void View_Popup::OnOpen() {
     GameObject* pad = gameObject().Find("Pad");
     if (!pad) return;
-    GlobalData* global = GlobalData::Instance();
-    if (global && global->isInGuide) {
+    if (NewcomerGuide::Instance().isInGuide()) {
         pad->GetTransform().SetLocalScale({1, 1, 1});
         return;
     }

@@ -1,9 +1,16 @@
-// From the lobby: a cast's energy and props, the rating prompt and the video shop.
+// From the lobby: a cast's energy and props, the rating prompt, the video shop and the guide's hooks.
 #include <gtest/gtest.h>
 
 #include "engine/tasks/TaskScope.h"
+#include "engine/ui/RectTransform.h"
 #include "fishing/Game.h"
+#include "fishing/InGameInfo.h"
+#include "framework/GlobalData.h"
+#include "framework/guide/NewcomerGuide.h"
+#include "lobby/View_Lobby.h"
 #include "lobby/View_VidoeShop.h"
+#include "ui/view/ViewClickGuide.h"
+#include "ui/widgets/MyBtn.h"
 #include "tests/framework/states/FlowFixture.h"
 
 using namespace engine;
@@ -78,6 +85,34 @@ TEST_F(LobbyFlowTest, TheVideoShopOpensOverEverythingWithItsCoinShopCallback) {
     ASSERT_TRUE(shop->data.openShop);
     shop->data.openShop(ShopConfig::Product_Type_All{});
     EXPECT_EQ(asked, 1);
+}
+
+// The guide reaches the lobby and the trip through the hooks the run sets up: its reward popup
+// points the click guide at the lobby's map button, and a step's pause is the trip's flag.
+TEST_F(LobbyFlowTest, TheGuidePointsAtTheLobbysMapButtonAndPausesTheTrip) {
+    ASSERT_TRUE(InLobby());
+    NewcomerGuide::Instance().SetStepTest([](int32_t id) { return id < 11; });  // past the first stage
+    GlobalData::Instance()->ShowPlayerGuideRewardUI();
+    ASSERT_TRUE(E().RunUntil([&] { return Views().IsOpenedView("View_Popup_Reward"); }, 5)) << log_.Dump();
+    Tap("View_Popup_Reward/Pad/button_Middle");
+    ASSERT_TRUE(E().RunUntil([&] { return Views().IsOpenedView("ViewClickGuide"); }, 5)) << log_.Dump();
+    auto* guide = dynamic_cast<ViewClickGuide*>(Views().FindVisableView("ViewClickGuide"));
+    ASSERT_NE(guide, nullptr);
+    ASSERT_NE(guide->dataGuideClick(), nullptr);
+    View_Lobby* lobby = GlobalData::Instance()->view_Lobby.Get();
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_EQ(guide->dataGuideClick()->targetRect.Get(), &RectTransform::Of(lobby->btn_Map->gameObject()));
+    EXPECT_EQ(guide->dataGuideClick()->dir.x, 0);
+    EXPECT_EQ(guide->dataGuideClick()->dir.y, -1);
+    EXPECT_FALSE(guide->dataGuideClick()->clickMaskClose);
+    View_Lobby::CancelGuideClick();
+    EXPECT_TRUE(E().RunUntil([&] { return !Views().IsOpenedView("ViewClickGuide"); }, 5));
+
+    InGameInfo::m_bGameGuidePause = false;
+    NewcomerGuide::Instance().SetStepTest([](int32_t) { return false; });
+    GlobalData::Instance()->TouristGameNew(5, [] {});
+    EXPECT_TRUE(InGameInfo::m_bGameGuidePause) << "a step shown holds the trip";
+    InGameInfo::m_bGameGuidePause = false;
 }
 
 }  // namespace

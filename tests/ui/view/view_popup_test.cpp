@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/GlobalData.h"
+#include "framework/guide/NewcomerGuide.h"
 #include "tests/ui/view/ViewFixture.h"
 #include "ui/view/View_Popup.h"
 #include "ui/widgets/StarList.h"
@@ -164,7 +165,7 @@ TEST_F(PopupTest, ThePadPopsInThroughItsTweenExceptInTheGuide) {
 
     Views().CloseView("View_Popup_Single");
     E().RunFrames(3);
-    GlobalData::Instance()->isInGuide = true;
+    NewcomerGuide::Instance().SetStepTest([](int32_t) { return false; });  // a newcomer with no step done
     ASSERT_NE(OpenPopup("View_Popup_Single"), nullptr);
     EXPECT_EQ(pad.LocalScale(), (Vector3{1, 1, 1})) << "full size at once in the guide";
 }
