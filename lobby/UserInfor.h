@@ -11,18 +11,19 @@
 #include "engine/core/Connection.h"
 #include "engine/core/Object.h"
 #include "framework/fsm/FSM_Main.h"
+#include "ui/view/IUserInfor.h"
 
 namespace engine {
 class Text;
 }
 class MyBtn;
 
-class UserInfor : public engine::Behaviour {
+class UserInfor : public IUserInfor {
 public:
     // Shows the bar, keeps the shop opener (may be empty), binds back (when given), sets the
     // subtitle (when the bar has one), binds the shop buttons and shows the current values.
     void Init(std::function<void(ShopConfig::Product_Type_All)> openShop, std::function<void()> back,
-              const std::string& subTitle);
+              const std::string& subTitle) override;
     void Register();
     void UnRegister();
     void HandleCoinChange();
