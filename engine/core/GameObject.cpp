@@ -65,7 +65,8 @@ void* Component::operator new(std::size_t size) { return detail::PoolAllocate(si
 void Component::operator delete(void* p, std::size_t size) noexcept { detail::PoolFree(p, size); }
 void* Component::operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
 void Component::operator delete(void* p, std::size_t size, std::align_val_t align) noexcept {
-    ::operator delete(p, size, align);
+    (void)size;
+    ::operator delete(p, align);  // sized delete is not on by default everywhere
 }
 
 // --- GameObject ------------------------------------------------------------------------------
