@@ -1,6 +1,7 @@
 #include "ui/anim/AnimSystem.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <new>
 
 #include "engine/core/GameObject.h"
@@ -31,6 +32,13 @@ struct AnimSystem::NodeBlock {
     alignas(MiniAnimNode) unsigned char storage[kSize * sizeof(MiniAnimNode)];
     int made = 0;
 };
+
+// The node of an entry, from its record's place in its block: no lookup.
+MiniAnimNode* AnimSystem::NodeOf(const Active& e) {
+    const uint32_t slot = e.key % NodeBlock::kSize;
+    auto* block = reinterpret_cast<NodeBlock*>(reinterpret_cast<char*>(e.record - slot) - offsetof(NodeBlock, records));
+    return block->At(static_cast<int>(slot));
+}
 
 AnimSystem::AnimSystem(engine::Loop& loop) : loop_(loop) {
     hook_ = loop_.AddHook(engine::FramePhase::Tween,
@@ -104,7 +112,7 @@ MiniAnimNode* AnimSystem::Resolve(int key, uint64_t use) const {
 void AnimSystem::Activate(MiniAnimNode* node) {
     if (node->IsListed()) return;
     node->SetListed(true);
-    active_.push_back(Active{static_cast<uint32_t>(node->Key()), node->Record().use});
+    active_.push_back(Active{&node->Record(), static_cast<uint32_t>(node->Key()), node->Record().use});
 }
 
 void AnimSystem::DeferRecycle(MiniAnimNode* node) {
@@ -164,18 +172,17 @@ void AnimSystem::Tick(float scaledDelta, float unscaledDelta) {
     // One step each. Animations started during the walk wait for the next tween phase.
     const size_t count = active_.size();
     size_t kept = 0;
-    for (size_t i = 0; i < count; ++i) {
+    auto step = [&](size_t i) __attribute__((always_inline)) {
         const Active e = active_[i];
-        NodeBlock& block = *blocks_[e.key / NodeBlock::kSize];
-        StepRecord& record = block.records[e.key % NodeBlock::kSize];
-        if (record.use != e.use) continue;  // that use ended; the node may serve another
+        StepRecord& record = *e.record;
+        if (record.use != e.use) return;  // that use ended; the node may serve another
         const MiniAnimNode::FastResult fast = MiniAnimNode::FastStep(record, scaledDelta, unscaledDelta);
         if (fast == MiniAnimNode::FastResult::Stepped) {
             if (kept != i) active_[kept] = e;
             ++kept;
-            continue;
+            return;
         }
-        MiniAnimNode* node = block.At(static_cast<int>(e.key % NodeBlock::kSize));
+        MiniAnimNode* node = NodeOf(e);
         const MiniAnimNode::StepResult result = fast == MiniAnimNode::FastResult::Threw
                                                     ? node->SetterFailed()
                                                     : node->Step(scaledDelta, unscaledDelta);
@@ -190,7 +197,21 @@ void AnimSystem::Tick(float scaledDelta, float unscaledDelta) {
                 Recycle(node);
                 break;
         }
+    };
+    size_t i = 0;
+    // Ahead of the walk: the records (a block's lie in one page, the next block's far off),
+    // and, for a pass about to turn, the lines of its node that the turn reads.
+    for (; i + kRecordLookahead < count; ++i) {
+        __builtin_prefetch(active_[i + kRecordLookahead].record);
+        const Active& ahead = active_[i + kTurnLookahead];
+        const StepRecord& r = *ahead.record;
+        if (!(r.timer <= r.duration) || r.state != StepRecord::kRunning) {
+            const char* node = reinterpret_cast<const char*>(NodeOf(ahead));
+            for (int line = 0; line < MiniAnimNode::kTurnLines; ++line) __builtin_prefetch(node + 64 * line);
+        }
+        step(i);
     }
+    for (; i < count; ++i) step(i);
     for (size_t i = count; i < active_.size(); ++i) active_[kept++] = active_[i];
     active_.resize(kept);
 

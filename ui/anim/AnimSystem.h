@@ -74,10 +74,14 @@ private:
     // A running animation, by pool key: the step reads its record, the node only at the turns
     // of a pass.
     struct Active {
+        StepRecord* record;  // the node's record: no block lookup per step
         uint32_t key;
         uint32_t use;  // the record's use when it joined; a recycled node's entry is stale
     };
 
+    static MiniAnimNode* NodeOf(const Active& e);
+    static constexpr size_t kTurnLookahead = 16;
+    static constexpr size_t kRecordLookahead = 48;
     static AnimSystem* FindIn(engine::Loop* loop);
     static AnimSystem* Make();
     void Tick(float scaledDelta, float unscaledDelta);

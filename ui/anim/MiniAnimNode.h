@@ -184,20 +184,26 @@ struct alignas(64) StepRecord {
         kUnscaled = 8,     // frame time without the time scale
         kTimeline = 16,    // played by the node's timeline
         kObjectOwner = 32, // the owner is `owner`; else the node's owner (a scope) is asked
+        kKeyframedEase = 64,  // `ease` is kKeyframed
     };
     static constexpr uint8_t kKeyframed = 255;  // `ease`: the node's keyframed curve
+    static constexpr uint8_t kRunning = 2;      // `state`: a pass is under way
 
     uint32_t use = 0;  // low bits of the node's use number; the driver's entries carry them
     float timer = 0;
     float duration = 0;
-    uint8_t state = 0;  // MiniAnimNode::PassState
-    uint8_t ease = 0;   // curve id 0..31 (outside it: linear) or kKeyframed
+    uint8_t state = 0;  // MiniAnimNode::PassState; `flags` follows it, so a step tests both at once
     uint8_t flags = 0;
+    uint8_t ease = 0;   // curve id 0..31 (outside it: linear) or kKeyframed
     engine::ObjectId owner;
     detail::StepPass* pass = nullptr;  // in `storage`, or in the node when it does not fit
     alignas(8) unsigned char storage[32];
 
     bool Has(Flag f) const { return (flags & f) != 0; }
+    // The state in the low byte, the flags in the high one.
+    uint16_t StateAndFlags() const {
+        return static_cast<uint16_t>(state | (static_cast<unsigned>(flags) << 8));
+    }
     void Set(Flag f, bool on) { flags = on ? static_cast<uint8_t>(flags | f) : static_cast<uint8_t>(flags & ~f); }
 };
 static_assert(sizeof(StepRecord) == 64, "a step record is one cache line");
@@ -233,11 +239,13 @@ public:
         miniCurve_ = curve;
         const auto id = static_cast<int32_t>(curve);
         record_.ease = id >= 0 && id < 32 ? static_cast<uint8_t>(id) : static_cast<uint8_t>(MiniCurve::Linear);
+        record_.Set(StepRecord::kKeyframedEase, false);
     }
     void SetCurve(const engine::AnimationCurve& curve) {
         useAnimationCurve_ = true;
         animationCurve_ = curve;
         record_.ease = StepRecord::kKeyframed;
+        record_.Set(StepRecord::kKeyframedEase, true);
     }
     // loopTime: extra passes after the first; -1 loops forever.
     void SetLoops(int loopTime, LoopType loopType) {
@@ -300,6 +308,8 @@ public:
     // owner, a keyframed curve) is left to Step.
     enum class FastResult { Stepped, Slow, Threw };
     static FastResult FastStep(StepRecord& r, float scaledDelta, float unscaledDelta);
+    // The cache lines from the start of a node that the turn of a pass reads.
+    static constexpr int kTurnLines = 3;
     // Every case of a step; out of line.
     StepResult Step(float scaledDelta, float unscaledDelta);
     // A setter failed in FastStep.
@@ -321,6 +331,7 @@ protected:
 private:
     friend class Timeline;
     enum class PassState : uint8_t { Idle, Starting, Running };
+    static_assert(static_cast<uint8_t>(PassState::Running) == StepRecord::kRunning);
 
     static float PerOf(const StepRecord& r, const MiniAnimNode& node, float timer) {
         // None and Linear keep the fraction; checked first, as most animations use them.
@@ -376,6 +387,8 @@ private:
     StepResult Fail(const char* warning);
     void MirrorUse() { record_.use = static_cast<uint32_t>(Use()); }
 
+    // What the turn of a pass reads comes first, the getter's pass right after it: the driver
+    // prefetches these lines a few steps before a turn (kTurnLines).
     StepRecord& record_;  // what a step reads: the pass state, timer, curve, owner, step half
     detail::PassBase* pass_ = nullptr;  // in passBox_
     bool stepInRecord_ = false;         // the step half lives in the record's storage
@@ -389,8 +402,8 @@ private:
     int loopTime_ = 0;
     LoopType loopType_ = LoopType::ResetStart;
     int key_;
-    engine::Owner owner_;
     InlineBox<detail::PassBase, kPassStorage> passBox_;
+    engine::Owner owner_;
     InlineBox<detail::StepPass, kStepStorage> stepBox_;
     CallbackList onCompleted_;
     AnimSystem& system_;
@@ -399,13 +412,16 @@ private:
     engine::AnimationCurve animationCurve_;
 };
 
-// Inline: the driver runs it for every animation in every frame.
-inline MiniAnimNode::FastResult MiniAnimNode::FastStep(StepRecord& r, float scaledDelta, float unscaledDelta) {
-    constexpr uint8_t kSlowFlags =
-        StepRecord::kTimeline | StepRecord::kCanceled | StepRecord::kPaused | StepRecord::kObjectOwner;
-    if ((r.flags & kSlowFlags) != StepRecord::kObjectOwner || r.state != static_cast<uint8_t>(PassState::Running) ||
-        !(r.timer <= r.duration) || r.ease == StepRecord::kKeyframed || !engine::Object::IsLive(r.owner))
-        return FastResult::Slow;
+// Inline, into the driver's loop: it runs for every animation in every frame.
+[[gnu::always_inline]] inline MiniAnimNode::FastResult MiniAnimNode::FastStep(StepRecord& r, float scaledDelta, float unscaledDelta) {
+    constexpr unsigned kSlowFlags = StepRecord::kTimeline | StepRecord::kCanceled | StepRecord::kPaused |
+                                    StepRecord::kObjectOwner | StepRecord::kKeyframedEase;
+    constexpr uint16_t kMask = static_cast<uint16_t>(0xFF | kSlowFlags << 8);
+    constexpr uint16_t kCommon =
+        static_cast<uint16_t>(static_cast<unsigned>(PassState::Running) | StepRecord::kObjectOwner << 8);
+    // Non-short-circuit tests: one branch for the common case.
+    const bool common = ((r.StateAndFlags() & kMask) == kCommon) & (r.timer <= r.duration);
+    if (!common || !engine::Object::IsLive(r.owner)) return FastResult::Slow;
     const float t = r.timer / r.duration;
     const float x = r.Has(StepRecord::kBackwards) ? 1 - t : t;
     const float blend = r.ease <= static_cast<uint8_t>(MiniCurve::Linear)
