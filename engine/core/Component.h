@@ -67,8 +67,8 @@ public:
     T* GetComponent() const;
 
     // The type name templates use for this component (set by the registry).
-    const std::string& TypeName() const { return typeName_; }
-    void SetTypeName(std::string name) { typeName_ = std::move(name); }
+    const std::string& TypeName() const;
+    void SetTypeName(std::string_view name);
 
     // Template fields: the table this component's class declares, or nullptr.
     virtual const FieldTable* Fields() const { return nullptr; }
@@ -100,7 +100,7 @@ private:
     friend class World;
     friend class Behaviour;
     GameObject* owner_ = nullptr;
-    std::string typeName_;
+    const std::string* typeName_ = nullptr;  // kept once per name for the process (few, and small)
 };
 
 class RoutineHandle {
@@ -155,7 +155,8 @@ private:
     int listIndex_ = -1;         // slot in the world's list of enabled behaviours
     int startIndex_ = -1;        // slot in the world's list of behaviours awaiting Start
     int callbackIndex_[3] = {-1, -1, -1};  // slots in the world's per-callback lists
-    std::vector<std::shared_ptr<detail::ScopeState>> routines_;
+    // Made by the first routine: most behaviours never start one, and every frame walks them.
+    std::unique_ptr<std::vector<std::shared_ptr<detail::ScopeState>>> routines_;
 };
 
 }  // namespace engine

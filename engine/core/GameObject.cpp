@@ -1,5 +1,9 @@
 #include "engine/core/GameObject.h"
 
+#include <functional>
+#include <string_view>
+#include <unordered_set>
+
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/tasks/SizePool.h"
@@ -37,13 +41,14 @@ RoutineHandle Behaviour::StartRoutine(std::function<Task<>()> routine) {
         return {};
     }
     auto scope = Tasks().NewChild();
-    routines_.push_back(scope);
+    if (!routines_) routines_ = std::make_unique<std::vector<std::shared_ptr<detail::ScopeState>>>();
+    routines_->push_back(scope);
     {
         TaskScope::Enter enter(scope);
         CallKeepingAlive(std::move(routine)).Forget();
     }
     // Forget the scopes of routines that already ended.
-    std::erase_if(routines_, [](const std::shared_ptr<detail::ScopeState>& s) {
+    std::erase_if(*routines_, [](const std::shared_ptr<detail::ScopeState>& s) {
         return s->canceled || !s->HasLiveFrames();
     });
     return RoutineHandle(scope);
@@ -54,12 +59,38 @@ void Behaviour::StopRoutine(const RoutineHandle& handle) {
 }
 
 void Behaviour::StopAllRoutines() {
-    auto list = std::move(routines_);
-    routines_.clear();
+    if (!routines_) return;
+    auto list = std::move(*routines_);
+    routines_->clear();
     for (auto& s : list) s->Cancel();
 }
 
 // --- Component -------------------------------------------------------------------------------
+
+namespace {
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using NameSet = std::unordered_set<std::string, NameHash, std::equal_to<>>;
+// Names live as long as the process: a component may be released after static destructors.
+NameSet& TypeNames() {
+    static auto* names = new NameSet;
+    return *names;
+}
+}  // namespace
+
+const std::string& Component::TypeName() const {
+    static const std::string* empty = new std::string;
+    return typeName_ ? *typeName_ : *empty;
+}
+
+void Component::SetTypeName(std::string_view name) {
+    auto& names = TypeNames();
+    auto it = names.find(name);
+    if (it == names.end()) it = names.emplace(name).first;
+    typeName_ = &*it;
+}
 
 void* Component::operator new(std::size_t size) { return detail::PoolAllocate(size); }
 void Component::operator delete(void* p, std::size_t size) noexcept { detail::PoolFree(p, size); }

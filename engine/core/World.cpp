@@ -151,28 +151,34 @@ namespace {
 // The frame callbacks a behaviour's class overrides, from the functions its vtable holds
 // against those of a class that overrides none. Reading a bound member function's address is a
 // g++ extension; other compilers put every behaviour on every list, which costs only speed.
+constexpr void (Behaviour::*kFrameCallbacks[3])() = {&Behaviour::FixedUpdate, &Behaviour::Update,
+                                                     &Behaviour::LateUpdate};
 #if defined(__GNUC__) && !defined(__clang__)
 class NoFrameCallbacks final : public Behaviour {};
 
+// The function a virtual call of callback k on `b` would reach: the walk calls it directly.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpmf-conversions"
-using Callback = void (*)(Behaviour*);
-template <void (Behaviour::*F)()>
-Callback Bound(Behaviour& b) {
-    return (Callback)(b.*F);
-}
+World::FrameCallback Bound(Behaviour& b, int k) { return (World::FrameCallback)(b.*kFrameCallbacks[k]); }
 #pragma GCC diagnostic pop
 
 uint8_t FrameCallbacksOf(Behaviour& b) {
     // Made once and kept: its functions are the defaults, whatever run asks.
     static Behaviour& plain = *new NoFrameCallbacks;
     uint8_t mask = 0;
-    if (Bound<&Behaviour::FixedUpdate>(b) != Bound<&Behaviour::FixedUpdate>(plain)) mask |= 1;
-    if (Bound<&Behaviour::Update>(b) != Bound<&Behaviour::Update>(plain)) mask |= 2;
-    if (Bound<&Behaviour::LateUpdate>(b) != Bound<&Behaviour::LateUpdate>(plain)) mask |= 4;
+    for (int k = 0; k < 3; ++k)
+        if (Bound(b, k) != Bound(plain, k)) mask |= static_cast<uint8_t>(1u << k);
     return mask;
 }
 #else
+template <int K>
+void CallVirtual(Behaviour* b) {
+    (b->*kFrameCallbacks[K])();
+}
+World::FrameCallback Bound(Behaviour&, int k) {
+    constexpr World::FrameCallback calls[3] = {&CallVirtual<0>, &CallVirtual<1>, &CallVirtual<2>};
+    return calls[k];
+}
 uint8_t FrameCallbacksOf(Behaviour&) { return 1 | 2 | 4; }
 #endif
 }  // namespace
@@ -272,7 +278,7 @@ void World::AddToList(Behaviour& b) {
     for (int k = 0; k < 3; ++k) {
         if (!(b.frameCallbacks_ & (1u << k))) continue;
         b.callbackIndex_[k] = static_cast<int>(callbackLists_[k].size());
-        callbackLists_[k].push_back(Listed{&b, b.started_});
+        callbackLists_[k].push_back(Listed{&b, b.started_ ? Bound(b, k) : nullptr});
     }
 }
 
@@ -282,7 +288,7 @@ void World::RemoveFromList(Behaviour& b) {
     b.listIndex_ = -1;
     for (int k = 0; k < 3; ++k) {
         if (b.callbackIndex_[k] < 0) continue;
-        callbackLists_[k][static_cast<size_t>(b.callbackIndex_[k])] = Listed{nullptr, false};
+        callbackLists_[k][static_cast<size_t>(b.callbackIndex_[k])] = Listed{nullptr, nullptr};
         b.callbackIndex_[k] = -1;
     }
     --enabledCount_;
@@ -334,7 +340,7 @@ void World::RunStarts() {
         b->startIndex_ = -1;
         b->started_ = true;
         for (int k = 0; k < 3; ++k)
-            if (b->callbackIndex_[k] >= 0) callbackLists_[k][static_cast<size_t>(b->callbackIndex_[k])].started = true;
+            if (b->callbackIndex_[k] >= 0) callbackLists_[k][static_cast<size_t>(b->callbackIndex_[k])].call = Bound(*b, k);
         b->Start();
     }
     starting_.clear();
@@ -361,15 +367,17 @@ void World::WalkCallback() {
     // list.
     std::vector<Listed>& list = callbackLists_[K];
     const size_t n = list.size();
-    for (size_t i = 0; i < n; ++i) {
+    size_t i = 0;
+    // Ahead of the calls: where a behaviour's own fields begin, what its callbacks mostly read.
+    constexpr size_t kAhead = 48;
+    for (; i + kAhead < n; ++i) {
+        __builtin_prefetch(reinterpret_cast<const char*>(list[i + kAhead].behaviour) + sizeof(Behaviour));
         const Listed e = list[i];
-        if (!e.started) continue;  // also a hole
-        if constexpr (K == 0)
-            e.behaviour->FixedUpdate();
-        else if constexpr (K == 1)
-            e.behaviour->Update();
-        else
-            e.behaviour->LateUpdate();
+        if (e.call) e.call(e.behaviour);  // empty: not started yet, or a hole
+    }
+    for (; i < n; ++i) {
+        const Listed e = list[i];
+        if (e.call) e.call(e.behaviour);
     }
     --walking_;
 }

@@ -46,6 +46,8 @@ struct SceneLoadOperation {
 
 class World {
 public:
+    // A behaviour's frame callback as the walks call it.
+    using FrameCallback = void (*)(Behaviour*);
     // Builds a scene's objects; returns false with an error text when it cannot.
     using SceneSource = std::function<bool(const std::string& name, std::string& error)>;
     using SceneExists = std::function<bool(const std::string& name)>;
@@ -162,10 +164,11 @@ private:
 
     std::vector<Behaviour*> behaviours_;  // enabled ones; null holes while a walk is running
     // Per frame callback (fixed update, update, late update), the enabled behaviours that
-    // override it. An entry carries what the walk tests, so a pass reads the list and calls.
+    // override it. An entry carries the function to call, so a pass reads the list and calls,
+    // without touching the behaviour's vtable; it is empty until the behaviour has started.
     struct Listed {
         Behaviour* behaviour;
-        bool started;
+        FrameCallback call;
     };
     std::vector<Listed> callbackLists_[3];
     size_t enabledCount_ = 0;

@@ -19,11 +19,14 @@ namespace engine::detail {
 namespace {
 constexpr std::size_t kGranule = 16;     // slot sizes step by this; the heap's own alignment
 constexpr std::size_t kLargest = 1024;   // bigger ones come from the heap
-constexpr std::size_t kPerBlock = 64;
+// A class's blocks grow as it does, so many objects of one size lie in a few long runs.
+constexpr std::size_t kFirstBlock = 64;
+constexpr std::size_t kLargestBlock = 4096;
 
 struct SizeClass {
     std::vector<void*> free;  // released slots, kept outside them so a freed slot stays poisoned
     std::size_t made = 0;     // slots in this class's blocks: `free` has room for them all
+    std::size_t nextBlock = kFirstBlock;
 };
 struct Pools {
     // The engine's objects are made on the main thread: the lock is for a stray one, and costs
@@ -61,12 +64,14 @@ void* PoolAllocate(std::size_t size) {
     Lock lock(pools.busy);
     SizeClass& c = pools.classes[cls];
     if (c.free.empty()) {
-        auto* block = static_cast<unsigned char*>(::operator new(slot * kPerBlock));
+        const std::size_t count = c.nextBlock;
+        auto* block = static_cast<unsigned char*>(::operator new(slot * count));
         pools.blocks.push_back(block);
-        FISHING_POISON(block, slot * kPerBlock);
-        c.made += kPerBlock;
+        FISHING_POISON(block, slot * count);
+        c.made += count;
+        if (c.nextBlock < kLargestBlock) c.nextBlock *= 2;
         c.free.reserve(c.made);  // a release never allocates
-        for (std::size_t i = kPerBlock; i-- > 0;) c.free.push_back(block + i * slot);
+        for (std::size_t i = count; i-- > 0;) c.free.push_back(block + i * slot);
     }
     void* p = c.free.back();
     c.free.pop_back();
