@@ -17,13 +17,61 @@ Scheduler* Scheduler::Current() { return g_current; }
 
 void Scheduler::ScheduleDelay(double seconds, DelayType type, const detail::WaitEntryPtr& entry) {
     double due = Now(type) + (seconds > 0 ? seconds : 0.0);
-    DelayHeap& heap = delays_[static_cast<int>(type)];
-    heap.push_back(DelayItem{due, order_++, entry});
-    std::push_heap(heap.begin(), heap.end(), std::greater<DelayItem>());
+    delays_[static_cast<int>(type)].Push(DelayItem{due, order_++, entry});
 }
 
-size_t Scheduler::PendingDelays() const {
-    return delays_[0].size() + delays_[1].size() + delays_[2].size();
+size_t Scheduler::PendingDelays() const { return delays_[0].Size() + delays_[1].Size() + delays_[2].Size(); }
+
+void Scheduler::DelayQueue::Push(DelayItem item) {
+    if (sorted && (Empty() || !(items.back() > item))) {
+        items.push_back(std::move(item));
+        return;
+    }
+    if (sorted) {  // out of order: from now on a heap (a sorted run is one already)
+        items.erase(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(head));
+        head = 0;
+        sorted = false;
+    }
+    items.push_back(std::move(item));
+    std::push_heap(items.begin(), items.end(), std::greater<DelayItem>());
+}
+
+void Scheduler::DelayQueue::TakeDue(double now, std::vector<detail::WaitEntryPtr>& out) {
+    const auto isDue = [now](const DelayItem& item) { return item.due <= now + 1e-9; };
+    if (sorted) {
+        for (; head < items.size() && isDue(items[head]); ++head) {
+            if (!items[head].entry->done) out.push_back(std::move(items[head].entry));
+            items[head].entry.reset();
+        }
+        // Taken items are dropped once they are half the vector, so a long run costs no shifts
+        // per frame.
+        if (head == items.size()) {
+            items.clear();
+            head = 0;
+        } else if (head > 64 && head * 2 > items.size()) {
+            items.erase(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(head));
+            head = 0;
+        }
+        return;
+    }
+    // A few due ones come off the heap; many are split off in one pass, sorted, and the heap is
+    // rebuilt from the rest.
+    constexpr int kPops = 8;
+    int popped = 0;
+    while (!items.empty() && isDue(items.front()) && popped++ < kPops) {
+        std::pop_heap(items.begin(), items.end(), std::greater<DelayItem>());
+        if (!items.back().entry->done) out.push_back(std::move(items.back().entry));
+        items.pop_back();
+    }
+    if (!items.empty() && isDue(items.front())) {
+        auto firstDue = std::partition(items.begin(), items.end(), [&](const DelayItem& item) { return !isDue(item); });
+        std::sort(firstDue, items.end(), [](const DelayItem& a, const DelayItem& b) { return b > a; });  // by due, then order
+        for (auto it = firstDue; it != items.end(); ++it)
+            if (!it->entry->done) out.push_back(std::move(it->entry));
+        items.erase(firstDue, items.end());
+        std::make_heap(items.begin(), items.end(), std::greater<DelayItem>());
+    }
+    if (items.empty()) sorted = true;
 }
 
 void Scheduler::RunTaskPhase() {
@@ -37,30 +85,12 @@ void Scheduler::RunTaskPhase() {
     nextFrameRunning_.clear();
 
     for (int type = 0; type < 3; ++type) {
-        DelayHeap& heap = delays_[type];
-        if (heap.empty()) continue;  // no clock read for a kind nobody waits on
-        const double now = Now(static_cast<DelayType>(type));
+        DelayQueue& queue = delays_[type];
+        if (queue.Empty()) continue;  // no clock read for a kind nobody waits on
         // Every delay due now is taken in one batch, in order, before any of them resumes: one
         // a resumed task schedules waits for the next phase, even when zero-length.
         due_.clear();
-        const auto isDue = [now](const DelayItem& item) { return item.due <= now + 1e-9; };
-        // A few due ones come off the heap; many are split off in one pass, sorted, and the
-        // heap is rebuilt from the rest.
-        constexpr int kPops = 8;
-        int popped = 0;
-        while (!heap.empty() && isDue(heap.front()) && popped++ < kPops) {
-            std::pop_heap(heap.begin(), heap.end(), std::greater<DelayItem>());
-            if (!heap.back().entry->done) due_.push_back(std::move(heap.back().entry));
-            heap.pop_back();
-        }
-        if (!heap.empty() && isDue(heap.front())) {
-            auto firstDue = std::partition(heap.begin(), heap.end(), [&](const DelayItem& item) { return !isDue(item); });
-            std::sort(firstDue, heap.end(), [](const DelayItem& a, const DelayItem& b) { return b > a; });  // by due, then order
-            for (auto it = firstDue; it != heap.end(); ++it)
-                if (!it->entry->done) due_.push_back(std::move(it->entry));
-            heap.erase(firstDue, heap.end());
-            std::make_heap(heap.begin(), heap.end(), std::greater<DelayItem>());
-        }
+        queue.TakeDue(Now(static_cast<DelayType>(type)), due_);
         for (size_t i = 0; i < due_.size(); ++i) detail::CompleteWait(due_[i], false);
         due_.clear();
     }

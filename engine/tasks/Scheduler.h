@@ -46,13 +46,26 @@ private:
         detail::WaitEntryPtr entry;
         bool operator>(const DelayItem& o) const { return due != o.due ? due > o.due : order > o.order; }
     };
-    // A min-heap on (due, order), kept with the std heap functions so items move out whole.
-    using DelayHeap = std::vector<DelayItem>;
+    // The pending delays of one kind. Delays mostly arrive in the order they fall due (the same
+    // wait started many times, or growing waits): while they do, `items` from `head` on is a
+    // sorted run and the due ones are taken off its front. The first one out of order turns it
+    // into a min-heap on (due, order), kept with the std heap functions so items move out whole;
+    // once empty it is a run again.
+    struct DelayQueue {
+        std::vector<DelayItem> items;
+        size_t head = 0;     // a run: items before it have been taken
+        bool sorted = true;  // a run; else a heap over all of `items`
+        size_t Size() const { return items.size() - head; }
+        bool Empty() const { return Size() == 0; }
+        void Push(DelayItem item);
+        // Appends the entries of the items due at `now`, in (due, order) order, to `out`.
+        void TakeDue(double now, std::vector<detail::WaitEntryPtr>& out);
+    };
 
     void RunWaitUntils();
 
     ClockFn clock_;
-    DelayHeap delays_[3];  // by DelayType
+    DelayQueue delays_[3];  // by DelayType
     std::vector<detail::WaitEntryPtr> due_;  // the delays of this task phase, taken before any resumes
     uint64_t order_ = 0;
     std::vector<detail::WaitEntryPtr> nextFrame_;

@@ -81,6 +81,35 @@ TEST_F(TaskTest, DelaysDueInOneFrameResumeInOrderAndNewOnesWaitForTheNext) {
     }
 }
 
+// Delays scheduled in the order they fall due are taken off the front of a run; one out of
+// order, midway through the run, turns the rest into a heap without losing or reordering any.
+TEST_F(TaskTest, DelaysInOrderThenOneOutOfOrderAllResumeByDueTime) {
+    std::vector<int> order;
+    auto wait = [&order](int id, int ms) {
+        [](std::vector<int>& out, int id, int ms) -> Task<> {
+            co_await Delay(ms);
+            out.push_back(id);
+        }(order, id, ms).Forget();
+    };
+    for (int i = 0; i < 10; ++i) wait(i, 20 * (i + 1));  // 20..200 ms, in order
+    Scheduler& scheduler = *Scheduler::Current();
+    E().RunFrames(4);
+    const size_t taken = order.size();
+    ASSERT_GT(taken, 0u);
+    ASSERT_LT(taken, 10u);
+    EXPECT_EQ(scheduler.PendingDelays(), 10 - taken);
+    wait(100, 0);    // due before every one still waiting
+    wait(101, 500);  // after them all
+    E().RunFor(0.6);
+    std::vector<int> want;
+    for (size_t i = 0; i < taken; ++i) want.push_back(static_cast<int>(i));
+    want.push_back(100);
+    for (size_t i = taken; i < 10; ++i) want.push_back(static_cast<int>(i));
+    want.push_back(101);
+    EXPECT_EQ(order, want);
+    EXPECT_EQ(scheduler.PendingDelays(), 0u);
+}
+
 TEST_F(TaskTest, CompletionSourceResumesItsAwaiterSynchronously) {
     CompletionSource<int> source;
     std::vector<std::string> order;
