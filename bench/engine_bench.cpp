@@ -74,7 +74,14 @@ public:
 using FullTicker = ThreeCallbacks<Behaviour>;
 using PlainTicker = ThreeCallbacks<PlainObject>;
 
-__attribute__((noinline)) void PlainFrame(const std::vector<PlainObject*>& objects) {
+// The calls must stay virtual: with every class of this file in view, g++ would otherwise see
+// that PlainObject has one implementation and turn the three calls into inline increments.
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((noinline, optimize("no-devirtualize", "no-devirtualize-speculatively")))
+#else
+__attribute__((noinline))
+#endif
+void PlainFrame(const std::vector<PlainObject*>& objects) {
     for (PlainObject* o : objects) o->FixedUpdate();
     for (PlainObject* o : objects) o->Update();
     for (PlainObject* o : objects) o->LateUpdate();
