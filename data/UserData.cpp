@@ -74,6 +74,7 @@ Task<> UserData::加载玩家数据() {
     remoteKnown_ = false;
     if (PlatformUtility::IsEditor()) {
         doc_ = ReadDevFile().doc;
+        docRevision_ = NextDocRevision();
     } else {
         Copy local = ReadLocalCopy(openId);
         Copy remote = co_await FetchRemote(openId);
@@ -91,7 +92,10 @@ Task<> UserData::加载玩家数据() {
     恢复钓过的鱼信息();
     恢复水族馆鱼信息();
 
-    if (!openId.empty()) doc_[OwnerMember] = openId;
+    if (!openId.empty()) {
+        doc_[OwnerMember] = openId;
+        docRevision_ = NextDocRevision();
+    }
     loaded_ = true;
     // Migrations deleted their settings entries: their values live only in this document now.
     if (resend)
@@ -175,6 +179,7 @@ Task<UserData::Copy> UserData::FetchRemote(std::string openId) {
 bool UserData::ChooseCopy(Copy local, Copy remote) {
     if (!remote.usable) {
         doc_ = std::move(local.doc);
+        docRevision_ = NextDocRevision();
         return false;
     }
     for (Json* doc : {&local.doc, &remote.doc})
@@ -186,9 +191,11 @@ bool UserData::ChooseCopy(Copy local, Copy remote) {
     const bool behind = local.usable && RemoteBehind();
     if (remoteExp < localExp || (remoteExp == localExp && behind)) {
         doc_ = std::move(local.doc);
+        docRevision_ = NextDocRevision();
         return behind;
     }
     doc_ = std::move(remote.doc);
+    docRevision_ = NextDocRevision();
     if (RemoteBehind()) {
         Store().SetInt(RemoteBehindKey, 0);
         Flush("the remote-copy mark");
@@ -365,7 +372,12 @@ void UserData::SayNoService() {
 // --- accessor patterns -----------------------------------------------------------------
 
 Json& UserData::Slot(std::string_view key, Json fallback) {
+    // Looked up before anything is made: reads come every frame, and most keys are too long
+    // for a string without a heap block.
+    if (doc_.is_object())
+        if (auto found = doc_.find(key); found != doc_.end()) return *found;
     auto [it, added] = doc_.emplace(std::string(key), std::move(fallback));
+    if (added) docRevision_ = NextDocRevision();
     return *it;
 }
 
@@ -391,7 +403,10 @@ std::string UserData::GetDocText(std::string_view key, const std::string& fallba
     return DocValue::ToText(Slot(key, fallback));
 }
 
-void UserData::SetDocValue(std::string_view key, Json value) { doc_[std::string(key)] = std::move(value); }
+void UserData::SetDocValue(std::string_view key, Json value) {
+    doc_[std::string(key)] = std::move(value);
+    docRevision_ = NextDocRevision();
+}
 void UserData::SetDocInt(std::string_view key, int32_t value) { SetDocValue(key, value); }
 void UserData::SetDocLong(std::string_view key, int64_t value) { SetDocValue(key, value); }
 void UserData::SetDocBool(std::string_view key, bool value) { SetDocValue(key, value); }

@@ -60,6 +60,9 @@ public:
     engine::Task<> 加载玩家数据();
     bool IsLoaded() const { return loaded_; }
     const engine::Json& Document() const { return doc_; }
+    // Changes whenever the document is written or replaced; unique over the process, so a
+    // value seen on one player's data never matches another's.
+    uint64_t DocRevision() const { return docRevision_; }
 
     // Writes the document as compact JSON under "玩家数据" and flushes the store; false (with an
     // error line) when the disk did not take it. Nothing is saved before the load.
@@ -490,6 +493,11 @@ private:
     void SayNoService();
 
     engine::Json doc_ = engine::Json::object();
+    uint64_t docRevision_ = NextDocRevision();
+    static uint64_t NextDocRevision() {
+        static uint64_t last = 0;
+        return ++last;
+    }
     bool loaded_ = false;
     bool antiAddiction_ = false;
     bool is18Plus_ = false;

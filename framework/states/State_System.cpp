@@ -105,7 +105,13 @@ void State_System::UpdateState(float deltaTime) {
     if (!KVConfig::Instance().AntiAddiction()) return;
     UserData& user = UserData::Instance();
     const WallClock& clock = Engine::Current()->GetWallClock();
-    if (clock.ToLocal(user.今日首次登录时间()).Date() != clock.Now().Date()) user.Set今日首次登录时间(clock.UtcNow());
+    const DateTime today = clock.Now().Date();
+    if (user.DocRevision() != checkedRevision_ || today != checkedDay_ || clock.UtcOffsetMinutes() != checkedOffset_) {
+        if (clock.ToLocal(user.今日首次登录时间()).Date() != today) user.Set今日首次登录时间(clock.UtcNow());
+        checkedRevision_ = user.DocRevision();
+        checkedDay_ = today;
+        checkedOffset_ = clock.UtcOffsetMinutes();
+    }
     if (!user.Is18Plus() && !ifAntiAddiction) {
         ifAntiAddiction = true;
         Open18Plus();

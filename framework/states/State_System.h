@@ -4,9 +4,11 @@
 // "View_Popup_14+" (each close reopens it) until a verification says adult, grants the
 // one-time registration reward, shuts the game for a stored minor, and rolls the day's
 // first-login time at midnight (the fishing state counts a minor's play time from it).
+#include <cstdint>
 #include <functional>
 #include <string>
 
+#include "engine/core/DateTime.h"
 #include "framework/fsm/ASystemState.h"
 #include "framework/fsm/FSM_System.h"
 
@@ -28,6 +30,12 @@ public:
     bool verifying = false;        // a submitted entry is with the service: further submits wait
 
 private:
+    // The new-day check of the tick reads the player's document only when it or the local
+    // date (or the clock's offset) has changed since it last ran.
+    uint64_t checkedRevision_ = 0;
+    engine::DateTime checkedDay_;
+    int checkedOffset_ = 0;
+
     void OpenAddcition(std::function<void()> onclose);
     void Open18Plus();
     // The registration popup's setup, from its pre-open callback.

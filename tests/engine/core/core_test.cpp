@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/core/Services.h"
 #include "tests/common/EngineFixture.h"
 
 using namespace engine;
@@ -449,6 +450,28 @@ TEST(DateTimeTest, CalendarArithmetic) {
     EXPECT_EQ(DateTime::Parse("2026-12-30T04:46:05Z")->ToString(), "2026-12-30 04:46:05");
     EXPECT_FALSE(DateTime::Parse("yesterday"));
     EXPECT_FALSE(DateTime::Parse("2026-13-01"));
+}
+
+// Lookups remember their last answer: it must follow services coming and going, and never
+// cross from one registry to another.
+TEST(ServiceRegistryTest, LookupsFollowAddsClearsAndRegistries) {
+    struct Counter {
+        int value = 0;
+    };
+    auto a = std::make_unique<ServiceRegistry>();
+    EXPECT_EQ(a->Find<Counter>(), nullptr);
+    Counter& first = a->GetOrCreate<Counter>();
+    first.value = 1;
+    EXPECT_EQ(a->Find<Counter>(), &first);
+    ServiceRegistry b;
+    EXPECT_EQ(b.Find<Counter>(), nullptr) << "another registry has none";
+    EXPECT_EQ(a->Find<Counter>(), &first);
+    a->Clear();
+    EXPECT_EQ(a->Find<Counter>(), nullptr);
+    EXPECT_EQ(a->GetOrCreate<Counter>().value, 0) << "a fresh one after the clear";
+    a.reset();
+    auto c = std::make_unique<ServiceRegistry>();  // may sit where `a` was
+    EXPECT_EQ(c->Find<Counter>(), nullptr);
 }
 
 }  // namespace

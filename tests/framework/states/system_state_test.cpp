@@ -299,6 +299,19 @@ TEST_F(SystemStateTest, TheFirstLoginRollsOverAtMidnight) {
     EXPECT_EQ(clock.ToLocal(rolled).Date(), clock.Now().Date());
 }
 
+// Within one day the tick rereads the document once something writes it.
+TEST_F(SystemStateTest, AFirstLoginWrittenFromAnEarlierDayRollsOverAtTheNextTick) {
+    UserData& u = UserData::Instance();
+    WallClock& clock = E().GetWallClock();
+    u.Set今日首次登录时间(clock.UtcNow());
+    u.SetIs18Plus(true);
+    Start();
+    E().RunFor(0.5);
+    u.Set今日首次登录时间(clock.UtcNow().AddDays(-2));
+    E().RunFor(0.1);
+    EXPECT_EQ(clock.ToLocal(u.今日首次登录时间()).Date(), clock.Now().Date());
+}
+
 // --- the minors' daily limit -----------------------------------------------------------------
 
 TEST_F(SystemStateTest, TheDailyLimitOpensTheQuitPopupOnceAndHoldsTheTrip) {
