@@ -7,8 +7,6 @@
 
 namespace engine {
 namespace {
-Loop* g_loop = nullptr;
-
 double SteadySeconds() {
     using namespace std::chrono;
     return duration_cast<duration<double>>(steady_clock::now().time_since_epoch()).count();
@@ -21,10 +19,10 @@ WallClock MakeWallClock(const LoopConfig& config, TimeState* time) {
 }  // namespace
 
 Loop::Loop(LoopConfig config)
-    : config_(config), random_(config.seed), wallClock_(MakeWallClock(config_, &time_)), previous_(g_loop) {
+    : config_(config), random_(config.seed), wallClock_(MakeWallClock(config_, &time_)), previous_(current_) {
     static uint64_t runs = 0;
     runId_ = ++runs;
-    g_loop = this;
+    current_ = this;
     world_ = std::make_unique<World>();
     scheduler_.SetClock([this](DelayType type) {
         switch (type) {
@@ -38,7 +36,7 @@ Loop::Loop(LoopConfig config)
 
 Loop::~Loop() {
     Shutdown();
-    if (g_loop == this) g_loop = previous_;
+    if (current_ == this) current_ = previous_;
 }
 
 void Loop::Shutdown() {
@@ -55,8 +53,6 @@ void Loop::Shutdown() {
     KillAllTasks();
     for (auto& list : hooks_) list.clear();
 }
-
-Loop* Loop::Current() { return g_loop; }
 
 int Loop::AddHook(FramePhase phase, std::function<void()> fn) {
     int id = nextHook_++;

@@ -60,7 +60,8 @@ public:
     Loop(const Loop&) = delete;
     Loop& operator=(const Loop&) = delete;
 
-    static Loop* Current();
+    // Inline: singletons, the clock and the screen ask for it many times a frame.
+    static Loop* Current() { return current_; }
     // Unique per run in this process.
     uint64_t RunId() const { return runId_; }
 
@@ -103,6 +104,7 @@ public:
     const LoopConfig& Config() const { return config_; }
 
 private:
+    static inline Loop* current_ = nullptr;
     // Most phases have no hook in most runs: the test stays inline.
     void RunHooks(FramePhase phase) {
         if (!hooks_[static_cast<int>(phase)].empty()) RunHookList(phase);

@@ -76,26 +76,33 @@ void Scheduler::DelayQueue::TakeDue(double now, std::vector<detail::WaitEntryPtr
 
 void Scheduler::RunTaskPhase() {
     // Callbacks posted by earlier phases; those posted now wait for the next frame.
-    postedRunning_.swap(posted_);
-    for (auto& fn : postedRunning_) fn();
-    postedRunning_.clear();
+    // Each list is looked at only when it holds something: most frames most of them are empty.
+    if (!posted_.empty()) {
+        postedRunning_.swap(posted_);
+        for (auto& fn : postedRunning_) fn();
+        postedRunning_.clear();
+    }
 
-    nextFrameRunning_.swap(nextFrame_);
-    for (auto& e : nextFrameRunning_) detail::CompleteWait(e, false);
-    nextFrameRunning_.clear();
+    if (!nextFrame_.empty()) {
+        nextFrameRunning_.swap(nextFrame_);
+        for (auto& e : nextFrameRunning_) detail::CompleteWait(e, false);
+        nextFrameRunning_.clear();
+    }
 
     for (int type = 0; type < 3; ++type) {
         DelayQueue& queue = delays_[type];
         if (queue.Empty()) continue;  // no clock read for a kind nobody waits on
+        const double now = Now(static_cast<DelayType>(type));
+        if (queue.sorted && !(queue.items[queue.head].due <= now + 1e-9)) continue;  // the first of a run waits
         // Every delay due now is taken in one batch, in order, before any of them resumes: one
         // a resumed task schedules waits for the next phase, even when zero-length.
         due_.clear();
-        queue.TakeDue(Now(static_cast<DelayType>(type)), due_);
+        queue.TakeDue(now, due_);
         for (size_t i = 0; i < due_.size(); ++i) detail::CompleteWait(due_[i], false);
         due_.clear();
     }
 
-    RunWaitUntils();
+    if (!waitUntil_.empty()) RunWaitUntils();
 }
 
 void Scheduler::RunWaitUntils() {

@@ -28,7 +28,14 @@ public:
 
     // Canvas units to pixels, for the current screen or a given one.
     float ScaleFactor() const;
-    float ScaleFactorFor(Vector2 screen) const;
+    // Inline: every root canvas asks each frame, and the answer is nearly always the last one.
+    float ScaleFactorFor(Vector2 screen) const {
+        if (mode_ == CanvasScaleMode::ScaleWithScreenSize && screen.x == last_.screen.x &&
+            screen.y == last_.screen.y && reference_.x == last_.reference.x && reference_.y == last_.reference.y &&
+            match_ == last_.match)
+            return last_.scale;
+        return ComputeScaleFactor(screen);
+    }
     static float BlendedScale(Vector2 screen, Vector2 reference, float match);
 
     // Template fields
@@ -36,6 +43,8 @@ public:
     const FieldTable* Fields() const override;
 
 private:
+    float ComputeScaleFactor(Vector2 screen) const;
+
     CanvasScaleMode mode_ = CanvasScaleMode::ScaleWithScreenSize;
     Vector2 reference_{1080.f, 1920.f};
     float match_ = 0.f;

@@ -7,8 +7,7 @@
 
 namespace Common::Singleton {
 
-engine::ServiceRegistry& RequireRunServices(const std::type_info& asking) {
-    if (engine::ServiceRegistry* services = RunServices()) return *services;
+void NoRunServices(const std::type_info& asking) {
     engine::Log::Error(engine::Str("'", TypeNames::Full(asking), "' asked for with no engine running"));
     std::abort();
 }

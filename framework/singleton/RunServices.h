@@ -18,7 +18,11 @@ inline engine::ServiceRegistry* RunServices() {
 // For the forms that answer a reference. Asking with no engine running is a programming error:
 // it is logged with the type that asked, and the process stops rather than hand out an object
 // that no run owns.
-engine::ServiceRegistry& RequireRunServices(const std::type_info& asking);
+[[noreturn]] void NoRunServices(const std::type_info& asking);
+inline engine::ServiceRegistry& RequireRunServices(const std::type_info& asking) {
+    if (engine::ServiceRegistry* services = RunServices()) return *services;
+    NoRunServices(asking);
+}
 
 // The run's T; nullptr when no engine is running or none was made in this run.
 template <class T>

@@ -42,7 +42,9 @@ MiniAnimNode* AnimSystem::NodeOf(const Active& e) {
 
 AnimSystem::AnimSystem(engine::Loop& loop) : loop_(loop) {
     hook_ = loop_.AddHook(engine::FramePhase::Tween,
-                          [this] { Tick(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime()); });
+                          [this] {
+                              if (!Idle()) Tick(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime());
+                          });
 }
 
 AnimSystem::~AnimSystem() {

@@ -85,6 +85,12 @@ private:
     static AnimSystem* FindIn(engine::Loop* loop);
     static AnimSystem* Make();
     void Tick(float scaledDelta, float unscaledDelta);
+    // Nothing to step, return or wait on, and the quit listener in place: most frames of a
+    // screen at rest.
+    bool Idle() const {
+        return active_.empty() && deferred_.empty() && intervals_.empty() && released_.empty() &&
+               engine::Object::Resolve(quitListener_.Id()) != nullptr;
+    }
     void DropAll(bool runEnds);
     void EnsureQuitListener();
 
