@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/base/Log.h"
 #include "engine/core/Loop.h"
@@ -371,7 +372,9 @@ void World::WalkCallback() {
     // Ahead of the calls: where a behaviour's own fields begin, what its callbacks mostly read.
     constexpr size_t kAhead = 48;
     for (; i + kAhead < n; ++i) {
-        __builtin_prefetch(reinterpret_cast<const char*>(list[i + kAhead].behaviour) + sizeof(Behaviour));
+        // By address: a hole's null is asked for harmlessly, without arithmetic on a null pointer.
+        __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(list[i + kAhead].behaviour) +
+                                                         sizeof(Behaviour)));
         const Listed e = list[i];
         if (e.call) e.call(e.behaviour);  // empty: not started yet, or a hole
     }

@@ -452,6 +452,23 @@ TEST(DateTimeTest, CalendarArithmetic) {
     EXPECT_FALSE(DateTime::Parse("2026-13-01"));
 }
 
+// A walk over many behaviours, some switched off by an earlier one's Update: the holes they
+// leave are skipped (and the walk's look ahead over them is harmless), the others all run.
+TEST_F(CoreTest, BehavioursSwitchedOffMidWalkAreSkippedAndTheRestRun) {
+    std::vector<Probe*> probes;
+    for (int i = 0; i < 120; ++i) probes.push_back(GameObject::Create("p")->AddComponent<Probe>());
+    E().Step();  // all started
+    for (Probe* p : probes) p->updates = 0;
+    probes[0]->onUpdate = [&] {
+        for (size_t i = 1; i < probes.size(); i += 2) probes[i]->SetEnabled(false);
+    };
+    E().Step();
+    for (size_t i = 0; i < probes.size(); ++i) EXPECT_EQ(probes[i]->updates, i % 2 ? 0 : 1) << i;
+    probes[0]->onUpdate = nullptr;
+    E().Step();
+    for (size_t i = 0; i < probes.size(); ++i) EXPECT_EQ(probes[i]->updates, i % 2 ? 0 : 2) << i;
+}
+
 // Lookups remember their last answer: it must follow services coming and going, and never
 // cross from one registry to another.
 TEST(ServiceRegistryTest, LookupsFollowAddsClearsAndRegistries) {
