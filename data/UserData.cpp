@@ -73,8 +73,7 @@ Task<> UserData::加载玩家数据() {
     bool resend = false;
     remoteKnown_ = false;
     if (PlatformUtility::IsEditor()) {
-        doc_ = ReadDevFile().doc;
-        docRevision_ = NextDocRevision();
+        ReplaceDocument(ReadDevFile().doc);
     } else {
         Copy local = ReadLocalCopy(openId);
         Copy remote = co_await FetchRemote(openId);
@@ -92,10 +91,7 @@ Task<> UserData::加载玩家数据() {
     恢复钓过的鱼信息();
     恢复水族馆鱼信息();
 
-    if (!openId.empty()) {
-        doc_[OwnerMember] = openId;
-        docRevision_ = NextDocRevision();
-    }
+    if (!openId.empty()) SetDocValue(OwnerMember, openId);
     loaded_ = true;
     // Migrations deleted their settings entries: their values live only in this document now.
     if (resend)
@@ -178,8 +174,7 @@ Task<UserData::Copy> UserData::FetchRemote(std::string openId) {
 
 bool UserData::ChooseCopy(Copy local, Copy remote) {
     if (!remote.usable) {
-        doc_ = std::move(local.doc);
-        docRevision_ = NextDocRevision();
+        ReplaceDocument(std::move(local.doc));
         return false;
     }
     for (Json* doc : {&local.doc, &remote.doc})
@@ -190,12 +185,10 @@ bool UserData::ChooseCopy(Copy local, Copy remote) {
     // without experience (coins, tackle, the aquarium) lives only in the local copy then.
     const bool behind = local.usable && RemoteBehind();
     if (remoteExp < localExp || (remoteExp == localExp && behind)) {
-        doc_ = std::move(local.doc);
-        docRevision_ = NextDocRevision();
+        ReplaceDocument(std::move(local.doc));
         return behind;
     }
-    doc_ = std::move(remote.doc);
-    docRevision_ = NextDocRevision();
+    ReplaceDocument(std::move(remote.doc));
     if (RemoteBehind()) {
         Store().SetInt(RemoteBehindKey, 0);
         Flush("the remote-copy mark");
@@ -401,6 +394,11 @@ bool UserData::GetDocBool(std::string_view key, bool fallback) {
 
 std::string UserData::GetDocText(std::string_view key, const std::string& fallback) {
     return DocValue::ToText(Slot(key, fallback));
+}
+
+void UserData::ReplaceDocument(Json doc) {
+    doc_ = std::move(doc);
+    docRevision_ = NextDocRevision();
 }
 
 void UserData::SetDocValue(std::string_view key, Json value) {

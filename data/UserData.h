@@ -492,6 +492,8 @@ private:
     std::string Url(const char* action, const std::string& openId) const;
     void SayNoService();
 
+    // Every write of the document goes through these two or Slot, so the revision follows it.
+    void ReplaceDocument(engine::Json doc);
     engine::Json doc_ = engine::Json::object();
     uint64_t docRevision_ = NextDocRevision();
     static uint64_t NextDocRevision() {

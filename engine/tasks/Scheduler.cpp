@@ -37,7 +37,7 @@ void Scheduler::DelayQueue::Push(DelayItem item) {
 }
 
 void Scheduler::DelayQueue::TakeDue(double now, std::vector<detail::WaitEntryPtr>& out) {
-    const auto isDue = [now](const DelayItem& item) { return item.due <= now + 1e-9; };
+    const auto isDue = [now](const DelayItem& item) { return IsDue(item, now); };
     if (sorted) {
         for (; head < items.size() && isDue(items[head]); ++head) {
             if (!items[head].entry->done) out.push_back(std::move(items[head].entry));
@@ -93,7 +93,7 @@ void Scheduler::RunTaskPhase() {
         DelayQueue& queue = delays_[type];
         if (queue.Empty()) continue;  // no clock read for a kind nobody waits on
         const double now = Now(static_cast<DelayType>(type));
-        if (queue.sorted && !(queue.items[queue.head].due <= now + 1e-9)) continue;  // the first of a run waits
+        if (!queue.FirstDue(now)) continue;
         // Every delay due now is taken in one batch, in order, before any of them resumes: one
         // a resumed task schedules waits for the next phase, even when zero-length.
         due_.clear();

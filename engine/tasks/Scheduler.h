@@ -57,6 +57,9 @@ private:
         bool sorted = true;  // a run; else a heap over all of `items`
         size_t Size() const { return items.size() - head; }
         bool Empty() const { return Size() == 0; }
+        static bool IsDue(const DelayItem& item, double now) { return item.due <= now + 1e-9; }
+        // The earliest pending delay is due (a run's first, a heap's top): false when none is.
+        bool FirstDue(double now) const { return !Empty() && IsDue(items[head], now); }
         void Push(DelayItem item);
         // Appends the entries of the items due at `now`, in (due, order) order, to `out`.
         void TakeDue(double now, std::vector<detail::WaitEntryPtr>& out);

@@ -20,8 +20,7 @@ float CanvasScaler::ScaleFactor() const { return ScaleFactorFor(UiScreen::Size()
 
 float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
     if (mode_ == CanvasScaleMode::ConstantPixelSize) return constantScale_ > 0 ? constantScale_ : 1.f;
-    if (!(screen == last_.screen && reference_ == last_.reference && match_ == last_.match))
-        last_ = Blended{screen, reference_, match_, BlendedScale(screen, reference_, match_)};
+    last_ = Blended{screen, reference_, match_, BlendedScale(screen, reference_, match_)};
     return last_.scale;
 }
 

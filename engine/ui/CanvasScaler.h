@@ -30,8 +30,7 @@ public:
     float ScaleFactor() const;
     // Inline: every root canvas asks each frame, and the answer is nearly always the last one.
     float ScaleFactorFor(Vector2 screen) const {
-        if (mode_ == CanvasScaleMode::ScaleWithScreenSize && screen.x == last_.screen.x &&
-            screen.y == last_.screen.y && reference_.x == last_.reference.x && reference_.y == last_.reference.y &&
+        if (mode_ == CanvasScaleMode::ScaleWithScreenSize && screen == last_.screen && reference_ == last_.reference &&
             match_ == last_.match)
             return last_.scale;
         return ComputeScaleFactor(screen);
@@ -43,6 +42,7 @@ public:
     const FieldTable* Fields() const override;
 
 private:
+    // The factor when the last one does not fit: a constant one, or a new blend kept as the last.
     float ComputeScaleFactor(Vector2 screen) const;
 
     CanvasScaleMode mode_ = CanvasScaleMode::ScaleWithScreenSize;

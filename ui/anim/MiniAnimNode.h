@@ -192,7 +192,7 @@ struct alignas(64) StepRecord {
     uint32_t use = 0;  // low bits of the node's use number; the driver's entries carry them
     float timer = 0;
     float duration = 0;
-    uint8_t state = 0;  // MiniAnimNode::PassState; `flags` follows it, so a step tests both at once
+    uint8_t state = 0;  // MiniAnimNode::PassState; a step tests it with the flags (StateAndFlags)
     uint8_t flags = 0;
     uint8_t ease = 0;   // curve id 0..31 (outside it: linear) or kKeyframed
     engine::ObjectId owner;
