@@ -35,6 +35,7 @@ struct AnimSystem::NodeBlock {
 
 // The node of an entry, from its record's place in its block: no lookup.
 MiniAnimNode* AnimSystem::NodeOf(const Active& e) {
+    static_assert((kSlowNext % NodeBlock::kSize) == 0, "the slot of a key ignores the hint bit");
     const uint32_t slot = e.key % NodeBlock::kSize;
     auto* block = reinterpret_cast<NodeBlock*>(reinterpret_cast<char*>(e.record - slot) - offsetof(NodeBlock, records));
     return block->At(static_cast<int>(slot));
@@ -114,7 +115,9 @@ MiniAnimNode* AnimSystem::Resolve(int key, uint64_t use) const {
 void AnimSystem::Activate(MiniAnimNode* node) {
     if (node->IsListed()) return;
     node->SetListed(true);
-    active_.push_back(Active{&node->Record(), static_cast<uint32_t>(node->Key()), node->Record().use});
+    // Its first step reads the start through the node.
+    const Active entry{&node->Record(), static_cast<uint32_t>(node->Key()) | kSlowNext, node->Record().use};
+    (walking_ ? starting_ : active_).push_back(entry);
 }
 
 void AnimSystem::DeferRecycle(MiniAnimNode* node) {
@@ -171,51 +174,64 @@ void AnimSystem::Tick(float scaledDelta, float unscaledDelta) {
     }
     deferredRunning_.clear();
 
-    // One step each. Animations started during the walk wait for the next tween phase.
-    const size_t count = active_.size();
-    size_t kept = 0;
-    auto step = [&](size_t i) __attribute__((always_inline)) {
-        const Active e = active_[i];
-        StepRecord& record = *e.record;
-        if (record.use != e.use) return;  // that use ended; the node may serve another
+    // One step each. Animations started during the walk wait in starting_ for the next tween
+    // phase, so the list does not move under the walk.
+    walking_ = true;
+    Active* const begin = active_.data();
+    Active* const end = begin + active_.size();
+    Active* write = begin;
+    auto step = [&](const Active* read) __attribute__((always_inline)) {
+        StepRecord& record = *read->record;
+        if (record.use != read->use) return;  // that use ended; the node may serve another
         const MiniAnimNode::FastResult fast = MiniAnimNode::FastStep(record, scaledDelta, unscaledDelta);
-        if (fast == MiniAnimNode::FastResult::Stepped) {
-            if (kept != i) active_[kept] = e;
-            ++kept;
+        if (fast <= MiniAnimNode::FastResult::Ended) {
+            const uint32_t key = fast == MiniAnimNode::FastResult::Ended ? read->key | kSlowNext : read->key & ~kSlowNext;
+            if (write != read) *write = *read;
+            write->key = key;
+            ++write;
             return;
         }
-        MiniAnimNode* node = NodeOf(e);
+        const uint32_t key = read->key & ~kSlowNext;
+        MiniAnimNode* node = NodeOf(*read);
         const MiniAnimNode::StepResult result = fast == MiniAnimNode::FastResult::Threw
                                                     ? node->SetterFailed()
                                                     : node->Step(scaledDelta, unscaledDelta);
         switch (result) {
-            case MiniAnimNode::StepResult::Keep:
-                active_[kept++] = e;
+            case MiniAnimNode::StepResult::Keep: {
+                const bool slowNext = !(record.timer <= record.duration) || record.state != StepRecord::kRunning ||
+                                      record.Has(StepRecord::kTimeline);
+                *write++ = Active{read->record, slowNext ? key | kSlowNext : key, read->use};
                 break;
+            }
             case MiniAnimNode::StepResult::Drop:
-                if (record.use == e.use) node->SetListed(false);
+                if (record.use == read->use) node->SetListed(false);
                 break;
             case MiniAnimNode::StepResult::Recycle:
                 Recycle(node);
                 break;
         }
     };
-    size_t i = 0;
+    const Active* read = begin;
     // Ahead of the walk: the records (a block's lie in one page, the next block's far off),
-    // and, for a pass about to turn, the lines of its node that the turn reads.
-    for (; i + kRecordLookahead < count; ++i) {
-        __builtin_prefetch(active_[i + kRecordLookahead].record);
-        const Active& ahead = active_[i + kTurnLookahead];
-        const StepRecord& r = *ahead.record;
-        if (!(r.timer <= r.duration) || r.state != StepRecord::kRunning) {
-            const char* node = reinterpret_cast<const char*>(NodeOf(ahead));
+    // and the lines of a node whose turn is near.
+    for (; read + kRecordLookahead < end; ++read) {
+        __builtin_prefetch(read[kRecordLookahead].record);
+        if (read[kTurnLookahead].key & kSlowNext) {
+            const char* node = reinterpret_cast<const char*>(NodeOf(read[kTurnLookahead]));
             for (int line = 0; line < MiniAnimNode::kTurnLines; ++line) __builtin_prefetch(node + 64 * line);
         }
-        step(i);
+        step(read);
     }
-    for (; i < count; ++i) step(i);
-    for (size_t i = count; i < active_.size(); ++i) active_[kept++] = active_[i];
-    active_.resize(kept);
+    for (; read < end; ++read) step(read);
+    walking_ = false;
+    active_.erase(active_.begin() + (write - begin), active_.end());
+    active_.insert(active_.end(), starting_.begin(), starting_.end());
+    starting_.clear();
+    if (droppedMidWalk_) {
+        // Those kept before the pool emptied are stale now.
+        droppedMidWalk_ = false;
+        std::erase_if(active_, [](const Active& e) { return e.record->use != e.use; });
+    }
 
     // Waits of sequences, by game time.
     if (!intervals_.empty()) {
@@ -242,7 +258,12 @@ void AnimSystem::DropAll(bool runEnds) {
     dropping_ = true;
     for (MiniAnimNode* node : nodes_)
         if (node->IsUsed()) Recycle(node);
-    active_.clear();
+    // Mid-walk the walk owns the list: every entry is stale now, and the walk drops them.
+    if (walking_)
+        droppedMidWalk_ = true;
+    else
+        active_.clear();
+    starting_.clear();
     deferred_.clear();
     for (IntervalNode* node : intervals_) {
         node->Abandon();

@@ -49,7 +49,7 @@ public:
     const std::vector<MiniAnimNode*>& Nodes() const { return nodes_; }
     int CreatedCount() const { return static_cast<int>(nodes_.size()); }
     int InUseCount() const { return inUse_; }
-    int RunningCount() const { return static_cast<int>(active_.size()); }
+    int RunningCount() const { return static_cast<int>(active_.size() + starting_.size()); }
 
     // Driver
     void Activate(MiniAnimNode* node);      // stepped from the next tween phase on (once per use)
@@ -75,9 +75,13 @@ private:
     // of a pass.
     struct Active {
         StepRecord* record;  // the node's record: no block lookup per step
-        uint32_t key;
+        uint32_t key;  // the pool key, and kSlowNext
         uint32_t use;  // the record's use when it joined; a recycled node's entry is stale
     };
+    // In an entry's key: its next step reads the node (a turn of its pass, a start, a
+    // timeline), as the walk that wrote the entry saw it. The walk asks for that node's lines a
+    // few steps ahead. Keys stay far below it, and a key's slot in its block ignores it.
+    static constexpr uint32_t kSlowNext = 1u << 31;
 
     static MiniAnimNode* NodeOf(const Active& e);
     static constexpr size_t kTurnLookahead = 16;
@@ -103,6 +107,9 @@ private:
     std::vector<MiniAnimNode*> nodes_;  // every animation made in this run, by key
     std::vector<MiniAnimNode*> free_;                   // back in the pool
     std::vector<Active> active_;                        // stepped each tween phase
+    std::vector<Active> starting_;  // activated during the walk: join active_ after it
+    bool walking_ = false;
+    bool droppedMidWalk_ = false;  // everything went back to the pool during the walk
     std::vector<Entry> deferred_;                       // killed: return at the next tween phase
     std::vector<Entry> deferredRunning_;
     std::vector<IntervalNode*> intervals_;

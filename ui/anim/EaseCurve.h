@@ -10,9 +10,12 @@ namespace MiniAnimation {
 class EaseCurve {
 public:
     // x is widened to double; ids outside InBack..InOutElastic (None, Linear, unknown) give x.
+    // kKnownId: the caller has made sure the id is 0..31, so the switch needs no range test.
+    template <bool kKnownId = false>
     static double Evalute(MiniCurve easeType, float x);
 };
 
+template <bool kKnownId>
 [[gnu::always_inline]] inline double EaseCurve::Evalute(MiniCurve easeType, float xf) {
     using A = AnimateBase;
     using M = LEaseMode;
@@ -49,8 +52,10 @@ public:
         case MiniCurve::OutElastic: return A::Elastic(x, M::EaseOut);
         case MiniCurve::InOutElastic: return A::Elastic(x, M::EaseInOut);
         case MiniCurve::None:
-        case MiniCurve::Linear:
-        default: return x;  // x
+        case MiniCurve::Linear: return x;
+        default:
+            if constexpr (kKnownId) __builtin_unreachable();
+            return x;
     }
 }
 

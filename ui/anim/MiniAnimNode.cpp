@@ -22,12 +22,12 @@ void MiniAnimNode::ClearPass() {
     pass_ = nullptr;
     passBox_.Clear();  // releases what the getter captured
     if (stepInRecord_) {
-        record_.pass->~StepPass();  // and the setter
+        std::launder(reinterpret_cast<detail::StepPass*>(record_.storage))->~StepPass();  // and the setter
         stepInRecord_ = false;
     } else {
         stepBox_.Clear();
     }
-    record_.pass = nullptr;
+    record_.blend = nullptr;
 }
 
 void MiniAnimNode::Complete() {
@@ -147,12 +147,12 @@ MiniAnimNode::StepResult MiniAnimNode::Step(float scaledDelta, float unscaledDel
     }
     const float t = r.timer / r.duration;
     const float blend = PerOf(r, *this, r.Has(StepRecord::kBackwards) ? 1 - t : t);
+    r.timer += r.Has(StepRecord::kUnscaled) ? unscaledDelta : scaledDelta;  // as the fast step does
     try {
-        r.pass->Blend(blend);
+        r.Blend(blend);
     } catch (...) {
         return SetterFailed();
     }
-    r.timer += r.Has(StepRecord::kUnscaled) ? unscaledDelta : scaledDelta;
     return StepResult::Keep;
 }
 

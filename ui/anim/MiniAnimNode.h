@@ -18,8 +18,10 @@
 //   backwards; see Timeline.h.
 // Both are stepped by the run's tween system (AnimSystem) in the tween phase of the frame.
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
@@ -101,7 +103,8 @@ struct LerpPointer {
 // animation's step record when it fits, so a step reads one cache line.
 struct StepPass {
     virtual ~StepPass() = default;
-    // The one indirect call of a step: the lerp and the setter are called directly inside it.
+    // The lerp and the setter are called directly inside it. A step reaches it through its
+    // record's blend function (one indirect call); a timeline through this.
     virtual void Blend(float blend) = 0;
 };
 template <class T>
@@ -196,7 +199,10 @@ struct alignas(64) StepRecord {
     uint8_t flags = 0;
     uint8_t ease = 0;   // curve id 0..31 (outside it: linear) or kKeyframed
     engine::ObjectId owner;
-    detail::StepPass* pass = nullptr;  // in `storage`, or in the node when it does not fit
+    // The step half's blend, called with `storage`: the step half itself when it fits there,
+    // else the address of the one in the node. A direct function, so a step loads no vtable.
+    using BlendFn = void (*)(unsigned char* storage, float blend);
+    BlendFn blend = nullptr;
     alignas(8) unsigned char storage[32];
 
     bool Has(Flag f) const { return (flags & f) != 0; }
@@ -205,8 +211,22 @@ struct alignas(64) StepRecord {
         return static_cast<uint16_t>(state | (static_cast<unsigned>(flags) << 8));
     }
     void Set(Flag f, bool on) { flags = on ? static_cast<uint8_t>(flags | f) : static_cast<uint8_t>(flags & ~f); }
+    void Blend(float value) { blend(storage, value); }
 };
 static_assert(sizeof(StepRecord) == 64, "a step record is one cache line");
+
+namespace detail {
+template <class Impl>
+void BlendHere(unsigned char* storage, float blend) {
+    std::launder(reinterpret_cast<Impl*>(storage))->Impl::Blend(blend);
+}
+template <class Impl>
+void BlendThere(unsigned char* storage, float blend) {
+    Impl* impl;
+    std::memcpy(&impl, storage, sizeof impl);
+    impl->Impl::Blend(blend);
+}
+}  // namespace detail
 
 class MiniAnimNode final : public SequenceNode {
 public:
@@ -306,7 +326,9 @@ public:
     // The common step, from the record alone: a running pass of an object's animation moves
     // one frame on. Anything else (a turn of the pass, a pause, a kill, a timeline, a scope
     // owner, a keyframed curve) is left to Step.
-    enum class FastResult { Stepped, Slow, Threw };
+    // Stepped: and the pass goes on at the next step; Ended: this step took the timer past the
+    // end, so the next one turns the pass.
+    enum class FastResult { Stepped, Ended, Slow, Threw };
     static FastResult FastStep(StepRecord& r, float scaledDelta, float unscaledDelta);
     // The cache lines from the start of a node that the turn of a pass reads.
     static constexpr int kTurnLines = 3;
@@ -370,10 +392,12 @@ private:
         if constexpr (sizeof(Impl) <= sizeof(StepRecord::storage) && alignof(Impl) <= 8) {
             made = new (record_.storage) Impl(std::forward<SA>(setter), lerp);
             stepInRecord_ = true;
+            record_.blend = &detail::BlendHere<Impl>;
         } else {
             made = &stepBox_.template Emplace<Impl>(std::forward<SA>(setter), lerp);
+            std::memcpy(record_.storage, &made, sizeof made);
+            record_.blend = &detail::BlendThere<Impl>;
         }
-        record_.pass = made;
         return *made;
     }
     void ClearPass();
@@ -424,16 +448,19 @@ private:
     if (!common || !engine::Object::IsLive(r.owner)) return FastResult::Slow;
     const float t = r.timer / r.duration;
     const float x = r.Has(StepRecord::kBackwards) ? 1 - t : t;
-    const float blend = r.ease <= static_cast<uint8_t>(MiniCurve::Linear)
-                            ? x
-                            : static_cast<float>(EaseCurve::Evalute(static_cast<MiniCurve>(r.ease), x));
+    // The timer moves on before the setter runs, so nothing is read back from the record after
+    // the call.
+    const float next = r.timer + (r.Has(StepRecord::kUnscaled) ? unscaledDelta : scaledDelta);
+    r.timer = next;
+    const FastResult stepped = next <= r.duration ? FastResult::Stepped : FastResult::Ended;
+    // One jump on the curve id, linear included: the mask above let no keyframed curve through.
+    const float blend = static_cast<float>(EaseCurve::Evalute<true>(static_cast<MiniCurve>(r.ease), x));
     try {
-        r.pass->Blend(blend);
+        r.Blend(blend);
     } catch (...) {
         return FastResult::Threw;
     }
-    r.timer += r.Has(StepRecord::kUnscaled) ? unscaledDelta : scaledDelta;
-    return FastResult::Stepped;
+    return stepped;
 }
 
 }  // namespace MiniAnimation

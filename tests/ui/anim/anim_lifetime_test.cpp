@@ -183,3 +183,25 @@ TEST_F(AnimLifetime, ASequenceCannotBeNestedInsideItself) {
     EXPECT_EQ(x, 1);
     EXPECT_FALSE(outer.IsActive());
 }
+
+TEST_F(AnimLifetime, EmptyingThePoolFromACallbackMidWalkLeavesNothingBehind) {
+    std::vector<float> values(6);
+    std::vector<MiniAnim> anims;
+    std::vector<engine::Connection> kept;
+    for (size_t i = 0; i < values.size(); ++i) {
+        float* v = &values[i];
+        // The third ends first; the others are still running when it empties the pool.
+        anims.push_back(MiniAnimate::MiniTo(owner_, [v] { return *v; }, [v](float x) { *v = x; }, 1.0f,
+                                            i == 2 ? 0.05f : 5.0f));
+    }
+    kept.push_back(anims[2].RegisterCompleted(owner_, [] { MiniAnimate::DestroyPool(); }));
+    E().RunFrames(10);
+    EXPECT_EQ(MiniAnimate::RunningCount(), 0);
+    for (const MiniAnim& anim : anims) EXPECT_TRUE(anim.Task().IsDone());
+    // The pool serves again from the next animation on.
+    float y = 0;
+    MiniAnim again = MiniAnimate::MiniTo(owner_, [&] { return y; }, [&](float x) { y = x; }, 1.0f, 0.05f);
+    E().RunFrames(10);
+    EXPECT_EQ(y, 1);
+    EXPECT_TRUE(again.Task().Result());
+}
