@@ -180,26 +180,14 @@ void AnimSystem::Tick(float scaledDelta, float unscaledDelta) {
     Active* const begin = active_.data();
     Active* const end = begin + active_.size();
     Active* write = begin;
-    auto step = [&](const Active* read) __attribute__((always_inline)) {
+    // What a slow step (or a failed setter) says of its entry.
+    auto settle = [&](const Active* read, MiniAnimNode* node, MiniAnimNode::StepResult result) {
         StepRecord& record = *read->record;
-        if (record.use != read->use) return;  // that use ended; the node may serve another
-        const MiniAnimNode::FastResult fast = MiniAnimNode::FastStep(record, scaledDelta, unscaledDelta);
-        if (fast <= MiniAnimNode::FastResult::Ended) {
-            const uint32_t key = fast == MiniAnimNode::FastResult::Ended ? read->key | kSlowNext : read->key & ~kSlowNext;
-            if (write != read) *write = *read;
-            write->key = key;
-            ++write;
-            return;
-        }
-        const uint32_t key = read->key & ~kSlowNext;
-        MiniAnimNode* node = NodeOf(*read);
-        const MiniAnimNode::StepResult result = fast == MiniAnimNode::FastResult::Threw
-                                                    ? node->SetterFailed()
-                                                    : node->Step(scaledDelta, unscaledDelta);
         switch (result) {
             case MiniAnimNode::StepResult::Keep: {
                 const bool slowNext = !(record.timer <= record.duration) || record.state != StepRecord::kRunning ||
                                       record.Has(StepRecord::kTimeline);
+                const uint32_t key = read->key & ~kSlowNext;
                 *write++ = Active{read->record, slowNext ? key | kSlowNext : key, read->use};
                 break;
             }
@@ -210,6 +198,36 @@ void AnimSystem::Tick(float scaledDelta, float unscaledDelta) {
                 Recycle(node);
                 break;
         }
+    };
+    auto step = [&](const Active* read) __attribute__((always_inline)) {
+        StepRecord& record = *read->record;
+        float blend;
+        const MiniAnimNode::FastResult fast =
+            MiniAnimNode::FastAdvance(record, read->use, scaledDelta, unscaledDelta, blend);
+        if (fast <= MiniAnimNode::FastResult::Ended) [[likely]] {
+            // Kept before the setter runs: nothing of the walk lives across the call.
+            if (write != read) *write = *read;
+            if (fast == MiniAnimNode::FastResult::Ended) [[unlikely]]
+                write->key |= kSlowNext;
+            else if (write->key & kSlowNext) [[unlikely]]
+                write->key &= ~kSlowNext;
+            ++write;
+            bool threw = false;
+            try {
+                record.Blend(blend);
+            } catch (...) {
+                threw = true;
+            }
+            if (threw) [[unlikely]] {
+                --write;  // the failed animation leaves the list
+                MiniAnimNode* node = NodeOf(*read);
+                settle(read, node, node->SetterFailed());
+            }
+            return;
+        }
+        if (fast == MiniAnimNode::FastResult::Stale) return;  // that use ended; the node may serve another
+        MiniAnimNode* node = NodeOf(*read);
+        settle(read, node, node->Step(scaledDelta, unscaledDelta));
     };
     const Active* read = begin;
     // Ahead of the walk: the records (a block's lie in one page, the next block's far off),

@@ -17,6 +17,7 @@
 // - a timeline (the tweening facade): a position on a timeline of loops, played forwards or
 //   backwards; see Timeline.h.
 // Both are stepped by the run's tween system (AnimSystem) in the tween phase of the frame.
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -192,12 +193,14 @@ struct alignas(64) StepRecord {
     static constexpr uint8_t kKeyframed = 255;  // `ease`: the node's keyframed curve
     static constexpr uint8_t kRunning = 2;      // `state`: a pass is under way
 
+    // The head word: the use, the state and the flags are tested together (Head).
     uint32_t use = 0;  // low bits of the node's use number; the driver's entries carry them
-    float timer = 0;
-    float duration = 0;
-    uint8_t state = 0;  // MiniAnimNode::PassState; a step tests it with the flags (StateAndFlags)
+    uint8_t state = 0;  // MiniAnimNode::PassState
     uint8_t flags = 0;
     uint8_t ease = 0;   // curve id 0..31 (outside it: linear) or kKeyframed
+    uint8_t spare = 0;
+    float timer = 0;
+    float duration = 0;
     engine::ObjectId owner;
     // The step half's blend, called with `storage`: the step half itself when it fits there,
     // else the address of the one in the node. A direct function, so a step loads no vtable.
@@ -206,14 +209,19 @@ struct alignas(64) StepRecord {
     alignas(8) unsigned char storage[32];
 
     bool Has(Flag f) const { return (flags & f) != 0; }
-    // The state in the low byte, the flags in the high one.
-    uint16_t StateAndFlags() const {
-        return static_cast<uint16_t>(state | (static_cast<unsigned>(flags) << 8));
+    // The use in the low half, then the state, the flags, the curve (one load).
+    uint64_t Head() const {
+        return use | static_cast<uint64_t>(state) << 32 | static_cast<uint64_t>(flags) << 40 |
+               static_cast<uint64_t>(ease) << 48 | static_cast<uint64_t>(spare) << 56;
+    }
+    static constexpr uint64_t HeadOf(uint32_t use, uint8_t state, uint8_t flags) {
+        return use | static_cast<uint64_t>(state) << 32 | static_cast<uint64_t>(flags) << 40;
     }
     void Set(Flag f, bool on) { flags = on ? static_cast<uint8_t>(flags | f) : static_cast<uint8_t>(flags & ~f); }
     void Blend(float value) { blend(storage, value); }
 };
 static_assert(sizeof(StepRecord) == 64, "a step record is one cache line");
+static_assert(offsetof(StepRecord, spare) == 7, "the head word is the record's first eight bytes");
 
 namespace detail {
 template <class Impl>
@@ -326,15 +334,18 @@ public:
     // The common step, from the record alone: a running pass of an object's animation moves
     // one frame on. Anything else (a turn of the pass, a pause, a kill, a timeline, a scope
     // owner, a keyframed curve) is left to Step.
-    // Stepped: and the pass goes on at the next step; Ended: this step took the timer past the
-    // end, so the next one turns the pass.
-    enum class FastResult { Stepped, Ended, Slow, Threw };
-    static FastResult FastStep(StepRecord& r, float scaledDelta, float unscaledDelta);
+    // The timer moves on and `blend` is the value the caller writes next (StepRecord::Blend):
+    // the timer moves before the setter runs, and the driver has done with the record by then.
+    // Stepped: the pass goes on at the next step; Ended: this step took the timer past the
+    // end, so the next one turns the pass; Slow: nothing done, Step does it; Stale: the record
+    // serves another use than `use`.
+    enum class FastResult { Stepped, Ended, Slow, Stale };
+    static FastResult FastAdvance(StepRecord& r, uint32_t use, float scaledDelta, float unscaledDelta, float& blend);
     // The cache lines from the start of a node that the turn of a pass reads.
     static constexpr int kTurnLines = 3;
     // Every case of a step; out of line.
     StepResult Step(float scaledDelta, float unscaledDelta);
-    // A setter failed in FastStep.
+    // A setter failed in a fast step.
     StepResult SetterFailed();
     // The restore of a kill: skipped when this use recorded nothing or the owner is gone.
     void RestoreAfterKill();
@@ -437,30 +448,24 @@ private:
 };
 
 // Inline, into the driver's loop: it runs for every animation in every frame.
-[[gnu::always_inline]] inline MiniAnimNode::FastResult MiniAnimNode::FastStep(StepRecord& r, float scaledDelta, float unscaledDelta) {
-    constexpr unsigned kSlowFlags = StepRecord::kTimeline | StepRecord::kCanceled | StepRecord::kPaused |
-                                    StepRecord::kObjectOwner | StepRecord::kKeyframedEase;
-    constexpr uint16_t kMask = static_cast<uint16_t>(0xFF | kSlowFlags << 8);
-    constexpr uint16_t kCommon =
-        static_cast<uint16_t>(static_cast<unsigned>(PassState::Running) | StepRecord::kObjectOwner << 8);
+[[gnu::always_inline]] inline MiniAnimNode::FastResult MiniAnimNode::FastAdvance(StepRecord& r, uint32_t use,
+                                                                           float scaledDelta, float unscaledDelta,
+                                                                           float& blend) {
+    constexpr uint8_t kSlowFlags = StepRecord::kTimeline | StepRecord::kCanceled | StepRecord::kPaused |
+                                   StepRecord::kObjectOwner | StepRecord::kKeyframedEase;
+    constexpr uint64_t kMask = StepRecord::HeadOf(0xFFFFFFFFu, 0xFF, kSlowFlags);
+    const uint64_t common = StepRecord::HeadOf(use, StepRecord::kRunning, StepRecord::kObjectOwner);
     // Non-short-circuit tests: one branch for the common case.
-    const bool common = ((r.StateAndFlags() & kMask) == kCommon) & (r.timer <= r.duration);
-    if (!common || !engine::Object::IsLive(r.owner)) return FastResult::Slow;
+    const bool fast = ((r.Head() & kMask) == common) & (r.timer <= r.duration);
+    if (!fast || !engine::Object::IsLive(r.owner)) [[unlikely]]
+        return r.use != use ? FastResult::Stale : FastResult::Slow;
     const float t = r.timer / r.duration;
     const float x = r.Has(StepRecord::kBackwards) ? 1 - t : t;
-    // The timer moves on before the setter runs, so nothing is read back from the record after
-    // the call.
     const float next = r.timer + (r.Has(StepRecord::kUnscaled) ? unscaledDelta : scaledDelta);
     r.timer = next;
-    const FastResult stepped = next <= r.duration ? FastResult::Stepped : FastResult::Ended;
     // One jump on the curve id, linear included: the mask above let no keyframed curve through.
-    const float blend = static_cast<float>(EaseCurve::Evalute<true>(static_cast<MiniCurve>(r.ease), x));
-    try {
-        r.Blend(blend);
-    } catch (...) {
-        return FastResult::Threw;
-    }
-    return stepped;
+    blend = static_cast<float>(EaseCurve::Evalute<true>(static_cast<MiniCurve>(r.ease), x));
+    return next <= r.duration ? FastResult::Stepped : FastResult::Ended;
 }
 
 }  // namespace MiniAnimation

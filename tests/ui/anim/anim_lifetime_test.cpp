@@ -205,3 +205,29 @@ TEST_F(AnimLifetime, EmptyingThePoolFromACallbackMidWalkLeavesNothingBehind) {
     EXPECT_EQ(y, 1);
     EXPECT_TRUE(again.Task().Result());
 }
+
+TEST_F(AnimLifetime, ASetterThatThrowsMidWalkTakesOnlyItsOwnAnimationOut) {
+    GameObject& screen = *GameObject::Create("screen");
+    std::vector<float> values(5);
+    std::vector<MiniAnim> anims;
+    int frame = 0;
+    for (size_t i = 0; i < values.size(); ++i) {
+        float* v = &values[i];
+        const bool faulty = i == 2;
+        anims.push_back(MiniAnimate::MiniTo(screen, [v] { return *v; },
+                                            [v, faulty, &frame](float x) {
+                                                if (faulty && frame == 4) throw TargetDestroyed();
+                                                *v = x;
+                                            },
+                                            1.0f, 0.5f));
+    }
+    for (; frame < 60; ++frame) E().Step();
+    EXPECT_EQ(log_.Count(engine::LogLevel::Warning), 1) << log_.Dump();
+    EXPECT_FALSE(anims[2].Task().Result());
+    for (size_t i : {0u, 1u, 3u, 4u}) {
+        EXPECT_TRUE(anims[i].Task().Result()) << i;
+        EXPECT_EQ(values[i], 1) << i;
+    }
+    EXPECT_LT(values[2], 1);
+    EXPECT_EQ(MiniAnimate::RunningCount(), 0);
+}
