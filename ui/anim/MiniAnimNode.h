@@ -333,9 +333,9 @@ public:
     enum class StepResult { Keep, Drop, Recycle };
     // The common step, from the record alone: a running pass of an object's animation moves
     // one frame on. Anything else (a turn of the pass, a pause, a kill, a timeline, a scope
-    // owner, a keyframed curve) is left to Step.
-    // The timer moves on and `blend` is the value the caller writes next (StepRecord::Blend):
-    // the timer moves before the setter runs, and the driver has done with the record by then.
+    // owner, a keyframed curve) is left to Step. The timer moves and `blend` is the value the
+    // caller writes next (StepRecord::Blend), so the driver has done with the record before
+    // the setter runs.
     // Stepped: the pass goes on at the next step; Ended: this step took the timer past the
     // end, so the next one turns the pass; Slow: nothing done, Step does it; Stale: the record
     // serves another use than `use`.
