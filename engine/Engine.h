@@ -54,8 +54,9 @@ public:
     void SetFocus(bool hasFocus) { loop_.SetFocus(hasFocus); }
     void SetPaused(bool paused) { loop_.SetPaused(paused); }
 
-    int AddHook(FramePhase phase, std::function<void()> fn) { return loop_.AddHook(phase, std::move(fn)); }
-    void RemoveHook(int id) { loop_.RemoveHook(id); }
+    [[nodiscard]] Connection AddHook(FramePhase phase, const Owner& owner, std::function<void()> fn) {
+        return loop_.AddHook(phase, owner, std::move(fn));
+    }
 
     Loop& GetLoop() { return loop_; }
     ServiceRegistry& Services() { return loop_.Services(); }

@@ -68,6 +68,7 @@ GlobalData::GlobalData() : sensitivityWordHttpAddress(RealNameClient::TextCheckA
 GlobalData::~GlobalData() = default;
 
 void GlobalData::OnInit() {
+    machineTick_ = Loop::Current()->AddHook(FramePhase::FixedTick, *this, [this] { TickMachines(); });
     // The guide control lives in the framework; the pause flag and the lobby's map button
     // belong to the trip and the lobby, reached through hooks set once per run.
     NewcomerGuide& guide = NewcomerGuide::Instance();
@@ -147,8 +148,9 @@ Task<> GlobalData::Init(std::function<void(float)> 进度callback) {
     屏幕安全区 = 屏幕安全区数据{0, 屏幕宽, top, 屏幕高};
 }
 
-void GlobalData::FixedUpdate() {
-    if (!isInited) return;
+void GlobalData::TickMachines() {
+    // As a fixed update would: only while this component is on.
+    if (!isInited || !IsActiveAndEnabled()) return;
     float dt = Time::DeltaTime();
     if (FSM_Main* m = fSM_Main()) m->Update(dt);
     if (FSM_System* s = fSM_System()) s->Update(dt);

@@ -1,6 +1,7 @@
 #pragma once
-// The global service component: owns the two state machines and ticks them from its fixed
-// step, reports focus changes, and carries what many parts share.
+// The global service component: owns the two state machines and ticks them in the game's tick
+// of each fixed step (after physics, before every behaviour's FixedUpdate, whatever the enable
+// order), reports focus changes, and carries what many parts share.
 #include <functional>
 #include <memory>
 #include <string>
@@ -142,7 +143,6 @@ public:
 
 protected:
     void OnInit() override;
-    void FixedUpdate() override;
     void OnApplicationFocus(bool focus) override;
     void OnDestroy() override;
 
@@ -150,5 +150,7 @@ private:
     struct RunState;  // in the run's services
 
     engine::RoutineHandle Keep(engine::RoutineHandle handle);
+    void TickMachines();
     std::vector<engine::RoutineHandle> coroutines;  // every schedule until StopAllCoroutine
+    engine::Connection machineTick_;  // the fixed-tick hook, made on waking
 };

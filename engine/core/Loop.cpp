@@ -4,6 +4,7 @@
 #include <cmath>
 #include <thread>
 
+#include "engine/base/Log.h"
 
 namespace engine {
 namespace {
@@ -51,40 +52,39 @@ void Loop::Shutdown() {
     services_.Clear();
     // Last: tasks that OnDestroy callbacks or service destructors started die with the run too.
     KillAllTasks();
-    for (auto& list : hooks_) list.clear();
+    for (auto& list : hooks_) {
+        for (auto& h : list) h->connected = false;  // their connections see the loop is gone
+        list.clear();
+    }
 }
 
-int Loop::AddHook(FramePhase phase, std::function<void()> fn) {
-    int id = nextHook_++;
-    hooks_[static_cast<int>(phase)].push_back(std::make_unique<Hook>(Hook{id, std::move(fn)}));
-    return id;
+Connection Loop::AddHook(FramePhase phase, const Owner& owner, std::function<void()> fn) {
+    auto link = detail::LinkPtr<HookLink>::Make();
+    link->owner = owner;
+    link->fn = std::move(fn);
+    hooks_[static_cast<int>(phase)].push_back(link);
+    return Connection(link);
 }
 
-void Loop::RemoveHook(int id) {
+void Loop::DropDeadHooks() {
+    if (walkingHooks_ > 0) return;
     for (auto& list : hooks_)
-        for (auto& h : list)
-            if (h->id == id) h->removed = true;
-    removedHooks_ = true;
-    if (walkingHooks_ == 0) DropRemovedHooks();
-}
-
-void Loop::DropRemovedHooks() {
-    if (!removedHooks_) return;
-    removedHooks_ = false;
-    for (auto& list : hooks_) std::erase_if(list, [](const std::unique_ptr<Hook>& h) { return h->removed; });
+        std::erase_if(list, [](const detail::LinkPtr<HookLink>& h) { return !h->IsLive(); });
 }
 
 void Loop::RunHookList(FramePhase phase) {
     auto& list = hooks_[static_cast<int>(phase)];
-    // Hooks may add or remove hooks: ones added now wait for the next pass, removed ones are
-    // skipped, and a removed hook's memory stays until the outermost walk ends.
+    // Hooks may add or disconnect hooks: ones added now wait for the next pass, disconnected
+    // ones (or ones whose owner died) are skipped, and the list keeps them until the frame's end.
     ++walkingHooks_;
     const size_t n = list.size();
-    for (size_t i = 0; i < n; ++i) {
-        Hook* h = list[i].get();
-        if (!h->removed) h->fn();
+    for (size_t i = 0; i < n && i < list.size(); ++i) {  // a hook may shut the run down
+        HookLink* h = list[i].Get();
+        if (!h->IsLive()) continue;
+        detail::LinkPtr<HookLink> running(h);  // the closure outlives a disconnect from inside it
+        h->fn();
     }
-    if (--walkingHooks_ == 0) DropRemovedHooks();
+    --walkingHooks_;
 }
 
 double Loop::MeasureRealDelta() {
@@ -120,6 +120,8 @@ void Loop::RunFixedSteps(double scaledDelta) {
         ++steps;
         time_.inFixedStep = true;
         RunHooks(FramePhase::FixedStep);
+        scheduler_.RunFixedStepWaits();
+        RunHooks(FramePhase::FixedTick);
         world_->RunFixedUpdate();
         time_.inFixedStep = false;
         world_->RunStarts();
@@ -130,6 +132,13 @@ void Loop::RunFixedSteps(double scaledDelta) {
 
 void Loop::Step() {
     double dt = config_.clock == ClockMode::Simulated ? config_.frameDelta : MeasureRealDelta();
+    // A scale that is not finite would make game time NaN or infinite for good: every scaled
+    // wait would hang or fire at once, even after the scale is set right again.
+    if (!std::isfinite(time_.timeScale)) {
+        Log::Error(Str("time scale is not finite; keeping ", lastTimeScale_));
+        time_.timeScale = lastTimeScale_;
+    }
+    lastTimeScale_ = time_.timeScale;
     time_.unscaledDeltaTime = static_cast<float>(dt);
     time_.deltaTime = static_cast<float>(dt * time_.timeScale);
     time_.unscaledTime += dt;
@@ -152,6 +161,7 @@ void Loop::Step() {
     RunHooks(FramePhase::EndOfFrame);
     world_->FlushDestroyed();
     RunHooks(FramePhase::FrameEnd);
+    DropDeadHooks();
     if (frameEndCheck_) frameEndCheck_();
 
     if (config_.clock == ClockMode::Real) Pace();

@@ -7,7 +7,12 @@
 //                  the input phase in the order they were added
 //   2. Starts      of behaviours enabled since the last pass (again after every phase below)
 //   3. Fixed steps from the accumulator, at most maxFixedStepsPerFrame; a step of 0 never
-//                  spins. Each step: FixedStep hooks (physics), then FixedUpdate.
+//                  spins (nor does a time scale of 0). Each step, in this order:
+//                  a. FixedStep hooks (physics)
+//                  b. next-fixed-step waits (NextFixedStep)
+//                  c. FixedTick hooks (the game's tick: its state machines, the fight)
+//                  d. FixedUpdate of behaviours, in enable order
+//                  so the game's tick never depends on which behaviour was enabled first.
 //   4. Update
 //   5. Tweens      hooks of the tween phase: every tween advances here, after Update, so
 //                  when a value is written never depends on which behaviour was made first
@@ -22,6 +27,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Connection.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Random.h"
 #include "engine/core/Services.h"
@@ -47,7 +53,8 @@ struct LoopConfig {
 
 enum class FramePhase {
     Input,       // before anything else: queued input, native messages, web completions
-    FixedStep,   // before each fixed update: physics
+    FixedStep,   // first in each fixed step: physics
+    FixedTick,   // in each fixed step after physics and its waits, before FixedUpdate: the game's tick
     Tween,       // after Update: tweens
     EndOfFrame,  // after late update, before destruction
     FrameEnd,    // after destruction: the last thing in the frame
@@ -86,9 +93,13 @@ public:
     void SetFocus(bool hasFocus);
     void SetPaused(bool paused);
 
-    // Frame hooks for engine services (input, physics, web, tweens). Returns an id for RemoveHook.
-    int AddHook(FramePhase phase, std::function<void()> fn);
-    void RemoveHook(int id);
+    // Frame hooks (input, physics, the game's tick, tweens, rendering). A hook runs in its
+    // phase, after the hooks added before it, until its connection is destroyed or its owner
+    // dies. One added while its phase runs waits for the next pass; one disconnected during a
+    // walk is skipped at once, and the loop lets go of dead hooks at the end of the frame.
+    [[nodiscard]] Connection AddHook(FramePhase phase, const Owner& owner, std::function<void()> fn);
+    // Hooks held (live or waiting to be let go) in a phase, for tests.
+    size_t HookCount(FramePhase phase) const { return hooks_[static_cast<int>(phase)].size(); }
 
     // Ends the run: quit callbacks, the world's objects, the services newest first, then every
     // task still alive. Idempotent; the destructor calls it.
@@ -110,7 +121,7 @@ private:
         if (!hooks_[static_cast<int>(phase)].empty()) RunHookList(phase);
     }
     void RunHookList(FramePhase phase);
-    void DropRemovedHooks();
+    void DropDeadHooks();
     void RunFixedSteps(double scaledDelta);
     double MeasureRealDelta();
     void Pace();
@@ -122,18 +133,12 @@ private:
     Scheduler scheduler_;
     ServiceRegistry services_;
     std::unique_ptr<World> world_;
-    struct Hook {
-        int id;
-        std::function<void()> fn;
-        bool removed = false;
-    };
+    using HookLink = detail::CallbackLink<std::function<void()>>;
     static constexpr int kPhases = static_cast<int>(FramePhase::FrameEnd) + 1;
-    // One list per phase, so a phase with no hooks costs nothing. Hooks live on the heap: a
-    // hook that adds another may grow its list while it runs.
-    std::vector<std::unique_ptr<Hook>> hooks_[kPhases];
-    int walkingHooks_ = 0;     // >0 while hooks run: removals only mark
-    bool removedHooks_ = false;
-    int nextHook_ = 1;
+    // One list per phase, so a phase with no hooks costs nothing. Hooks live on the heap, shared
+    // with their connections: a hook that adds another may grow its list while it runs.
+    std::vector<detail::LinkPtr<HookLink>> hooks_[kPhases];
+    int walkingHooks_ = 0;  // >0 while hooks run: dead hooks are only skipped
     std::function<void()> onQuit_;
     std::function<void()> inputSource_;
     std::function<void()> frameEndCheck_;
@@ -141,6 +146,7 @@ private:
     bool quitSent_ = false;
     bool shutDown_ = false;
     double lastRealSeconds_ = -1;  // steady clock at the previous frame (real mode)
+    float lastTimeScale_ = 1;      // the scale of the previous frame: the fallback for one not finite
     uint64_t runId_;
     Loop* previous_;
 };

@@ -67,10 +67,10 @@ void ScriptableRenderContext::ExecuteCommandBuffer(const CommandBuffer& cmd) {
 // --- the pipeline ----------------------------------------------------------------------------
 
 RenderPipeline::RenderPipeline(Loop& loop) : loop_(loop) {
-    hook_ = loop_.AddHook(FramePhase::EndOfFrame, [this] { Render(); });
+    hook_ = loop_.AddHook(FramePhase::EndOfFrame, hookOwner_, [this] { Render(); });
 }
 
-RenderPipeline::~RenderPipeline() { loop_.RemoveHook(hook_); }
+RenderPipeline::~RenderPipeline() { hook_.Disconnect(); }
 
 RenderPipeline* RenderPipeline::Current() {
     Loop* loop = Loop::Current();

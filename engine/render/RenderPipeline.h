@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/base/Json.h"
+#include "engine/core/Connection.h"
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/RenderPass.h"
 
@@ -84,7 +85,8 @@ private:
     void RenderCamera(Camera& camera);
 
     Loop& loop_;
-    int hook_ = 0;
+    TaskScope hookOwner_;  // what the frame hook belongs to: lives as long as this
+    Connection hook_;
     std::map<std::string, std::function<std::unique_ptr<ScriptableRendererFeature>()>, std::less<>> featureTypes_;
     std::vector<std::unique_ptr<ScriptableRendererFeature>> features_;
     ScriptableRenderContext context_;

@@ -105,6 +105,13 @@ void Scheduler::RunTaskPhase() {
     if (!waitUntil_.empty()) RunWaitUntils();
 }
 
+void Scheduler::RunFixedStepList() {
+    // A resumed task that waits again goes into the fresh list: it resumes one step later.
+    nextFixedStepRunning_.swap(nextFixedStep_);
+    for (auto& e : nextFixedStepRunning_) detail::CompleteWait(e, false);
+    nextFixedStepRunning_.clear();
+}
+
 void Scheduler::RunWaitUntils() {
     // Kept waits are packed to the front in place; waits added while predicates run (or while
     // resumed frames run) are appended after the ones present now, and wait for the next phase.

@@ -1,5 +1,6 @@
 #pragma once
-// Resumes waiting tasks once per frame, in the task phase of the main loop. A killed frame's
+// Resumes waiting tasks once per frame, in the task phase of the main loop, and the waits for
+// the next fixed step in each fixed step (after physics, before the game's tick). A killed frame's
 // wait entry is done at once: it lets go of the frame and its predicate, and the scheduler skips
 // it without calling anything of the game.
 #include <cstdint>
@@ -28,9 +29,14 @@ public:
 
     // Runs posted callbacks, next-frame waits, due delays and wait-until predicates.
     void RunTaskPhase();
+    // Resumes the waits for the next fixed step; ones begun while they run wait for the next.
+    void RunFixedStepWaits() {
+        if (!nextFixedStep_.empty()) RunFixedStepList();
+    }
 
     void ScheduleDelay(double seconds, DelayType type, const detail::WaitEntryPtr& entry);
     void ScheduleNextFrame(const detail::WaitEntryPtr& entry) { nextFrame_.push_back(entry); }
+    void ScheduleNextFixedStep(const detail::WaitEntryPtr& entry) { nextFixedStep_.push_back(entry); }
     void ScheduleWaitUntil(std::function<bool()> predicate, const detail::WaitEntryPtr& entry) {
         entry->predicate = std::move(predicate);
         waitUntil_.push_back(entry);
@@ -66,6 +72,7 @@ private:
     };
 
     void RunWaitUntils();
+    void RunFixedStepList();
 
     ClockFn clock_;
     DelayQueue delays_[3];  // by DelayType
@@ -73,6 +80,8 @@ private:
     uint64_t order_ = 0;
     std::vector<detail::WaitEntryPtr> nextFrame_;
     std::vector<detail::WaitEntryPtr> nextFrameRunning_;
+    std::vector<detail::WaitEntryPtr> nextFixedStep_;
+    std::vector<detail::WaitEntryPtr> nextFixedStepRunning_;
     std::vector<detail::WaitEntryPtr> waitUntil_;  // in the order they began
     std::vector<std::function<void()>> posted_;
     std::vector<std::function<void()>> postedRunning_;

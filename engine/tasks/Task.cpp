@@ -102,6 +102,13 @@ void ScheduleNextFrame(const WaitEntryPtr& entry) {
         Log::Error("next-frame wait with no running engine; the task will never resume");
 }
 
+void ScheduleNextFixedStep(const WaitEntryPtr& entry) {
+    if (Scheduler* s = Scheduler::Current())
+        s->ScheduleNextFixedStep(entry);
+    else
+        Log::Error("next-fixed-step wait with no running engine; the task will never resume");
+}
+
 void ScheduleWaitUntil(std::function<bool()> predicate, const WaitEntryPtr& entry) {
     if (Scheduler* s = Scheduler::Current())
         s->ScheduleWaitUntil(std::move(predicate), entry);

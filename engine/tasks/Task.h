@@ -434,7 +434,7 @@ private:
 // --- waits -----------------------------------------------------------------------------------
 
 enum class DelayType {
-    Scaled,    // game time: stands still while the time scale is 0
+    Scaled,    // game time: stands still while the time scale is 0, so a wait keeps the time it has left
     Unscaled,  // frame time without the time scale
     Realtime,  // the clock of the run (simulated in headless runs)
 };
@@ -455,6 +455,7 @@ using WaitEntryPtr = std::shared_ptr<WaitEntry>;
 
 void ScheduleDelay(double seconds, DelayType type, const WaitEntryPtr& entry);
 void ScheduleNextFrame(const WaitEntryPtr& entry);
+void ScheduleNextFixedStep(const WaitEntryPtr& entry);
 void ScheduleWaitUntil(std::function<bool()> predicate, const WaitEntryPtr& entry);
 // Ends the wait and resumes its frame (a finished frame is left alone).
 void CompleteWait(const WaitEntryPtr& entry, bool canceled);
@@ -511,6 +512,13 @@ inline auto NextFrame(CancellationToken token = {}) {
     return detail::MakeWait([](const detail::WaitEntryPtr& e) { detail::ScheduleNextFrame(e); }, std::move(token));
 }
 inline auto Yield(CancellationToken token = {}) { return NextFrame(std::move(token)); }
+// Resumes in the next fixed step, after its physics and before the game's tick and FixedUpdate
+// (Time::DeltaTime() answers the fixed step there). Awaited again from there, it resumes in the
+// step after, even within one frame. Held while no fixed steps run: a time scale of 0, a
+// fixed step of 0.
+inline auto NextFixedStep(CancellationToken token = {}) {
+    return detail::MakeWait([](const detail::WaitEntryPtr& e) { detail::ScheduleNextFixedStep(e); }, std::move(token));
+}
 // Checks the predicate once per task phase, starting with the next one, while the frame lives.
 // A predicate that throws faults the waiting task with its exception.
 inline auto WaitUntil(std::function<bool()> predicate, CancellationToken token = {}) {

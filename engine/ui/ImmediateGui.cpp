@@ -7,10 +7,10 @@
 namespace engine {
 
 ImmediateGui::ImmediateGui(Loop& loop) : loop_(loop) {
-    hook_ = loop_.AddHook(FramePhase::EndOfFrame, [this] { RunPass(); });
+    hook_ = loop_.AddHook(FramePhase::EndOfFrame, hookOwner_, [this] { RunPass(); });
 }
 
-ImmediateGui::~ImmediateGui() { loop_.RemoveHook(hook_); }
+ImmediateGui::~ImmediateGui() = default;
 
 ImmediateGui* ImmediateGui::Current() {
     Loop* loop = Loop::Current();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/ui/Text.h"
@@ -52,7 +53,8 @@ private:
     void RunPass();
 
     Loop& loop_;
-    int hook_ = 0;
+    TaskScope hookOwner_;  // what the frame hook belongs to: lives as long as this
+    Connection hook_;
     bool inPass_ = false;
     std::string drawing_;  // object of the OnGUI that runs
     std::vector<GuiLabel> labels_;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "data/LocalizationManager.h"
 #include "data/UserData.h"
@@ -89,6 +90,43 @@ TEST_F(StartupTest, AndroidLoginRunsToTheLoginStateInOrderAndTicks) {
     EXPECT_NEAR(st->ticks - before, 50, 1);
     EXPECT_EQ(hooks, 1);
     EXPECT_EQ(log_.Count(LogLevel::Error), 0) << log_.Dump();
+}
+
+// Ticks of the login state seen from a fixed update.
+class TickWatcher : public Behaviour {
+public:
+    std::vector<int> seen;
+
+protected:
+    void FixedUpdate() override {
+        FSM_Main* m = GlobalData::fSM_Main();
+        auto* st = m ? dynamic_cast<State_Login*>(m->CurrentState()) : nullptr;
+        if (st) seen.push_back(st->ticks);
+    }
+};
+
+// Enabled before the global service existed, a behaviour's fixed update still comes after the
+// machines' tick of the same step: the tick is a phase of the step, not a place in enable order.
+TEST_F(StartupTest, FixedUpdatesMadeBeforeTheGlobalServiceRunAfterTheMachineTick) {
+    GameObject* early = GameObject::Create("early");
+    DontDestroyOnLoad(early);
+    TickWatcher* watcher = early->AddComponent<TickWatcher>();
+    std::vector<int> beforeTick;
+    TaskScope hooks;
+    Connection physics = E().AddHook(FramePhase::FixedStep, hooks, [&] {
+        FSM_Main* m = GlobalData::fSM_Main();
+        auto* st = m ? dynamic_cast<State_Login*>(m->CurrentState()) : nullptr;
+        if (st) beforeTick.push_back(st->ticks);
+    });
+    Boot(BuildProfile::Android);
+    ASSERT_TRUE(RunToLogin()) << log_.Dump();
+    beforeTick.clear();
+    watcher->seen.clear();
+    E().RunFrames(10);
+    ASSERT_GE(beforeTick.size(), 5u);
+    ASSERT_EQ(watcher->seen.size(), beforeTick.size());
+    for (size_t i = 0; i < beforeTick.size(); ++i)
+        EXPECT_EQ(watcher->seen[i], beforeTick[i] + 1) << "step " << i << ": the machine ticked in between";
 }
 
 TEST_F(StartupTest, FailedLoginShowsTheRetryButtonAndTheRetryCompletesOnce) {

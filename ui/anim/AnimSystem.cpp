@@ -42,7 +42,7 @@ MiniAnimNode* AnimSystem::NodeOf(const Active& e) {
 }
 
 AnimSystem::AnimSystem(engine::Loop& loop) : loop_(loop) {
-    hook_ = loop_.AddHook(engine::FramePhase::Tween,
+    hook_ = loop_.AddHook(engine::FramePhase::Tween, hookOwner_,
                           [this] {
                               if (!Idle()) Tick(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime());
                           });
@@ -50,7 +50,7 @@ AnimSystem::AnimSystem(engine::Loop& loop) : loop_(loop) {
 
 AnimSystem::~AnimSystem() {
     DropAll(true);
-    loop_.RemoveHook(hook_);
+    hook_.Disconnect();
     if (cache_ == this) {
         cache_ = nullptr;
         cacheLoop_ = nullptr;

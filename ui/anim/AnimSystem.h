@@ -99,7 +99,8 @@ private:
     void EnsureQuitListener();
 
     engine::Loop& loop_;
-    int hook_ = 0;
+    engine::TaskScope hookOwner_;  // what the tween hook belongs to: lives as long as this
+    engine::Connection hook_;
     // Animations are made in blocks, so the driver walks memory in order rather than all over
     // the heap.
     struct NodeBlock;

@@ -73,10 +73,11 @@ protected:
     void SetUp() override {
         test::EngineTest::SetUp();
         input_ = std::make_unique<UiInput>();
-        E().AddHook(FramePhase::Input, [this] { input_->Process(); });
+        inputHook_ = E().AddHook(FramePhase::Input, hookOwner_, [this] { input_->Process(); });
         root_ = &UiRoot::Create("UIRoot", {1080, 1920}, 0);  // phone: canvas units are pixels
     }
     void TearDown() override {
+        inputHook_.Disconnect();
         input_.reset();
         test::EngineTest::TearDown();
     }
@@ -99,6 +100,8 @@ protected:
     static constexpr Vector2 kCentre{540, 960};
 
     std::unique_ptr<UiInput> input_;
+    TaskScope hookOwner_;
+    Connection inputHook_;
     UiRoot* root_ = nullptr;
     std::vector<Connection> listeners_;  // test listeners live as long as the test
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -527,3 +529,77 @@ TEST_F(TaskTest, AwaiterOfACompletionSourceWhoseLastHolderIsGoneEndsCanceled) {
     EXPECT_EQ(moved.Result(), 1);
 }
 }  // namespace
+
+// --- fixed-step waits and paused game time ---------------------------------------------------
+
+// Three fixed steps in one frame: a wait resumes in the first, after physics and before the
+// game's tick, and the next wait begun there resumes in the second, not the same one again.
+TEST_F(TaskTest, NextFixedStepResumesAfterPhysicsOncePerStep) {
+    E().GetTime().fixedDeltaTime = static_cast<float>(1.0 / 180);
+    TaskScope hooks;
+    int step = 0;
+    std::vector<std::string> events;
+    Connection physics = E().AddHook(FramePhase::FixedStep, hooks, [&] { events.push_back(Str("physics ", ++step)); });
+    Connection tick = E().AddHook(FramePhase::FixedTick, hooks, [&] { events.push_back(Str("tick ", step)); });
+    [](std::vector<std::string>& out, int& step) -> Task<> {
+        co_await NextFixedStep();
+        out.push_back(Str("first ", step));
+        co_await NextFixedStep();
+        out.push_back(Str("second ", step));
+    }(events, step).Forget();
+    E().Step();
+    EXPECT_EQ(events, (std::vector<std::string>{"physics 1", "first 1", "tick 1", "physics 2", "second 2", "tick 2",
+                                                "physics 3", "tick 3"}));
+
+    // No fixed steps while paused: the wait is held, and resumes in the first step after.
+    Time::SetTimeScale(0);
+    int resumedAt = -1;
+    [](int& at, int& step) -> Task<> {
+        co_await NextFixedStep();
+        at = step;
+    }(resumedAt, step).Forget();
+    E().RunFrames(100);
+    EXPECT_EQ(resumedAt, -1);
+    EXPECT_EQ(step, 3);
+    Time::SetTimeScale(1);
+    E().Step();
+    EXPECT_EQ(resumedAt, 4);
+}
+
+// Cancelled in the very step it would resume in, before the waits run: nothing of it runs.
+TEST_F(TaskTest, CancellingTheScopeDuringANextFixedStepWaitRunsNothing) {
+    E().GetTime().fixedDeltaTime = 1.0f / 60.0f;
+    bool ran = false;
+    auto scope = std::make_unique<TaskScope>();
+    Task<> task = scope->Run([&]() -> Task<> {
+        co_await NextFixedStep();
+        ran = true;
+    });
+    TaskScope hooks;
+    Connection physics = E().AddHook(FramePhase::FixedStep, hooks, [&] { scope.reset(); });
+    E().RunFrames(3);
+    EXPECT_FALSE(ran);
+    EXPECT_TRUE(task.IsCanceled());
+    EXPECT_EQ(LiveTaskCount(), 0);
+}
+
+// Paused halfway: the delay keeps its remaining 50 ms through ten seconds at scale 0.
+TEST_F(TaskTest, ScaledDelayPausedHalfwayResumesWithTheTimeLeft) {
+    int resumedFrame = -1;
+    [](int& frame) -> Task<> {
+        co_await Delay(100);
+        frame = Time::FrameCount();
+    }(resumedFrame).Forget();
+    E().RunFrames(3);  // 50 ms of game time
+    Time::SetTimeScale(0);
+    const double heldAt = Time::TimeSinceStart();
+    E().RunFrames(600);
+    EXPECT_EQ(resumedFrame, -1);
+    EXPECT_EQ(Time::TimeSinceStart(), heldAt);
+    EXPECT_EQ(E().GetScheduler().PendingDelays(), 1u);
+    Time::SetTimeScale(1);
+    E().RunFrames(2);  // 83 ms
+    EXPECT_EQ(resumedFrame, -1);
+    E().Step();  // 100 ms
+    EXPECT_EQ(resumedFrame, 606);
+}
