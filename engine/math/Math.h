@@ -5,4 +5,5 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
+#include "engine/math/Spline.h"
 #include "engine/math/Vector.h"
