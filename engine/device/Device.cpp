@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/core/Time.h"
 
 extern char** environ;
 
@@ -125,6 +126,69 @@ void Device::ReapLaunchers() {
         int status = 0;
         return waitpid(pid, &status, WNOHANG) != 0;
     });
+}
+
+namespace {
+// Clamps a length to [lo, kMaxVibrationMs], warning about what was asked.
+int VibrationLength(int milliseconds, int lo, const char* what) {
+    int ms = std::clamp(milliseconds, lo, Device::kMaxVibrationMs);
+    if (ms != milliseconds) Log::Warning(Str("vibration ", what, " of ", milliseconds, " ms out of range, using ", ms));
+    return ms;
+}
+}  // namespace
+
+void Device::Vibrate(int milliseconds) {
+    Vibration v;
+    v.kind = VibrationKind::Buzz;
+    v.durationMs = VibrationLength(milliseconds, 1, "length");
+    Record(std::move(v));
+}
+
+void Device::VibratePattern(std::vector<int> onOffMilliseconds) {
+    if (onOffMilliseconds.empty()) {
+        Log::Warning("vibration pattern is empty, nothing to play");
+        return;
+    }
+    if (onOffMilliseconds.size() > kMaxPatternSteps) {
+        Log::Warning(Str("vibration pattern of ", onOffMilliseconds.size(), " steps, keeping the first ", kMaxPatternSteps));
+        onOffMilliseconds.resize(kMaxPatternSteps);
+    }
+    Vibration v;
+    v.kind = VibrationKind::Pattern;
+    for (int& step : onOffMilliseconds) {
+        step = VibrationLength(step, 0, "pattern step");
+        v.durationMs += step;  // at most 64 * 10 s: no overflow
+    }
+    v.pattern = std::move(onOffMilliseconds);
+    Record(std::move(v));
+}
+
+void Device::VibratePulse(int level) {
+    Vibration v;
+    v.kind = VibrationKind::Pulse;
+    v.level = std::clamp(level, 1, 3);
+    if (v.level != level) Log::Warning(Str("vibration pulse level ", level, " out of range, using ", v.level));
+    v.durationMs = kPulseMs;
+    v.played = profile_ != BuildProfile::Android && profile_ != BuildProfile::WebGL;
+    Record(std::move(v));
+}
+
+void Device::Record(Vibration vibration) {
+    vibration.time = Time::RealtimeSinceStartup();
+    ++vibrationCount_;
+    if (vibrations_.size() >= kMaxVibrationRecords) vibrations_.erase(vibrations_.begin());
+    vibrations_.push_back(std::move(vibration));
+}
+
+void Device::ClearVibrations() {
+    vibrations_.clear();
+    vibrationCount_ = 0;
+}
+
+std::string Device::DescribeVibrations() const {
+    std::string text;
+    for (const Vibration& v : vibrations_) text += DescribeVibration(v) + '\n';
+    return text;
 }
 
 bool Device::SetScreen(std::string_view presetName) {

@@ -51,11 +51,31 @@ public:
     // Replaces the default launcher (xdg-open); an empty function restores it.
     void SetUrlOpener(UrlOpener opener) { opener_ = std::move(opener); }
 
-    // Clipboard lives in memory; vibration is only counted.
+    // Clipboard lives in memory.
     void SetClipboard(std::string text) { clipboard_ = std::move(text); }
     const std::string& Clipboard() const { return clipboard_; }
-    void Vibrate() { ++vibrations_; }
-    int VibrationCount() const { return vibrations_; }
+
+    // Vibration is recorded, never played: each request with the run's clock
+    // (Time::RealtimeSinceStartup, unscaled and simulated in headless runs, so a replay records
+    // the same times), its kind and its length. The build profile decides what would play: a
+    // graded pulse exists on iOS, the mini-game and in the editor; on Android and WebGL it is
+    // recorded as not played. Lengths out of range are clamped with a warning; the record keeps
+    // the newest kMaxVibrationRecords while VibrationCount() counts every request.
+    static constexpr int kDefaultBuzzMs = 400;    // the platforms' default vibration
+    static constexpr int kPulseMs = 15;           // a graded tap
+    static constexpr int kMaxVibrationMs = 10000;  // one buzz or one pattern step
+    static constexpr size_t kMaxPatternSteps = 64;
+    static constexpr size_t kMaxVibrationRecords = 256;
+    void Vibrate() { Vibrate(kDefaultBuzzMs); }
+    void Vibrate(int milliseconds);
+    // On, off, on, ... milliseconds; an empty pattern plays nothing and is not recorded.
+    void VibratePattern(std::vector<int> onOffMilliseconds);
+    void VibratePulse(int level);  // 1 (light) to 3 (heavy)
+    const std::vector<Vibration>& Vibrations() const { return vibrations_; }
+    int VibrationCount() const { return vibrationCount_; }
+    void ClearVibrations();
+    // One DescribeVibration line per record, oldest first.
+    std::string DescribeVibrations() const;
 
     // Screen the game lays out for. An unknown preset name logs a warning and falls
     // back to "phone"; returns whether the name was known.
@@ -68,6 +88,7 @@ public:
 private:
     std::string LoadOrCreateId();
     bool LaunchWithXdgOpen(const std::string& url);
+    void Record(Vibration vibration);
     void ReapLaunchers();
 
     std::filesystem::path dataDir_;
@@ -81,7 +102,8 @@ private:
     UrlOpener opener_;             // empty: xdg-open
     std::vector<pid_t> launchers_;  // xdg-open children not yet reaped
     std::string clipboard_;
-    int vibrations_ = 0;
+    std::vector<Vibration> vibrations_;  // the newest kMaxVibrationRecords
+    int vibrationCount_ = 0;             // requests since the start or the last clear
     ScreenProfile screen_;
     NativeChannel native_;
 };

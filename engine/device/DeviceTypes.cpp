@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <cstdio>
 #include <utility>
 
 namespace engine {
@@ -82,6 +83,31 @@ std::optional<ScreenProfile> FindScreenPreset(std::string_view name) {
     for (const ScreenProfile& preset : ScreenPresets())
         if (preset.name == name) return preset;
     return std::nullopt;
+}
+
+std::string_view VibrationKindName(VibrationKind kind) {
+    switch (kind) {
+        case VibrationKind::Buzz: return "buzz";
+        case VibrationKind::Pattern: return "pattern";
+        case VibrationKind::Pulse: return "pulse";
+    }
+    return "buzz";
+}
+
+std::string DescribeVibration(const Vibration& v) {
+    char time[32];
+    std::snprintf(time, sizeof time, "%.3fs", v.time);
+    std::string text = time;
+    text += ' ';
+    text += VibrationKindName(v.kind);
+    if (v.kind == VibrationKind::Pattern) {
+        for (size_t i = 0; i < v.pattern.size(); ++i) text += (i ? "/" : " ") + std::to_string(v.pattern[i]);
+    } else if (v.kind == VibrationKind::Pulse) {
+        text += ' ' + std::to_string(v.level);
+    }
+    text += ' ' + std::to_string(v.durationMs) + "ms";
+    if (!v.played) text += " not played";
+    return text;
 }
 
 }  // namespace engine
