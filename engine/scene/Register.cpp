@@ -5,6 +5,7 @@
 #include "engine/scene/Animator.h"
 #include "engine/scene/AudioSource.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Collider.h"
 #include "engine/scene/Light.h"
 #include "engine/scene/LineRenderer.h"
 #include "engine/scene/MeshRenderer.h"
@@ -29,6 +30,9 @@ void RegisterSceneComponents(ComponentRegistry& r) {
     r.Register<SpriteRenderer>("SpriteRenderer");
     r.Register<MeshRenderer>("MeshRenderer");
     r.Register<Rigidbody>("Rigidbody");
+    r.Register<SphereCollider>("SphereCollider");
+    r.Register<BoxCollider>("BoxCollider");
+    r.Register<CapsuleCollider>("CapsuleCollider");
 }
 
 }  // namespace engine

@@ -3,8 +3,8 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
-#include "engine/core/Time.h"
 #include "engine/scene/Physics.h"
+#include "engine/scene/PhysicsScene.h"
 
 namespace engine {
 
@@ -43,7 +43,13 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
     if (!isKinematic_) Accumulate(torque, mode, mass_, angularAccel_, angularDeltaV_);
 }
 
-void Rigidbody::FixedUpdate() { Step(Time::FixedDeltaTime()); }
+void Rigidbody::OnEnable() {
+    if (PhysicsScene* scene = PhysicsScene::Ensure()) scene->Add(*this);
+}
+
+void Rigidbody::OnDisable() {
+    if (PhysicsScene* scene = PhysicsScene::Current()) scene->Remove(*this);
+}
 
 void Rigidbody::Step(float dt) {
     ++steps_;

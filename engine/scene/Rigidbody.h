@@ -1,8 +1,10 @@
 #pragma once
-// Physics body stand-in without collisions: integrates its own velocity and its object's
-// transform once per fixed step (semi-implicit Euler: velocity first, then position from the
-// new velocity). Forces added between steps apply at the next step, as in a real engine.
-// A kinematic body ignores forces and gravity and moves only where it is told to.
+// Physics body stand-in without collision response: while enabled it integrates its own
+// velocity and its object's transform in every physics step (engine/scene/PhysicsScene.h), before
+// contacts are found and before FixedUpdate (semi-implicit Euler: velocity first, then position
+// from the new velocity). Forces added between steps apply at the next step, as in a real
+// engine. A kinematic body ignores forces and gravity and moves only where it is told to.
+// Colliders on its object or below it move with it and meet other colliders.
 #include <optional>
 #include <vector>
 
@@ -59,7 +61,7 @@ public:
     void AddTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
     const std::vector<AppliedForce>& ForceHistory() const { return forces_; }
 
-    // One integration step of `dt` seconds; FixedUpdate runs it with the fixed step.
+    // One integration step of `dt` seconds; the physics step runs it with the fixed step.
     void Step(float dt);
     int StepCount() const { return steps_; }
 
@@ -67,7 +69,8 @@ public:
     static const FieldList& DeclaredFields();
     const FieldTable* Fields() const override;
 
-    void FixedUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Vector3 velocity_;
