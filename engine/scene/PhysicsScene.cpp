@@ -33,10 +33,10 @@ bool InMask(int layer, int mask) { return layer >= 0 && layer < 32 && ((static_c
 }  // namespace
 
 PhysicsScene::PhysicsScene(Loop& loop) : loop_(loop), backend_(std::make_unique<PlainPhysicsBackend>()) {
-    hook_ = loop_.AddHook(FramePhase::FixedStep, [this] { Step(Time::FixedDeltaTime()); });
+    hook_ = loop_.AddHook(FramePhase::FixedStep, hookOwner_, [this] { Step(Time::FixedDeltaTime()); });
 }
 
-PhysicsScene::~PhysicsScene() { loop_.RemoveHook(hook_); }
+PhysicsScene::~PhysicsScene() = default;
 
 PhysicsScene* PhysicsScene::Current() {
     Loop* loop = Loop::Current();

@@ -14,7 +14,9 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Connection.h"
 #include "engine/core/Object.h"
+#include "engine/tasks/TaskScope.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/PhysicsBackend.h"
 
@@ -81,7 +83,8 @@ private:
     void Send(ObjectId self, ObjectId other, bool trigger, bool enter);
 
     Loop& loop_;
-    int hook_ = 0;
+    TaskScope hookOwner_;  // what the fixed-step hook belongs to: lives as long as this
+    Connection hook_;
     Vector3 gravity_ = Physics::kDefaultGravity;
     std::unique_ptr<PhysicsBackend> backend_;
     std::vector<ObjectId> colliders_;  // enabled ones, in id order
