@@ -5,15 +5,35 @@
 #include "framework/DebugAction.h"
 #include "trip/CameraController.h"
 #include "trip/RodObject.h"
+#include "trip/TripScope.h"
 
 Game::Game() {
     DebugAction::AddAction("根据任务钓鱼", [] { engine::Log::Info("根据任务钓鱼"); });
 }
 
+Game::~Game() = default;
+
+void Game::Restart() {
+    Return();
+    trip_ = std::make_unique<TripScope>(++lastTrip_);
+    ListenToRod();
+}
+
+void Game::Return() {
+    lurePlop_ = {};
+    trip_.reset();  // Trip() is already empty while the old trip's things stop
+}
+
 void Game::SetRod(RodObject* rodScript) {
     rodObject_ = rodScript;
-    // The machine's game outlives every rod; the rod holds this only while it lives.
-    if (rodScript) rodScript->onLurePlop = [this] { OnLurePlop(); };
+    ListenToRod();
+}
+
+void Game::ListenToRod() {
+    lurePlop_ = {};
+    RodObject* rod = rodObject_.Get();
+    // Owned by the trip and kept here: never heard between trips, never after this game goes.
+    if (rod && trip_) lurePlop_ = rod->onLurePlop.AddListener(*trip_, [this] { OnLurePlop(); });
 }
 
 void Game::OnLurePlop() { ++lurePlops; }

@@ -72,7 +72,7 @@ void GlobalData::OnInit() {
     // The guide control lives in the framework; the pause flag and the lobby's map button
     // belong to the trip and the lobby, reached through hooks set once per run.
     NewcomerGuide& guide = NewcomerGuide::Instance();
-    guide.SetGuidePauseHook([](bool pause) { InGameInfo::m_bGameGuidePause = pause; });
+    guide.SetGuidePauseHook([](bool pause) { InGameInfo::m_bGameGuidePause() = pause; });
     auto lobby = [] {
         GlobalData* g = GlobalData::Instance();
         return g ? g->view_Lobby.Get() : nullptr;
@@ -119,7 +119,7 @@ Task<> GlobalData::Init(std::function<void(float)> 进度callback) {
     float sum = 0;
     while (!login->IsDone() || !loading->IsDone()) {
         if (sum < 0.5f) {
-            float step = Random::Range(0.1f, 0.3f) * Time::DeltaTime();
+            float step = Random::UI().Range(0.1f, 0.3f) * Time::DeltaTime();
             if (进度callback) 进度callback(step);
             sum += step;
         }

@@ -93,6 +93,9 @@ public:
     // Timed callbacks: routines of this object that wait scaled game time (held while the
     // time scale is 0), then run once. StopAllCoroutine cancels every one still pending.
     engine::RoutineHandle CreateTimeSchedule(std::function<void()> action, float time);
+    // The same owned by `owner` (a trip) instead of this object: it stops at once when that
+    // scope is cancelled, and with StopAllCoroutine.
+    engine::RoutineHandle CreateTimeSchedule(engine::TaskScope& owner, std::function<void()> action, float time);
     template <class T>
     engine::RoutineHandle CreateTimeSchedule(T value, std::function<void(T)> action, float time) {
         return Keep(StartRoutine([time, value, action = std::move(action)]() mutable {
@@ -109,16 +112,16 @@ public:
     void StopAllCoroutine();
     const std::vector<engine::RoutineHandle>& Coroutines() const { return coroutines; }
 
-    // List helpers (the run's seeded random source). The list must not be empty.
+    // List helpers, drawing from the play stream (the trip's while one runs). The list must not be empty.
     template <class T>
     static const T& 从列表中随机选一个元素(const std::vector<T>& 列表) {
-        return 列表.at(static_cast<size_t>(engine::Random::Range(0, static_cast<int>(列表.size()))));
+        return 列表.at(static_cast<size_t>(engine::Random::Play().Range(0, static_cast<int>(列表.size()))));
     }
     // Uniform in place: every order is equally likely.
     template <class T>
     static void 列表洗牌(std::vector<T>& 列表) {
         for (int i = static_cast<int>(列表.size()) - 1; i > 0; --i) {
-            int j = engine::Random::Range(0, i + 1);
+            int j = engine::Random::Play().Range(0, i + 1);
             std::swap(列表[static_cast<size_t>(i)], 列表[static_cast<size_t>(j)]);
         }
     }

@@ -27,6 +27,17 @@ RoutineHandle GlobalData::CreateTimeSchedule(std::function<void()> action, float
     return Keep(StartRoutine([time, action = std::move(action)]() mutable { return Delay(time, std::move(action)); }));
 }
 
+RoutineHandle GlobalData::CreateTimeSchedule(TaskScope& owner, std::function<void()> action, float time) {
+    if (owner.IsCanceled()) return {};
+    auto scope = owner.NewChild();
+    {
+        TaskScope::Enter enter(scope);
+        CallKeepingAlive([time, action = std::move(action)]() mutable { return Delay(time, std::move(action)); })
+            .Forget();
+    }
+    return Keep(RoutineHandle(scope));
+}
+
 Task<> GlobalData::Delay(float time, std::function<void()> action) {
     co_await DelaySeconds(time);
     if (action) action();

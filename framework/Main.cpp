@@ -154,7 +154,7 @@ Task<> Main::LoginSuccessTask() {
     });
 
     while (BarValue() < 1.f) {
-        进度有变化(Random::Range(0.1f, 0.4f) * Time::DeltaTime());
+        进度有变化(Random::UI().Range(0.1f, 0.4f) * Time::DeltaTime());
         co_await NextFrame();
     }
     co_await Delay(500);

@@ -15,7 +15,7 @@
 using namespace engine;
 
 float Tool::GetFishLength(float baseLength, uint16_t lure, uint16_t bigFishRate, uint16_t mapWrokmanship) {
-    int n = Random::Range(1, 10001);
+    int n = Random::Play().Range(1, 10001);
     float m = n == 1 ? 1.5f : n <= 100 ? 1.4f : n <= 1000 ? 1.3f : n <= 3500 ? 1.2f : n <= 6500 ? 1.1f : 1.0f;
     float b = ((bigFishRate + lure + mapWrokmanship) / 200.f + 1) * baseLength * m;
     return std::max(baseLength, b) / 100;
@@ -23,7 +23,7 @@ float Tool::GetFishLength(float baseLength, uint16_t lure, uint16_t bigFishRate,
 
 std::string Tool::GetFishShape(float baseLength, uint16_t bigFishRate) {
     (void)baseLength;
-    int a = (bigFishRate / 100 + 1) * Random::Range(0, 100);
+    int a = (bigFishRate / 100 + 1) * Random::Play().Range(0, 100);
     int id = a < 10 ? 43222 : a < 35 ? 43223 : a < 65 ? 43224 : a < 90 ? 43225 : 43226;
     return LocalizationManager::Instance().GetStrByIdNew(id);
 }

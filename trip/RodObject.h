@@ -2,13 +2,13 @@
 // The fishing rod of the trip scene. For now it takes its line, the float, the textures of the
 // equipped rod, reel and lure and the colour of the equipped line; the cast, its animations and
 // the energy light grow here with the trip.
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/math/Color.h"
 
@@ -33,7 +33,7 @@ public:
     engine::Ref<engine::GameObject> m_pReadyLure;  // hangs at the rod tip before the cast
     engine::Ref<engine::GameObject> lineStart;     // the last line guide, at the tip
     engine::Ref<engine::GameObject> 浮漂obj;       // the float, set by the ground loader
-    std::function<void()> onLurePlop;              // the lure reached the water
+    engine::Event<> onLurePlop;                    // the lure reached the water
 
     static const engine::FieldList& DeclaredFields();
     const engine::FieldTable* Fields() const override;

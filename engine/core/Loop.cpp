@@ -215,10 +215,4 @@ float Time::DeltaTime() {
     return t.inFixedStep ? t.fixedDeltaTime : t.deltaTime;
 }
 
-RandomSource& Random::Source() {
-    static RandomSource fallback;
-    Loop* l = Loop::Current();
-    return l ? l->GetRandom() : fallback;
-}
-
 }  // namespace engine

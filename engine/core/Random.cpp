@@ -1,5 +1,9 @@
 #include "engine/core/Random.h"
 
+#include <memory>
+
+#include "engine/core/Loop.h"
+#include "engine/core/RandomStreams.h"
 
 namespace engine {
 namespace {
@@ -47,5 +51,18 @@ float RandomSource::Value() {
     return static_cast<float>(v) / 16777216.0f;
 }
 
+RandomStreams& Random::Streams() {
+    Loop* loop = Loop::Current();
+    if (!loop) {
+        static RandomStreams fallback(0x5eed);
+        return fallback;
+    }
+    // A run service: made from the run's seed on first use, gone with the run.
+    const uint64_t seed = loop->Config().seed;
+    return loop->Services().GetOrCreate<RandomStreams>([seed] { return std::make_unique<RandomStreams>(seed); });
+}
+
+RandomSource& Random::Play() { return Streams().Play(); }
+RandomSource& Random::UI() { return Streams().UI(); }
 
 }  // namespace engine

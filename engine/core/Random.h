@@ -22,9 +22,16 @@ private:
     uint64_t s_[4];  // xoshiro256** state
 };
 
-// The running engine's random source (Random::Range(0, 10)).
+class RandomStreams;
+
+// The running engine's random streams (RandomStreams.h): Random::Play().Range(0, 10) for a draw
+// that changes play, Random::UI() for a cosmetic one. Without a running engine both come from a
+// process-wide fallback. The short forms (Random::Range) draw from the play stream.
 struct Random {
-    static RandomSource& Source();
+    static RandomStreams& Streams();
+    static RandomSource& Play();
+    static RandomSource& UI();
+    static RandomSource& Source() { return Play(); }
     static int Range(int min, int maxExclusive) { return Source().Range(min, maxExclusive); }
     static float Range(float min, float max) { return Source().Range(min, max); }
     static float Value() { return Source().Value(); }

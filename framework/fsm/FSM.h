@@ -7,10 +7,11 @@
 // current object, so the next visit builds a fresh one.
 //
 // Named actions let one part ask for behaviour another part registered without knowing it.
-// Each name is registered once. A run passes the registered argument type or anything
-// ActionArgument converts to it (a lambda for a std::function argument); a run with the wrong
-// number of arguments, or an argument that converts to nothing, throws std::invalid_argument to
-// the caller of RunFSMAction.
+// Each name is registered once; an action registered with an owner (a trip, an object) runs only
+// while the owner lives and its connection is kept, and after that the name is free again. A run
+// passes the registered argument type or anything ActionArgument converts to it (a lambda for a
+// std::function argument); a run with the wrong number of arguments, or an argument that
+// converts to nothing, throws std::invalid_argument to the caller of RunFSMAction.
 //
 // Each visit of a state has a task scope of its own (IState::Tasks): it is cancelled when the
 // state is left through a change, Stop() or Close(), and when the machine is destroyed.
@@ -29,6 +30,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/core/Connection.h"
 #include "framework/util/ActionArgument.h"
 #include "framework/fsm/IState.h"
 #include "framework/util/CheckedRef.h"
@@ -105,23 +107,41 @@ public:
     // Named actions
 
     void SetFSMAction(const std::string& name, std::function<void()> action) {
-        Action a{&typeid(void), 0, nullptr};
+        Action a{&typeid(void), 0, nullptr, {}};
         if (action) a.call = [fn = std::move(action)](std::any*) { fn(); };
         AddAction(name, std::move(a));
     }
     template <class T>
     void SetFSMAction(const std::string& name, std::function<void(T)> action) {
         using Stored = std::decay_t<T>;
-        Action a{&typeid(Stored), 1, nullptr};
+        Action a{&typeid(Stored), 1, nullptr, {}};
         if (action)
             a.call = [fn = std::move(action)](std::any* argument) { fn(std::any_cast<Stored>(std::move(*argument))); };
         AddAction(name, std::move(a));
     }
+    // Owned forms: the registration ends with `owner` or the returned connection.
+    [[nodiscard]] engine::Connection SetFSMAction(const engine::Owner& owner, const std::string& name,
+                                                  std::function<void()> action) {
+        Action a{&typeid(void), 0, nullptr, {}};
+        if (action) a.call = [fn = std::move(action)](std::any*) { fn(); };
+        return AddOwnedAction(owner, name, std::move(a));
+    }
+    template <class T>
+    [[nodiscard]] engine::Connection SetFSMAction(const engine::Owner& owner, const std::string& name,
+                                                  std::function<void(T)> action) {
+        using Stored = std::decay_t<T>;
+        Action a{&typeid(Stored), 1, nullptr, {}};
+        if (action)
+            a.call = [fn = std::move(action)](std::any* argument) { fn(std::any_cast<Stored>(std::move(*argument))); };
+        return AddOwnedAction(owner, name, std::move(a));
+    }
 
-    // Nothing for a name that is absent or holds an empty callable.
+    // Nothing for a name that is absent, holds an empty callable or whose owner is gone.
     void RunFSMAction(const std::string& name) {
         const Action* action = Find(name, 0);
-        if (action && action->call) action->call(nullptr);
+        if (!action || !action->call) return;
+        auto call = action->call;  // the action may end its owner and a new one take the name
+        call(nullptr);
     }
     template <class T>
     void RunFSMAction(const std::string& name, T argument) {
@@ -132,9 +152,14 @@ public:
             throw std::invalid_argument(engine::Str("FSM action '", name, "' takes a ",
                                                     TypeNames::Full(*action->argumentType), ", run with a ",
                                                     FullTypeName<std::decay_t<T>>()));
-        if (action->call) action->call(&converted);
+        if (!action->call) return;
+        auto call = action->call;
+        call(&converted);
     }
-    bool HasFSMAction(const std::string& name) const { return actions1_.count(name) != 0; }
+    bool HasFSMAction(const std::string& name) const {
+        auto it = actions1_.find(name);
+        return it != actions1_.end() && it->second.IsLive();
+    }
 
     // Inspection
 
@@ -147,12 +172,15 @@ private:
         const std::type_info* argumentType;  // of the one argument; void for none
         int parameterCount;
         std::function<void(std::any* argument)> call;  // null for an empty callable
+        engine::detail::LinkPtr<engine::detail::Link> link;  // owned registrations only
+        bool IsLive() const { return !link || link->IsLive(); }
     };
 
-    // The action under `name`, nullptr when absent; throws when it takes another count.
+    // The action under `name`, nullptr when absent or its owner is gone; throws when it takes
+    // another count.
     const Action* Find(const std::string& name, int argumentCount) const {
         auto it = actions1_.find(name);
-        if (it == actions1_.end()) return nullptr;
+        if (it == actions1_.end() || !it->second.IsLive()) return nullptr;
         if (it->second.parameterCount != argumentCount)
             throw std::invalid_argument(engine::Str("FSM action '", name, "' takes ", it->second.parameterCount,
                                                     it->second.parameterCount == 1 ? " argument" : " arguments",
@@ -161,9 +189,21 @@ private:
     }
 
     void AddAction(const std::string& name, Action action) {
-        if (actions1_.count(name))
+        auto it = actions1_.find(name);
+        if (it == actions1_.end()) {
+            actions1_.emplace(name, std::move(action));
+            return;
+        }
+        if (it->second.IsLive())
             throw std::invalid_argument(engine::Str("FSM action '", name, "' is already registered"));
-        actions1_.emplace(name, std::move(action));
+        it->second = std::move(action);  // the last owner is gone: the name is free
+    }
+    engine::Connection AddOwnedAction(const engine::Owner& owner, const std::string& name, Action action) {
+        auto link = engine::detail::LinkPtr<engine::detail::Link>::Make();
+        link->owner = owner;
+        action.link = link;
+        AddAction(name, std::move(action));
+        return engine::Connection(std::move(link));
     }
 
     void Add(const StatePtr& state) { statesList_.push_back(state); }

@@ -10,9 +10,9 @@
 using namespace engine;
 
 std::array<int, 3> StartTest::PickThree() {
-    int a = Random::Range(0, 10), b = Random::Range(0, 10), c = Random::Range(0, 10);
-    while (b == a) b = Random::Range(0, 10);
-    while (c == a || c == b) c = Random::Range(0, 10);
+    int a = Random::UI().Range(0, 10), b = Random::UI().Range(0, 10), c = Random::UI().Range(0, 10);
+    while (b == a) b = Random::UI().Range(0, 10);
+    while (c == a || c == b) c = Random::UI().Range(0, 10);
     return {a, b, c};
 }
 

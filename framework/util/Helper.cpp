@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 
 float Helper::RPG_Choose(std::span<const float> probs) {
-    return RPG_Choose(probs, engine::Random::Value());
+    return RPG_Choose(probs, engine::Random::Play().Value());
 }
 
 float Helper::RPG_Choose(std::span<const float> probs, float roll) {

@@ -1,7 +1,7 @@
 #pragma once
 // Small shared routines: shuffles, weighted picks, the login time stamp, duration texts and
-// hierarchy clean-up. Randomness comes from the engine's random source, so a seeded run
-// replays exactly.
+// hierarchy clean-up. Draws come from the play stream (the trip's while one runs), so a seeded
+// run replays exactly.
 #include <span>
 #include <string>
 #include <vector>
@@ -62,7 +62,7 @@ private:
     template <class T>
     static void Shuffle(std::span<T> deck) {
         for (int i = static_cast<int>(deck.size()) - 1; i > 0; --i) {
-            int j = engine::Random::Range(0, i + 1);
+            int j = engine::Random::Play().Range(0, i + 1);
             std::swap(deck[static_cast<size_t>(i)], deck[static_cast<size_t>(j)]);
         }
     }

@@ -27,8 +27,8 @@ struct Burst {
 void StartIcon(const std::shared_ptr<Burst>& burst, int index, GameObject& icon, const Owner& owner) {
     Transform& t = icon.GetTransform();
     t.SetPosition({burst->start.x, burst->start.y, 0});
-    const Vector3 scatter{Random::Range(burst->start.x - 0.7f, burst->start.x + 0.7f),
-                          Random::Range(burst->start.y, burst->start.y + 0.3f), 0};
+    const Vector3 scatter{Random::UI().Range(burst->start.x - 0.7f, burst->start.x + 0.7f),
+                          Random::UI().Range(burst->start.y, burst->start.y + 0.3f), 0};
     burst->interval += 0.2f;
     const float wait = burst->interval;
 
@@ -113,8 +113,8 @@ Task<> HUD_Animation_Utility::FireworksLoop() {
             Log::Error("HUD: the firework anchors Canvas/Firework_Left, _Right and _Top are missing; no fireworks");
             co_return;
         }
-        const float x = Random::Range(left->GetTransform().Position().x, right->GetTransform().Position().x);
-        const float y = Random::Range(0.f, top->GetTransform().Position().y);
+        const float x = Random::UI().Range(left->GetTransform().Position().x, right->GetTransform().Position().x);
+        const float y = Random::UI().Range(0.f, top->GetTransform().Position().y);
         LaunchFirework({x, y, 0});
         co_await Delay(500);
     }

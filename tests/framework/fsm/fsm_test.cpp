@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -273,6 +274,39 @@ TEST_F(FsmTest, NamedActionsRegisterOnceAndRunOnlyWithTheirOwnShape) {
     EXPECT_EQ(withArgument, 0);
     fsm.RunFSMAction<int>("one", 7);
     EXPECT_EQ(withArgument, 7);
+}
+
+TEST_F(FsmTest, AnOwnedActionEndsWithItsOwnerOrConnectionAndFreesItsName) {
+    std::vector<std::string> runs;
+    auto owner = std::make_unique<engine::TaskScope>();
+    engine::Connection first = fsm.SetFSMAction(*owner, "trip", [&] { runs.push_back("first"); });
+    EXPECT_THROW((void)fsm.SetFSMAction(*owner, "trip", [] {}), std::invalid_argument) << "taken while it lives";
+    fsm.RunFSMAction("trip");
+    owner->CancelAll();
+    EXPECT_FALSE(fsm.HasFSMAction("trip"));
+    fsm.RunFSMAction("trip");  // nothing
+
+    // The next owner takes the name; its action ends its own owner and registers the name
+    // again while it runs.
+    owner = std::make_unique<engine::TaskScope>();
+    auto next = std::make_unique<engine::TaskScope>();
+    engine::Connection second;
+    engine::Connection third;
+    second = fsm.SetFSMAction<int>(*owner, "trip2", [&](int v) {
+        runs.push_back(Str("second ", v));
+        owner.reset();
+        third = fsm.SetFSMAction<int>(*next, "trip2", [&](int w) { runs.push_back(Str("third ", w)); });
+        runs.push_back("second still running");
+    });
+    fsm.RunFSMAction<int>("trip2", 1);
+    fsm.RunFSMAction<int>("trip2", 2);
+    third.Disconnect();
+    fsm.RunFSMAction<int>("trip2", 3);
+    EXPECT_FALSE(fsm.HasFSMAction("trip2"));
+    EXPECT_EQ(runs, (std::vector<std::string>{"first", "second 1", "second still running", "third 2"}));
+
+    fsm.SetFSMAction("plain", [] {});
+    EXPECT_THROW((void)fsm.SetFSMAction(*next, "plain", [] {}), std::invalid_argument) << "an unowned name stays taken";
 }
 
 void CountClose(int& closes) { ++closes; }

@@ -108,11 +108,11 @@ TEST_F(LobbyFlowTest, TheGuidePointsAtTheLobbysMapButtonAndPausesTheTrip) {
     View_Lobby::CancelGuideClick();
     EXPECT_TRUE(E().RunUntil([&] { return !Views().IsOpenedView("ViewClickGuide"); }, 5));
 
-    InGameInfo::m_bGameGuidePause = false;
+    InGameInfo::m_bGameGuidePause() = false;
     NewcomerGuide::Instance().SetStepTest([](int32_t) { return false; });
     GlobalData::Instance()->TouristGameNew(5, [] {});
-    EXPECT_TRUE(InGameInfo::m_bGameGuidePause) << "a step shown holds the trip";
-    InGameInfo::m_bGameGuidePause = false;
+    EXPECT_TRUE(InGameInfo::m_bGameGuidePause()) << "a step shown holds the trip";
+    InGameInfo::m_bGameGuidePause() = false;
 }
 
 }  // namespace
