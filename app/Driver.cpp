@@ -47,7 +47,7 @@ bool IsKeyName(std::string_view key) {
                                              "Delete",  "UpArrow",   "DownArrow", "LeftArrow", "RightArrow"};
         for (char c = 'A'; c <= 'Z'; ++c) n.insert(std::string(1, c));
         for (char c = '0'; c <= '9'; ++c) n.insert(std::string("Alpha") + c);
-        for (int f = 1; f <= 12; ++f) n.insert("F" + std::to_string(f));
+        for (int f = 1; f <= 12; ++f) n.insert(std::string("F").append(std::to_string(f)));
         return n;
     }();
     return names.count(key) > 0;

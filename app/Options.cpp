@@ -91,8 +91,8 @@ Usage: fishing [options]
   --scene NAME          first scene to load (default Start; Sample is the driver's sample screen)
   --trace NAME FILE     write one line per fixed step to FILE (a regular file, made anew):
                         the step's index from 0, the run's clock in seconds, and the text of
-                        the inspector NAME as the step begins, its newlines folded to blanks;
-                        given once
+                        the inspector NAME as the step begins, its newlines folded to blanks
+                        (it reads (no inspector) once its owner is gone); given once
   --help                this text
 
 Exit codes: 0 normal end, 1 the trace file could not be written, 2 bad option, script line,

@@ -399,6 +399,22 @@ TEST_F(DriverRunTest, TraceWritesOneLinePerFixedStep) {
     size_t kept = 0;
     for (std::string line; std::getline(again, line);) ++kept;
     EXPECT_EQ(kept, 50u) << "the unknown inspector left the old trace alone";
+
+    // An inspector whose owner goes during the run is never called again.
+    engine::GameObject* fleeting = engine::GameObject::Create("Fleeting");
+    auto* counter = fleeting->AddComponent<StepCounter>();
+    engine::Connection held = engine::Inspectors::Current()->Register(
+        *counter, "fleeting", [counter] { return std::to_string(counter->steps); });
+    engine::Destroy(fleeting, 0.5f);
+    o.traceInspector = "fleeting";
+    o.traceFile = file;
+    ASSERT_EQ(Drive("", o), 0) << err_;
+    std::ifstream gone(file);
+    lines.clear();
+    for (std::string line; std::getline(gone, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 50u);
+    EXPECT_EQ(lines.front(), "0 1.033 0");
+    EXPECT_EQ(lines.back(), "49 2.000 (no inspector)");
     std::filesystem::remove_all(file.parent_path());
 }
 
