@@ -1,6 +1,8 @@
 #include "app/Driver.h"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -12,7 +14,12 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Inspectors.h"
+#include "engine/device/Device.h"
 #include "engine/input/UiInput.h"
+#include "engine/input/UiRaycaster.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRoot.h"
 #include "framework/DebugAction.h"
 
@@ -40,10 +47,68 @@ bool IsKeyName(std::string_view key) {
                                              "Delete",  "UpArrow",   "DownArrow", "LeftArrow", "RightArrow"};
         for (char c = 'A'; c <= 'Z'; ++c) n.insert(std::string(1, c));
         for (char c = '0'; c <= '9'; ++c) n.insert(std::string("Alpha") + c);
-        for (int f = 1; f <= 12; ++f) n.insert("F" + std::to_string(f));
+        for (int f = 1; f <= 12; ++f) n.insert(std::string("F").append(std::to_string(f)));
         return n;
     }();
     return names.count(key) > 0;
+}
+
+const char* VerbOf(Command::Kind kind) {
+    switch (kind) {
+        case Command::Kind::Tap: return "tap";
+        case Command::Kind::Press: return "press";
+        case Command::Kind::Drag: return "drag";
+        case Command::Kind::TapAt: return "tap-at";
+        case Command::Kind::DragAt: return "drag-at";
+        default: return "";
+    }
+}
+
+bool IsSelfOrBelow(const engine::GameObject& g, const engine::GameObject& top) {
+    for (const engine::GameObject* a = &g; a; a = a->ParentObject())
+        if (a == &top) return true;
+    return false;
+}
+
+// A holder of nothing but its rectangle: the layers views sit in, which paths need not name.
+bool IsBare(const engine::GameObject& g) {
+    for (auto& c : g.Components())
+        if (!dynamic_cast<const engine::RectTransform*>(c.get())) return false;
+    return true;
+}
+
+// The path a script names the object by, as the dump shows it: from below the UI root,
+// without the leading bare holders, as long as the shorter path still finds the same object.
+std::string ShownPath(const engine::GameObject& g, const engine::UiInput& input) {
+    const engine::UiRoot* root = engine::UiRoot::Current();
+    const engine::GameObject* stop = root ? &root->gameObject() : nullptr;
+    std::vector<const engine::GameObject*> chain;  // the object first
+    for (const engine::GameObject* a = &g; a && a != stop; a = a->ParentObject()) chain.push_back(a);
+    if (chain.empty()) return g.Name();
+    auto joined = [&](size_t from) {  // from the chain's top down, leaving out `from` holders
+        std::string path;
+        for (size_t i = chain.size() - from; i-- > 0;) path += chain[i]->Name() + (i ? "/" : "");
+        return path;
+    };
+    size_t from = 0;
+    while (from + 1 < chain.size() && IsBare(*chain[chain.size() - 1 - from]) && input.Resolve(joined(from + 1)) == &g)
+        ++from;
+    return joined(from);
+}
+
+// The inspector's text on one line: each line break a blank, none at the end.
+std::string Folded(std::string text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    for (char& ch : text)
+        if (ch == '\n' || ch == '\r') ch = ' ';
+    return text;
+}
+
+std::string UnknownInspector(const std::string& name, const engine::Inspectors* inspectors) {
+    std::string known;
+    if (inspectors)
+        for (const std::string& n : inspectors->Names()) known += (known.empty() ? "" : ", ") + n;
+    return "no inspector '" + name + "' registered (" + (known.empty() ? "none is" : "known: " + known) + ")";
 }
 }  // namespace
 
@@ -66,6 +131,7 @@ bool ParseCommand(const std::string& raw, int line, std::vector<Command>& out, s
     const std::string_view verb = w[0];
     auto seconds = [&](size_t i) { return ParseDecimal(w[i], 0, kMaxSeconds); };
     auto pixels = [&](size_t i) { return ParseDecimal(w[i], -kMaxDragPixels, kMaxDragPixels); };
+    auto point = [&](size_t i) { return ParseDecimal(w[i], 0, kMaxScreenPixels); };
     Command c{};
     c.line = line;
     if (verb == "wait") {
@@ -92,14 +158,35 @@ bool ParseCommand(const std::string& raw, int line, std::vector<Command>& out, s
         c.dx = static_cast<float>(*a);
         c.dy = static_cast<float>(*b);
         c.seconds = *s;
+    } else if (verb == "tap-at") {
+        std::optional<double> x, y;
+        if (w.size() != 3 || !(x = point(1)) || !(y = point(2)))
+            return fail("tap-at takes X Y, screen pixels from 0 to 100000");
+        c.kind = Command::Kind::TapAt;
+        c.x = static_cast<float>(*x);
+        c.y = static_cast<float>(*y);
+    } else if (verb == "drag-at") {
+        std::optional<double> x, y, a, b, s;
+        if (w.size() != 6 || !(x = point(1)) || !(y = point(2)) || !(a = pixels(3)) || !(b = pixels(4)) ||
+            !(s = seconds(5)))
+            return fail(
+                "drag-at takes X Y DX DY SECONDS, X and Y screen pixels from 0 to 100000, DX and DY from -100000 to "
+                "100000, seconds from 0 to 86400");
+        c.kind = Command::Kind::DragAt;
+        c.x = static_cast<float>(*x);
+        c.y = static_cast<float>(*y);
+        c.dx = static_cast<float>(*a);
+        c.dy = static_cast<float>(*b);
+        c.seconds = *s;
     } else if (verb == "key") {
         if (w.size() != 2) return fail("key takes NAME");
         if (!IsKeyName(w[1])) return fail("unknown key '" + std::string(w[1]) + "'");
         c.kind = Command::Kind::Key;
         c.path = w[1];
     } else if (verb == "dump") {
-        if (w.size() != 1) return fail("dump takes nothing");
+        if (w.size() > 2) return fail("dump takes nothing or an inspector's NAME");
         c.kind = Command::Kind::Dump;
+        if (w.size() == 2) c.path = w[1];
     } else if (verb == "action") {
         // The name is the rest of the line: action names may hold spaces ("state login").
         if (w.size() < 2) return fail("action takes NAME");
@@ -128,7 +215,7 @@ int Driver::LoadScript() {
     if (options_.script.empty()) return 0;
     const char* name = options_.script.c_str();
     auto fail = [&](const std::string& why) {
-        std::fprintf(stderr, "fishing: script %s: %s\n", name, why.c_str());
+        std::fprintf(err_, "fishing: script %s: %s\n", name, why.c_str());
         return 2;
     };
     // A device or a folder would read as empty or never end; only a file is a script.
@@ -141,7 +228,7 @@ int Driver::LoadScript() {
     std::string line, error;
     for (int n = 1; std::getline(in, line); ++n)
         if (!ParseCommand(line, n, script_, error)) {
-            std::fprintf(stderr, "fishing: %s: %s\n", name, error.c_str());
+            std::fprintf(err_, "fishing: %s: %s\n", name, error.c_str());
             return 2;
         }
     if (in.bad()) return fail("cannot read it");
@@ -150,17 +237,52 @@ int Driver::LoadScript() {
     return 0;
 }
 
+Driver::~Driver() {
+    if (trace_) std::fclose(trace_);
+}
+
 void Driver::Dump() {
     engine::UiRoot* root = engine::UiRoot::Current();
     std::string text = root ? root->Dump() : std::string("(no UI root)\n");
-    std::fputs(text.c_str(), stdout);
-    std::fflush(stdout);
+    std::fputs(text.c_str(), out_);
+    std::fflush(out_);
+}
+
+bool Driver::DumpInspector(const std::string& name, std::string& why) {
+    engine::Inspectors* inspectors = engine::Inspectors::Current();
+    std::optional<std::string> text = inspectors ? inspectors->Print(name) : std::nullopt;
+    if (!text) {
+        why = UnknownInspector(name, inspectors);
+        return false;
+    }
+    if (text->empty() || text->back() != '\n') text->push_back('\n');
+    std::fputs(text->c_str(), out_);
+    std::fflush(out_);
+    return true;
+}
+
+std::string Driver::PressByPath(const Command& c, engine::UiInput& input) {
+    engine::GameObject* target = input.Resolve(c.path);
+    if (!target) return "no object at '" + c.path + "'";
+    if (std::string why = input.WhyNotPressable(*target, c.kind == Command::Kind::Tap); !why.empty()) return why;
+    // A finger on the object's centre touches whatever is on top there.
+    const engine::Vector2 at = engine::UiInput::CentreOf(*target);
+    const engine::GameObject* top = engine::UiRaycaster::Raycast(at);
+    const std::string shown = std::string(VerbOf(c.kind)) + " " + c.path;
+    if (!top) return shown + ": nothing under its centre takes a touch";
+    if (!IsSelfOrBelow(*top, *target)) return shown + ": covered by " + ShownPath(*top, input);
+    const auto seconds = static_cast<float>(c.seconds);
+    if (c.kind == Command::Kind::Tap)
+        input.TapAt(at);
+    else
+        input.DragAt(at, c.kind == Command::Kind::Drag ? engine::Vector2{c.dx, c.dy} : engine::Vector2{}, seconds);
+    return {};
 }
 
 bool Driver::Execute(const Command& c) {
     engine::UiInput* input = engine::UiInput::Current();
     auto missing = [&](const std::string& why) {
-        std::fprintf(stderr, "fishing: line %d: %s\n", c.line, why.c_str());
+        std::fprintf(err_, "fishing: line %d: %s\n", c.line, why.c_str());
         exitCode_ = 2;
         stop_ = true;
         return false;
@@ -172,19 +294,37 @@ bool Driver::Execute(const Command& c) {
         case Command::Kind::Press:
         case Command::Kind::Drag: {
             if (!input) return missing("no UI input");
-            engine::UiPressResult r =
-                c.kind == Command::Kind::Tap     ? input->Press(c.path)
-                : c.kind == Command::Kind::Press ? input->Hold(c.path, static_cast<float>(c.seconds))
-                                                 : input->Drag(c.path, c.dx, c.dy, static_cast<float>(c.seconds));
-            if (!r.ok) return missing(r.reason.empty() ? "'" + c.path + "' not found" : r.reason);
+            if (std::string why = PressByPath(c, *input); !why.empty()) return missing(why);
+            return true;
+        }
+        case Command::Kind::TapAt:
+        case Command::Kind::DragAt: {
+            if (!input) return missing("no UI input");
+            // A finger touches the screen only; where it moves after is its own affair.
+            const engine::ScreenProfile& screen = engine_->GetDevice().Screen();
+            if (c.x >= static_cast<float>(screen.width) || c.y >= static_cast<float>(screen.height)) {
+                char why[160];
+                std::snprintf(why, sizeof why, "%s %g %g: off the %dx%d screen", VerbOf(c.kind), static_cast<double>(c.x),
+                              static_cast<double>(c.y), screen.width, screen.height);
+                return missing(why);
+            }
+            if (c.kind == Command::Kind::TapAt)
+                input->TapAt({c.x, c.y});
+            else
+                input->DragAt({c.x, c.y}, {c.dx, c.dy}, static_cast<float>(c.seconds));
             return true;
         }
         case Command::Kind::Key:
             if (input) input->KeyDown(c.path);
             return true;
-        case Command::Kind::Dump:
-            Dump();
-            return true;
+        case Command::Kind::Dump: {
+            if (c.path.empty()) {
+                Dump();
+                return true;
+            }
+            std::string why;
+            return DumpInspector(c.path, why) || missing(why);
+        }
         case Command::Kind::Quit:
             stop_ = true;
             return false;
@@ -207,7 +347,7 @@ engine::Task<> Driver::RunScript() {
         }
         if (!Execute(c)) co_return;
         // Holds and drags take their time before the next command.
-        if (c.kind == Command::Kind::Press || c.kind == Command::Kind::Drag)
+        if (c.kind == Command::Kind::Press || c.kind == Command::Kind::Drag || c.kind == Command::Kind::DragAt)
             co_await engine::DelaySeconds(c.seconds, engine::DelayType::Realtime);
         co_await engine::NextFrame();  // the input lands in the next input phase, before this resumes
     }
@@ -237,7 +377,7 @@ void Driver::PollConsole() {
         // A line that never ends is refused once and dropped up to its newline, not kept.
         if (consoleBuffer_.size() > kMaxLineLength) {
             if (!skippingLine_)
-                std::fprintf(stderr, "console line %d: longer than %zu characters\n", ++consoleLine_,
+                std::fprintf(err_, "console line %d: longer than %zu characters\n", ++consoleLine_,
                              kMaxLineLength);
             consoleBuffer_.clear();
             skippingLine_ = true;
@@ -249,7 +389,7 @@ void Driver::ConsoleLine(const std::string& line) {
     std::vector<Command> cmds;
     std::string error;
     if (!ParseCommand(line, ++consoleLine_, cmds, error)) {
-        std::fprintf(stderr, "console %s\n", error.c_str());  // a person can retype it
+        std::fprintf(err_, "console %s\n", error.c_str());  // a person can retype it
         return;
     }
     for (auto& c : cmds) {
@@ -266,10 +406,72 @@ void Driver::ConsoleLine(const std::string& line) {
     }
 }
 
+int Driver::StartTrace() {
+    if (options_.traceInspector.empty()) return 0;
+    const std::string& name = options_.traceInspector;
+    const std::string file = options_.traceFile.string();
+    auto fail = [&](const std::string& why) {
+        std::fprintf(err_, "fishing: --trace %s %s: %s\n", name.c_str(), file.c_str(), why.c_str());
+        return 2;
+    };
+    engine::Inspectors* inspectors = engine::Inspectors::Current();
+    if (!inspectors || !inspectors->Has(name)) return fail(UnknownInspector(name, inspectors));
+    // A device, a pipe or a folder is no trace: refused before opening (nothing that could block
+    // or be emptied is opened), and checked again on what was opened, in case it was swapped.
+    struct stat st {};
+    if (::stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return fail("not a regular file");
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    if (fd < 0) return fail("cannot write it");
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail("not a regular file");
+    }
+    trace_ = ::fdopen(fd, "w");
+    if (!trace_) {
+        ::close(fd);
+        return fail("cannot write it");
+    }
+    // Whole lines reach the file as they are made: a run that is killed keeps its trace.
+    std::setvbuf(trace_, nullptr, _IOLBF, 1 << 14);
+    traceStep_ = 0;
+    // Before each fixed step's physics.
+    traceHook_ = engine_->AddHook(engine::FramePhase::FixedStep, [this] { TraceStep(); });
+    return 0;
+}
+
+void Driver::TraceStep() {
+    if (!trace_) return;
+    engine::Inspectors* inspectors = engine::Inspectors::Current();
+    std::optional<std::string> text = inspectors ? inspectors->Print(options_.traceInspector) : std::nullopt;
+    char head[64];
+    std::snprintf(head, sizeof head, "%lld %.3f ", traceStep_++, engine_->GetTime().realtime);
+    const std::string line = head + Folded(text ? std::move(*text) : std::string("(no inspector)")) + "\n";
+    if (std::fputs(line.c_str(), trace_) < 0 || std::ferror(trace_)) {
+        std::fprintf(err_, "fishing: --trace %s: writing failed\n", options_.traceFile.string().c_str());
+        std::fclose(trace_);
+        trace_ = nullptr;
+        if (exitCode_ == 0) exitCode_ = 1;
+        stop_ = true;  // a trace with a hole in it would mislead
+    }
+}
+
+void Driver::StopTrace() {
+    if (traceHook_) engine_->RemoveHook(std::exchange(traceHook_, 0));
+    if (!trace_) return;
+    if (std::fclose(std::exchange(trace_, nullptr)) != 0) {
+        std::fprintf(err_, "fishing: --trace %s: writing failed\n", options_.traceFile.string().c_str());
+        if (exitCode_ == 0) exitCode_ = 1;
+    }
+}
+
 int Driver::Run() {
     engine::Engine& e = *engine_;
+    if (int code = StartTrace(); code != 0) {
+        exitCode_ = code;
+        stop_ = true;
+    }
     bool scripted = !script_.empty();
-    if (scripted) RunScript().Forget();
+    if (scripted && !stop_) RunScript().Forget();
     const double start = e.GetTime().realtime;
     for (;;) {
         if (stop_ || e.QuitRequested()) break;
@@ -280,7 +482,8 @@ int Driver::Run() {
         if (options_.console) PollConsole();
         e.Step();
     }
-    // While the engine still runs: the actions belong to it.
+    // While the engine still runs: the actions and the hook belong to it.
+    StopTrace();
     actionListener_.Disconnect();
     actions_.clear();
     return exitCode_;

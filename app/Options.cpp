@@ -76,8 +76,12 @@ Usage: fishing [options]
   --run-for SECONDS     stop after this many seconds of the run's clock (at most 86400)
   --script FILE         input commands, one per line:
                           wait SECONDS | tap PATH | press PATH SECONDS |
-                          drag PATH DX DY SECONDS | key NAME | dump |
+                          drag PATH DX DY SECONDS | tap-at X Y | drag-at X Y DX DY SECONDS |
+                          key NAME | dump | dump NAME (a registered inspector) |
                           action NAME (a registered developer action) | quit
+                        a PATH is pressed at its centre as a finger would be: refused when
+                        something else is on top there; X and Y are screen pixels from the
+                        bottom-left corner, on the screen;
                         lines starting with # are comments; seconds run from 0 to 86400,
                         DX and DY from -100000 to 100000 pixels; a script needs a command;
                         keys: Escape, Back, Return, Space, Tab, Backspace, Delete, UpArrow,
@@ -85,9 +89,14 @@ Usage: fishing [options]
   --console             read the same commands from standard input while running in real time
   --login RESULT        answer of the stand-in channel login: success, fail, never, late
   --scene NAME          first scene to load (default Start; Sample is the driver's sample screen)
+  --trace NAME FILE     write one line per fixed step to FILE (a regular file, made anew):
+                        the step's index from 0, the run's clock in seconds, and the text of
+                        the inspector NAME as the step begins, its newlines folded to blanks
+                        (it reads (no inspector) once its owner is gone); given once
   --help                this text
 
-Exit codes: 0 normal end, 2 bad option or script line (message names it).
+Exit codes: 0 normal end, 1 the trace file could not be written, 2 bad option, script line,
+inspector or trace file (message names it).
 )";
 }
 
@@ -173,6 +182,22 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         } else if (a == "--script") {
             if (!(v = need(i, a))) return std::nullopt;
             o.script = v;
+        } else if (a == "--trace") {
+            if (!o.traceInspector.empty()) {
+                error = "--trace is given once";
+                return std::nullopt;
+            }
+            const char* file = nullptr;
+            if (!(v = need(i, a)) || !(file = need(i, a))) {
+                error = "--trace needs an inspector NAME and a FILE";
+                return std::nullopt;
+            }
+            if (!*v || !*file) {
+                error = "--trace needs an inspector NAME and a FILE, not empty words";
+                return std::nullopt;
+            }
+            o.traceInspector = v;
+            o.traceFile = file;
         } else if (a == "--scene") {
             if (!(v = need(i, a))) return std::nullopt;
             o.scene = v;

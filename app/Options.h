@@ -23,6 +23,8 @@ struct Options {
     bool console = false;
     std::string login = "success";    // what the stand-in channel login answers
     std::string scene = "Start";      // the first scene
+    std::string traceInspector;       // empty: no trace
+    std::filesystem::path traceFile;  // one line per fixed step from traceInspector
     bool help = false;
 };
 

@@ -1,6 +1,7 @@
 // Feeds any bytes to the driver's command parser, line by line as a script is read, and to the
 // parsers of the number, seed and clock options. Besides crashes and sanitizer reports it checks
-// what an accepted command promises: finite seconds within a day, pixels within their bound.
+// what an accepted command promises: finite seconds within a day, pixels and screen points
+// within their bounds.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -41,8 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check(std::isfinite(c.dx) && std::isfinite(c.dy) && std::fabs(c.dx) <= app::kMaxDragPixels &&
                   std::fabs(c.dy) <= app::kMaxDragPixels,
               "pixels within bounds", line);
+        Check(std::isfinite(c.x) && std::isfinite(c.y) && c.x >= 0 && c.y >= 0 && c.x <= app::kMaxScreenPixels &&
+                  c.y <= app::kMaxScreenPixels,
+              "a screen point within bounds", line);
         Check(c.kind == app::Command::Kind::Dump || c.kind == app::Command::Kind::Quit ||
-                  c.kind == app::Command::Kind::Wait || !c.path.empty(),
+                  c.kind == app::Command::Kind::Wait || c.kind == app::Command::Kind::TapAt ||
+                  c.kind == app::Command::Kind::DragAt || !c.path.empty(),
               "a path or key name", line);
     }
 

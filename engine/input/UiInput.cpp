@@ -360,16 +360,28 @@ UiPressResult UiInput::Press(std::string_view path) {
 UiPressResult UiInput::StartGesture(std::string_view path, Vector2 offset, float seconds) {
     GameObject* target = nullptr;
     if (std::string why = CheckScripted(path, false, target); !why.empty()) return Refuse(why);
+    QueueGesture(target, CentreOf(*target), offset, seconds);
+    return {};
+}
+
+void UiInput::QueueGesture(Ref<GameObject> target, Vector2 start, Vector2 offset, float seconds) {
     Gesture g;
     g.pointerId = nextScriptedPointer_++;
     g.target = target;
-    g.start = CentreOf(*target);
+    g.start = start;
     g.offset = offset;
     g.seconds = seconds < 0 ? 0 : seconds;
     QueueScripted(QueuedEvent::Kind::Down, g.start, g.pointerId, target);
     gestures_.push_back(g);
-    return {};
 }
+
+void UiInput::TapAt(Vector2 position) {
+    const int id = nextScriptedPointer_++;
+    QueueScripted(QueuedEvent::Kind::Down, position, id, {});
+    QueueScripted(QueuedEvent::Kind::Up, position, id, {});
+}
+
+void UiInput::DragAt(Vector2 start, Vector2 offset, float seconds) { QueueGesture({}, start, offset, seconds); }
 
 UiPressResult UiInput::Hold(std::string_view path, float seconds) { return StartGesture(path, {}, seconds); }
 

@@ -17,6 +17,8 @@
 // Press is a down and an up in that frame; Hold and Drag press in that frame and move and
 // let go over the following ones. They refuse at once, and say why, what a player could not
 // press; what changes before the delivery is the event system's to judge, as for a finger.
+// TapAt and DragAt are scripted fingers by position instead: they go through the ray like a
+// real pointer, on pointers of their own.
 #include <map>
 #include <string>
 #include <string_view>
@@ -71,6 +73,14 @@ public:
     UiPressResult Drag(std::string_view path, float dx, float dy, float seconds);
     // Types a whole entry into the input field at the path (focus, text, end of edit).
     UiPressResult EnterText(std::string_view path, std::string text);
+    // Scripted fingers by screen position: no object is named, so each delivery hits what a
+    // finger there would (the topmost raycast target). Each is a pointer of its own.
+    // Down and up at the point in the next Process.
+    void TapAt(Vector2 position);
+    // Down at `start` in the next Process, then moves by `offset` evenly over `seconds`, then up.
+    void DragAt(Vector2 start, Vector2 offset, float seconds);
+    // Where a scripted press lands on the object: the centre of its rectangle on screen.
+    static Vector2 CentreOf(const GameObject& g);
     bool GesturesPending() const { return !gestures_.empty(); }
     // The object a path names, or nullptr: below the UI root, else below any root canvas.
     GameObject* Resolve(std::string_view path) const;
@@ -120,7 +130,7 @@ private:
     };
     struct Gesture {
         int pointerId = 0;
-        Ref<GameObject> target;
+        Ref<GameObject> target;  // empty: by ray, as a finger
         Vector2 start;
         Vector2 offset;
         float seconds = 0;
@@ -138,11 +148,12 @@ private:
     void UpdateHover(Pointer& p, GameObject* over);
     void StepGestures();
     UiPressResult StartGesture(std::string_view path, Vector2 offset, float seconds);
+    // A gesture on `target`, or by ray where it is empty.
+    void QueueGesture(Ref<GameObject> target, Vector2 start, Vector2 offset, float seconds);
     // Why a scripted press of the path cannot start; empty with `target` set when it can.
     std::string CheckScripted(std::string_view path, bool needsClickHandler, GameObject*& target) const;
     void QueueScripted(QueuedEvent::Kind kind, Vector2 position, int pointerId, Ref<GameObject> target);
     UiPressResult Refuse(std::string reason) const;
-    static Vector2 CentreOf(const GameObject& g);
 
     std::map<int, Pointer> pointers_;
     std::vector<QueuedEvent> queue_;

@@ -8,6 +8,13 @@
 #include <string>
 
 #include "app/Driver.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Inspectors.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiRoot.h"
 #include "tests/common/EngineFixture.h"
 
 namespace {
@@ -52,13 +59,18 @@ TEST(DriverExe, HelpListsTheOptionsAndAnEmptySceneRunsAndExits) {
     ExeRun help = Fishing("--help");
     EXPECT_EQ(help.exitCode, 0);
     for (const char* opt : {"--data-dir", "--profile", "--device", "--seed", "--clock", "--time", "--run-for",
-                            "--script", "--console"})
+                            "--script", "--console", "--trace", "tap-at", "drag-at", "dump NAME"})
         EXPECT_NE(help.out.find(opt), std::string::npos) << opt;
     ExeRun empty = Fishing("--scene Empty --run-for 5 --time simulated");
     EXPECT_EQ(empty.exitCode, 0) << empty.out;
     ExeRun bad = Fishing("--run-for soon");
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_NE(bad.out.find("--run-for takes a number"), std::string::npos) << bad.out;
+    ExeRun unknown = Fishing("--scene Empty --run-for 5 --trace nothing trace.txt");
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_NE(unknown.out.find("fishing: --trace nothing trace.txt: no inspector 'nothing' registered"),
+              std::string::npos)
+        << unknown.out;
 }
 
 TEST(DriverExe, ScriptDrivesTheSampleScreenAndDumpShowsItsTexts) {
@@ -73,6 +85,14 @@ TEST(DriverExe, ScriptDrivesTheSampleScreenAndDumpShowsItsTexts) {
     EXPECT_LT(first, clicked);
     EXPECT_LT(clicked, dragged);
     EXPECT_NE(r.out.find("slider_Volume Image sprite=slider_fill Slider value=0.00"), std::string::npos);
+}
+
+TEST(DriverExe, ScriptDrivesTheSampleScreenByScreenPoints) {
+    ExeRun r = Fishing("--scene Sample --script " + Script("sample_by_point.txt"));
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    size_t clicked = Pos(r.out, "text_Title Text=\"Clicked 1\"");
+    EXPECT_NE(clicked, std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("text_Title Text=\"Volume 0.00\"", clicked), std::string::npos) << r.out;
 }
 
 TEST(DriverExe, BadScriptLineOrMissingPathExitsTwoNamingTheLine) {
@@ -112,8 +132,23 @@ TEST(DriverExe, FailedLoginShowsTheRetryButtonAndStaysOnTheLoadingScreen) {
     EXPECT_EQ(r.out.find("currentState:State_Login"), std::string::npos);
 }
 
+// Scripts that press through the login run under the editor profile: on the phone profiles the
+// real-name registration covers every screen until the player registers with the service, and
+// a scripted finger, like a real one, cannot press through it.
+const std::string kThroughTheLogin = "--profile editor ";
+
+TEST(DriverExe, OnAPhoneTheRegistrationPopupCoversTheLoginScreen) {
+    const std::filesystem::path script = WriteScript("wait 10\ntap View_Login/formAgreement/agreeBtn\ndump\n");
+    ExeRun r = Fishing("--script " + script.string());
+    EXPECT_EQ(r.exitCode, 2) << r.out;
+    EXPECT_NE(r.out.find("fishing: line 2: tap View_Login/formAgreement/agreeBtn: covered by View_Popup_14+/Pad\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find("ViewManager [active]"), std::string::npos) << "the run stops at the refused line";
+}
+
 TEST(DriverExe, ScriptReachesTheLoginScreenAgreesAndLogsIn) {
-    ExeRun r = Fishing("--script " + Script("login_screen.txt"));
+    ExeRun r = Fishing(kThroughTheLogin + "--script " + Script("login_screen.txt"));
     ASSERT_EQ(r.exitCode, 0) << r.out;
     size_t state = Pos(r.out, "currentState:State_Login");
     size_t screen = Pos(r.out, "    View_Login Image sprite=login_bg\n");
@@ -132,7 +167,7 @@ TEST(DriverExe, ScriptReachesTheLoginScreenAgreesAndLogsIn) {
 }
 
 TEST(DriverExe, ScriptGoesFromTheLoginScreenThroughTheLobbyIntoATrip) {
-    ExeRun r = Fishing("--script " + Script("trip_start.txt"));
+    ExeRun r = Fishing(kThroughTheLogin + "--script " + Script("trip_start.txt"));
     ASSERT_EQ(r.exitCode, 0) << r.out;
     size_t login = Pos(r.out, "currentState:State_Login");
     size_t lobby = Pos(r.out, "lastState: State_Login  currentState:State_Lobby");
@@ -152,9 +187,10 @@ TEST(DriverExe, ScriptGoesFromTheLoginScreenThroughTheLobbyIntoATrip) {
 }
 
 TEST(DriverExe, LoginWithoutConsentIsRefusedAndTheScreenStays) {
-    ExeRun r = Fishing("--script " + Script("login_refused.txt"));
+    ExeRun r = Fishing(kThroughTheLogin + "--script " + Script("login_refused.txt"));
     ASSERT_EQ(r.exitCode, 0) << r.out;
-    // The dump after the refusal: the login screen as it was, the message popup above it.
+    // The dump after the refusal: the login screen as it was (the terms put away), the message
+    // popup above it.
     size_t dump = Pos(r.out, "ViewManager [active]");
     ASSERT_NE(dump, std::string::npos) << r.out;
     size_t refused = r.out.find("    View_Popup_Single", dump);
@@ -162,8 +198,224 @@ TEST(DriverExe, LoginWithoutConsentIsRefusedAndTheScreenStays) {
     EXPECT_EQ(r.out.find("currentState:State_Lobby"), std::string::npos);
     size_t button = r.out.find("      btn_Login Image sprite=btn_login Button interactable=true", dump);
     EXPECT_LT(button, refused) << r.out;
-    size_t form = r.out.find("      formAgreement Image\n", dump);
+    size_t form = r.out.find("      formAgreement [inactive] Image\n", dump);
     EXPECT_LT(form, refused) << r.out;
+}
+
+// --- the driver in this process, on a UI of the test's own --------------------------------------
+
+// Counts the fixed steps of the run (FixedUpdate runs after the step's hooks).
+class StepCounter : public engine::Behaviour {
+public:
+    void FixedUpdate() override { ++steps; }
+    int steps = 0;
+};
+
+// A phone-sized UI root (canvas units are pixels) with views in bare layer holders, as the
+// game's view manager keeps them, and two inspectors: "steps" (two lines) and "clicks".
+class DriverRunTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        test::EngineTest::SetUp();
+        root_ = &engine::UiRoot::Create("UIRoot", {1080, 1920}, 0);
+        counter_ = engine::GameObject::Create("Counter")->AddComponent<StepCounter>();
+        engine::Inspectors& inspectors = *engine::Inspectors::Current();
+        inspectors_.push_back(inspectors.Register(*counter_, "steps", [c = counter_] {
+            return "fixed steps " + std::to_string(c->steps) + "\nof the run\n";
+        }));
+        inspectors_.push_back(inspectors.Register(scope_, "clicks", [this] { return Clicks(); }));
+    }
+
+    // Draws over what came before it: a later sibling.
+    engine::GameObject& Box(const char* name, engine::GameObject& parent, engine::Vector2 size, engine::Vector2 pos = {}) {
+        engine::GameObject* g = engine::GameObject::Create(name, &parent.GetTransform());
+        engine::RectTransform& rt = engine::RectTransform::Of(*g);
+        rt.SetSizeDelta(size);
+        rt.SetAnchoredPosition(pos);
+        g->AddComponent<engine::Image>();
+        return *g;
+    }
+    engine::GameObject& Layer(const char* name) {
+        engine::GameObject* g = engine::GameObject::Create(name, &root_->gameObject().GetTransform());
+        engine::RectTransform::Of(*g).FillParent();
+        return *g;
+    }
+    engine::Button& MakeButton(const char* name, engine::GameObject& parent, engine::Vector2 pos = {}) {
+        auto* b = Box(name, parent, {200, 80}, pos).AddComponent<engine::Button>();
+        listeners_.push_back(b->OnClick().AddListener(*b, [this, name] { clicks_.push_back(name); }));
+        return *b;
+    }
+    std::string Clicks() const {
+        std::string out;
+        for (auto& c : clicks_) out += (out.empty() ? "" : " ") + c;
+        return "clicks: " + out;
+    }
+
+    // Runs the driver on the script (none when empty); the exit code. out_ and err_ hold what
+    // it printed.
+    int Drive(const std::string& script, app::Options options = {}) {
+        if (!script.empty()) options.script = WriteScript(script);
+        std::FILE* out = std::tmpfile();
+        std::FILE* err = std::tmpfile();
+        int code;
+        {
+            app::Driver driver(options, out, err);
+            code = driver.LoadScript();
+            if (code == 0) {
+                driver.Attach(E());
+                code = driver.Run();
+            }
+        }
+        auto read = [](std::FILE* f) {
+            std::string text;
+            std::rewind(f);
+            for (int ch; (ch = std::fgetc(f)) != EOF;) text.push_back(static_cast<char>(ch));
+            std::fclose(f);
+            return text;
+        };
+        out_ = read(out);
+        err_ = read(err);
+        return code;
+    }
+
+    engine::UiRoot* root_ = nullptr;
+    StepCounter* counter_ = nullptr;
+    engine::TaskScope scope_;
+    std::vector<engine::Connection> inspectors_;
+    std::vector<engine::Connection> listeners_;
+    std::vector<std::string> clicks_;
+    std::string out_, err_;
+};
+
+// A popup over the view: a finger on the covered button lands on the popup's pad.
+TEST_F(DriverRunTest, PathTapsGoWhereAFingerWouldAndRefuseWhatIsCovered) {
+    engine::GameObject& view = Box("View_Main", Layer("Overlay"), {1080, 1920});
+    MakeButton("btn_Start", view);
+    engine::GameObject& popup = Box("View_Popup", Layer("Default"), {1080, 1920});
+    engine::GameObject& pad = Box("Pad", popup, {800, 800});
+    engine::Button& close = MakeButton("close", pad, {0, -300});
+    listeners_.push_back(close.OnClick().AddListener(popup, [&popup] { popup.SetActive(false); }));
+
+    EXPECT_EQ(Drive("wait 0.1\ntap View_Main/btn_Start\ndump clicks\n"), 2);
+    EXPECT_NE(err_.find("line 2: tap View_Main/btn_Start: covered by View_Popup/Pad\n"), std::string::npos) << err_;
+    EXPECT_EQ(out_, "") << "the run stops at the refused line";
+    EXPECT_TRUE(clicks_.empty());
+    struct Case {
+        const char* line;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"press View_Main/btn_Start 0.2", "line 1: press View_Main/btn_Start: covered by View_Popup/Pad\n"},
+        {"drag btn_Start 10 0 0.2", "line 1: drag btn_Start: covered by View_Popup/Pad\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Drive(c.line), 2) << c.line;
+        EXPECT_NE(err_.find(c.error), std::string::npos) << c.line << "\n" << err_;
+    }
+
+    // Closing the popup first, by its own button, uncovers the one below.
+    EXPECT_EQ(Drive("tap View_Popup/Pad/close\ntap View_Main/btn_Start\ndump clicks\n"), 0) << err_;
+    EXPECT_EQ(out_, "clicks: close btn_Start\n");
+}
+
+TEST_F(DriverRunTest, TapAtReachesTheTopmostOfTwoOverlappingButtons) {
+    engine::GameObject& view = Box("View_Main", Layer("Overlay"), {1080, 1920});
+    MakeButton("back", view, {0, 0});     // x from 440 to 640
+    MakeButton("front", view, {80, 0});   // x from 520 to 720, over back's centre
+    EXPECT_EQ(Drive("tap-at 560 960\ntap-at 460 960\ntap-at 900 100\ndump clicks\n"), 0) << err_;
+    EXPECT_EQ(out_, "clicks: front back\n") << "a tap beside the buttons clicks nothing";
+
+    EXPECT_EQ(Drive("tap back\n"), 2);
+    EXPECT_NE(err_.find("tap back: covered by View_Main/front"), std::string::npos) << err_;
+    EXPECT_EQ(Drive("tap-at 1080 10\n"), 2);
+    EXPECT_NE(err_.find("line 1: tap-at 1080 10: off the 1080x1920 screen"), std::string::npos) << err_;
+}
+
+TEST_F(DriverRunTest, DragAtMovesASlider) {
+    engine::GameObject& area = Box("slider", Box("View_Main", Layer("Overlay"), {1080, 1920}), {400, 40}, {0, -460});
+    auto* slider = area.AddComponent<engine::Slider>();
+    slider->SetFillRect(&engine::RectTransform::Of(Box("fill", area, {})));
+    slider->SetValue(1);
+    // From the slider's centre (540, 500) a quarter of its length to the left.
+    EXPECT_EQ(Drive("drag-at 540 500 -100 0 0.3\nwait 0.1\n"), 0) << err_;
+    EXPECT_NEAR(slider->Value(), 0.25f, 1e-3f) << "the moves reached it, not only the press";
+    EXPECT_EQ(Drive("drag slider 100 0 0.3\n"), 0) << err_;
+    EXPECT_NEAR(slider->Value(), 0.75f, 1e-3f);
+}
+
+TEST_F(DriverRunTest, DumpPrintsAnInspectorAndAnUnknownOneStopsTheRun) {
+    MakeButton("ok", Box("View_Main", Layer("Overlay"), {1080, 1920}));
+    EXPECT_EQ(Drive("tap ok\ntap ok\ndump clicks\n"), 0) << err_;
+    EXPECT_EQ(out_, "clicks: ok ok\n");
+
+    EXPECT_EQ(Drive("dump clicks\ndump nothing\ndump clicks\n"), 2);
+    EXPECT_EQ(out_, "clicks: ok ok\n");
+    EXPECT_NE(err_.find("line 2: no inspector 'nothing' registered (known: clicks, steps)"), std::string::npos) << err_;
+
+    // Once its owner is gone an inspector is gone too.
+    inspectors_.clear();
+    EXPECT_EQ(Drive("dump clicks\n"), 2);
+    EXPECT_NE(err_.find("no inspector 'clicks' registered (none is)"), std::string::npos) << err_;
+}
+
+TEST_F(DriverRunTest, TraceWritesOneLinePerFixedStep) {
+    const std::filesystem::path file = test::NewTempDir("fishing-trace") / "trace.txt";
+    app::Options o;
+    o.runFor = 1;  // 60 frames of 1/60 s: 50 fixed steps of 0.02 s
+    o.traceInspector = "steps";
+    o.traceFile = file;
+    ASSERT_EQ(Drive("", o), 0) << err_;
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    EXPECT_EQ(counter_->steps, 50);
+    ASSERT_EQ(lines.size(), 50u);
+    // Each line is written as its step begins: the count of the steps before it.
+    EXPECT_EQ(lines[0], "0 0.033 fixed steps 0 of the run");
+    EXPECT_EQ(lines[1], "1 0.050 fixed steps 1 of the run");
+    EXPECT_EQ(lines[49], "49 1.000 fixed steps 49 of the run");
+
+    // Refused at the start, before the run and before the file is touched.
+    struct Case {
+        const char* inspector;
+        std::filesystem::path file;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"nothing", file, "no inspector 'nothing' registered (known: clicks, steps)"},
+        {"steps", "/dev/null", "--trace steps /dev/null: not a regular file"},
+        {"steps", file.parent_path(), "not a regular file"},
+        {"steps", file.parent_path() / "missing" / "trace.txt", "cannot write it"},
+    };
+    for (const Case& c : cases) {
+        o.traceInspector = c.inspector;
+        o.traceFile = c.file;
+        const int before = counter_->steps;
+        EXPECT_EQ(Drive("", o), 2) << c.file;
+        EXPECT_NE(err_.find(c.error), std::string::npos) << err_;
+        EXPECT_EQ(counter_->steps, before) << "no frame ran";
+    }
+    std::ifstream again(file);
+    size_t kept = 0;
+    for (std::string line; std::getline(again, line);) ++kept;
+    EXPECT_EQ(kept, 50u) << "the unknown inspector left the old trace alone";
+
+    // An inspector whose owner goes during the run is never called again.
+    engine::GameObject* fleeting = engine::GameObject::Create("Fleeting");
+    auto* counter = fleeting->AddComponent<StepCounter>();
+    engine::Connection held = engine::Inspectors::Current()->Register(
+        *counter, "fleeting", [counter] { return std::to_string(counter->steps); });
+    engine::Destroy(fleeting, 0.5f);
+    o.traceInspector = "fleeting";
+    o.traceFile = file;
+    ASSERT_EQ(Drive("", o), 0) << err_;
+    std::ifstream gone(file);
+    lines.clear();
+    for (std::string line; std::getline(gone, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 50u);
+    EXPECT_EQ(lines.front(), "0 1.033 0");
+    EXPECT_EQ(lines.back(), "49 2.000 (no inspector)");
+    std::filesystem::remove_all(file.parent_path());
 }
 
 TEST(DriverParse, CommandsAndTheirErrors) {
@@ -206,7 +458,20 @@ TEST(DriverParse, CommandsAndTheirErrors) {
         {"key Escap", false, "line 4: unknown key 'Escap'"},
         {"key F13", false, "unknown key 'F13'"},
         {"key", false, "key takes NAME"},
-        {"dump now", false, "dump takes nothing"},
+        {"dump steps", true, ""},
+        {"dump steps now", false, "dump takes nothing or an inspector's NAME"},
+        {"tap-at 540 960", true, ""},
+        {"tap-at 0 100000", true, ""},
+        {"drag-at 540 960 -100000 100000 86400", true, ""},
+        {"tap-at 540", false, "tap-at takes X Y, screen pixels from 0 to 100000"},
+        {"tap-at -1 960", false, "tap-at takes X Y"},
+        {"tap-at 540 100001", false, "tap-at takes X Y"},
+        {"tap-at nan 960", false, "tap-at takes X Y"},
+        {"tap-at 540 960 1", false, "tap-at takes X Y"},
+        {"drag-at 540 960 10 0", false, "drag-at takes X Y DX DY SECONDS"},
+        {"drag-at 540 960 1e6 0 1", false, "drag-at takes X Y DX DY SECONDS"},
+        {"drag-at 540 inf 10 0 1", false, "drag-at takes X Y DX DY SECONDS"},
+        {"drag-at 540 960 10 0 -1", false, "drag-at takes X Y DX DY SECONDS"},
         {"fly away", false, "unknown command 'fly'"},
         {"\vfly\f", false, "unknown command 'fly'"},
     };
@@ -227,6 +492,11 @@ TEST(DriverParse, CommandsAndTheirErrors) {
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].kind, app::Command::Kind::Wait);
     EXPECT_DOUBLE_EQ(out[0].seconds, 0.5);
+    ASSERT_TRUE(app::ParseCommand("drag-at 1 2 -3 4 5", 1, out, error));
+    const app::Command& d = out.back();
+    EXPECT_EQ(d.kind, app::Command::Kind::DragAt);
+    EXPECT_EQ((std::array<float, 5>{d.x, d.y, d.dx, d.dy, static_cast<float>(d.seconds)}),
+              (std::array<float, 5>{1, 2, -3, 4, 5}));
     EXPECT_FALSE(app::ParseCommand("tap " + std::string(app::kMaxLineLength, 'x'), 9, out, error));
     EXPECT_EQ(error, "line 9: longer than 4096 characters");
 }
@@ -261,10 +531,12 @@ TEST(DriverExe, ScriptsWithoutCommandsOrNotFilesAreRefused) {
 }
 
 TEST(DriverExe, ConsoleTakesBlankLinesAndReportsBadOnesWithoutStopping) {
-    ExeRun r = Fishing("--scene Sample --console", "\v\n\f\n \v\f\t\nkey Nope\nwait inf\ntap View_Sample/button_Ok\ndump");
+    ExeRun r = Fishing("--scene Sample --console",
+                       "\v\n\f\n \v\f\t\nkey Nope\nwait inf\ndump nothing\ntap View_Sample/button_Ok\ndump");
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_NE(r.out.find("console line 4: unknown key 'Nope'"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("console line 5: wait takes SECONDS"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("line 6: no inspector 'nothing' registered"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("text_Title"), std::string::npos) << "a last line without its newline still runs\n" << r.out;
 }
 
@@ -308,6 +580,10 @@ TEST(DriverOptions, NumbersSeedsAndClocksAreCheckedWhole) {
         {{"--clock", "2026-12-30T08:00"}, "--clock takes a time"},
         {{"--clock", "0000-01-01"}, "--clock takes a time"},
         {{"--clock", " 2026-12-30"}, "--clock takes a time"},
+        {{"--trace", "trip", "trace.txt"}, ""},
+        {{"--trace", "trip"}, "--trace needs an inspector NAME and a FILE"},
+        {{"--trace", "", "trace.txt"}, "--trace needs an inspector NAME and a FILE, not empty words"},
+        {{"--trace", "trip", "a.txt", "--trace", "fish", "b.txt"}, "--trace is given once"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> words{"fishing"};
