@@ -435,7 +435,7 @@ int Driver::StartTrace() {
     std::setvbuf(trace_, nullptr, _IOLBF, 1 << 14);
     traceStep_ = 0;
     // Before each fixed step's physics.
-    traceHook_ = engine_->AddHook(engine::FramePhase::FixedStep, [this] { TraceStep(); });
+    traceHook_ = engine_->AddHook(engine::FramePhase::FixedStep, traceOwner_, [this] { TraceStep(); });
     return 0;
 }
 
@@ -456,7 +456,7 @@ void Driver::TraceStep() {
 }
 
 void Driver::StopTrace() {
-    if (traceHook_) engine_->RemoveHook(std::exchange(traceHook_, 0));
+    traceHook_.Disconnect();
     if (!trace_) return;
     if (std::fclose(std::exchange(trace_, nullptr)) != 0) {
         std::fprintf(err_, "fishing: --trace %s: writing failed\n", options_.traceFile.string().c_str());

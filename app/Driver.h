@@ -92,7 +92,8 @@ private:
     engine::TaskScope listeners_;       // owns the driver's subscriptions
     engine::Connection actionListener_;  // developer actions of the run, while attached
     std::FILE* trace_ = nullptr;         // the --trace file while the run goes
-    int traceHook_ = 0;                  // the loop's fixed-step hook writing it
+    engine::TaskScope traceOwner_;       // what the trace hook belongs to
+    engine::Connection traceHook_;       // the loop's fixed-step hook writing it
     long long traceStep_ = 0;            // index of the next fixed step
 };
 
