@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "data/TableRows.h"
+#include "engine/base/Files.h"
 
 namespace {
 struct Statement {
@@ -99,6 +100,13 @@ std::string DataRow::OptionalText(const char* field) const { return Find(field) 
 // --- DataTableDb -----------------------------------------------------------------------
 
 DataTableDb::DataTableDb(const std::filesystem::path& file) : name_(file.filename().string()) {
+    // SQLite would wait on a FIFO for ever, the database's own or a journal beside it.
+    for (const char* side : {"", "-journal", "-wal", "-shm"}) {
+        std::filesystem::path at = file;
+        at += side;
+        if (std::string problem = engine::NotARegularFile(at); !problem.empty())
+            throw DataLoadError("data-table database " + at.string() + " " + problem + "; not opened");
+    }
     // Read-only and no URI forms: the file is opened as the path says, never created.
     int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
     if (rc != SQLITE_OK) {

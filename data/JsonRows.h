@@ -46,8 +46,9 @@ private:
 // The rows of a JSON array text; `table` names the asset in errors.
 template <class T>
 std::vector<T> ReadJsonRows(const std::string& text, const std::string& table) {
-    engine::Json rows = engine::Json::parse(text, nullptr, false);
-    if (rows.is_discarded()) throw DataLoadError(table + ": unreadable JSON");
+    std::string why;
+    engine::Json rows = engine::ReadJson(text, {}, &why);
+    if (rows.is_discarded()) throw DataLoadError(table + ": unreadable JSON (it " + why + ")");
     if (!rows.is_array()) throw DataLoadError(table + ": not a JSON array of rows");
     std::vector<T> out;
     out.reserve(rows.size());

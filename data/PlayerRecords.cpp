@@ -53,7 +53,7 @@ struct Reader {
 std::optional<Json> AsObject(const Json& value) {
     if (value.is_object()) return value;
     if (!value.is_string()) return std::nullopt;
-    Json parsed = Json::parse(value.get_ref<const std::string&>(), nullptr, false);
+    Json parsed = engine::ReadJson(value.get_ref<const std::string&>());
     if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
     return parsed;
 }

@@ -212,7 +212,7 @@ void Resources::LoadArchive(const DataTableDb& db) {
 }
 
 void Resources::Parse水族馆扩展花费(const std::string& text) {
-    Json j = Json::parse(text, nullptr, false);
+    Json j = ReadJson(text);
     if (j.is_discarded() || !j.is_object()) throw DataLoadError("水族馆扩展花费: not a JSON object");
     for (auto& [key, value] : j.items()) {
         int32_t count = 0;
@@ -239,7 +239,7 @@ void Resources::ParseLocalization(const std::string& text) {
 }
 
 void Resources::Parse引导对话(const std::string& text) {
-    Json j = Json::parse(text, nullptr, false);
+    Json j = ReadJson(text);
     if (j.is_discarded() || !j.is_object()) throw DataLoadError("引导对话: not a JSON object");
     std::map<std::string, std::string> texts;
     for (auto& [key, value] : j.items()) {

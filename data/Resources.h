@@ -134,6 +134,6 @@ private:
     std::map<int32_t, const Table_鱼*> Id_鱼库dic_;
     std::map<int32_t, int32_t> 水族馆升级次数花费dic_;
     std::vector<uint16_t> archiveMapOrder_;  // keys of table_ArchivesOfMap as first added
-    const std::vector<const Table_鱼*> noFish_;
-    const std::vector<Table_Affix> noAffix_;
+    const std::vector<const Table_鱼*> noFish_{};
+    const std::vector<Table_Affix> noAffix_{};
 };

@@ -9,7 +9,7 @@
 using namespace engine;
 
 SO_AllFish SO_AllFish::Parse(const std::string& text, std::string name) {
-    Json asset = Json::parse(text, nullptr, false);
+    Json asset = ReadJson(text);
     if (asset.is_discarded() || !asset.is_object()) throw DataLoadError(name + ": not a JSON object");
     SO_AllFish all;
     all.name = std::move(name);

@@ -20,7 +20,7 @@ const Json* List(const Json& object, const char* member, const std::string& wher
 }  // namespace
 
 SuitConfig_SO SuitConfig_SO::Parse(const std::string& text, const std::string& name) {
-    Json asset = Json::parse(text, nullptr, false);
+    Json asset = ReadJson(text);
     if (asset.is_discarded() || !asset.is_object()) throw DataLoadError(name + ": not a JSON object");
     SuitConfig_SO config;
     const Json* gifts = List(asset, "Gifts", name);

@@ -6,11 +6,11 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "data/DocValue.h"
+#include "data/SaveCopy.h"
 #include "engine/Engine.h"
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
@@ -75,8 +75,8 @@ Task<> UserData::加载玩家数据() {
     if (PlatformUtility::IsEditor()) {
         ReplaceDocument(ReadDevFile().doc);
     } else {
-        Copy local = ReadLocalCopy(openId);
-        Copy remote = co_await FetchRemote(openId);
+        SaveCopy local = ReadLocalCopy(openId);
+        SaveCopy remote = co_await FetchRemote(openId);
         resend = ChooseCopy(std::move(local), std::move(remote));
     }
     Log::Info("数据加载完成！");
@@ -100,27 +100,21 @@ Task<> UserData::加载玩家数据() {
         保存玩家本地数据();
 }
 
-UserData::Copy UserData::ReadLocalCopy(const std::string& openId) {
-    std::string text = Store().GetString(DocumentKey, "{}");
-    if (text.empty()) text = "{}";
-    Json doc = Json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        KeepAside(text);
-        return {};
-    }
-    auto owner = doc.find(OwnerMember);
-    std::string ownerId = owner != doc.end() && owner->is_string() ? owner->get<std::string>() : std::string();
-    if (!openId.empty() && !ownerId.empty() && ownerId != openId) {
+SaveCopy UserData::ReadLocalCopy(const std::string& openId) {
+    const std::string text = Store().GetString(DocumentKey, "");
+    SaveCopy copy = SaveCopy::FromLocalText(text, openId);
+    if (copy.state == SaveCopy::State::Unreadable) {
+        KeepAside(text, copy.why);
+    } else if (copy.state == SaveCopy::State::OtherAccount) {
         // Another account played on this device: its copy neither wins nor goes out under this key.
         Store().SetString(OtherAccountKey, text);
         Flush("the other account's copy");
         Log::Warning(Str("玩家数据: the local copy belongs to another account; kept aside under '", OtherAccountKey, "'"));
-        return {};
     }
-    return {std::move(doc), true};
+    return copy;
 }
 
-void UserData::KeepAside(const std::string& text) {
+void UserData::KeepAside(const std::string& text, const std::string& why) {
     // Never over an earlier bad copy: each one gets the next free name.
     std::string aside = std::string(DocumentKey) + ".corrupt";
     for (int n = 2; Store().HasKey(aside) && n < 1000; ++n) aside = Str(DocumentKey, ".corrupt-", n);
@@ -131,63 +125,49 @@ void UserData::KeepAside(const std::string& text) {
     Store().SetString(aside, text);
     Flush("the unreadable copy");
     Log::Error(Str("玩家数据 unreadable (", text.size(), " bytes): kept aside under '", aside,
-                   "', going on as if there were no local copy"));
+                   "', going on as if there were no local copy (it ", why, ")"));
 }
 
-Task<UserData::Copy> UserData::FetchRemote(std::string openId) {
+Task<SaveCopy> UserData::FetchRemote(std::string openId) {
+    SaveCopy none;
+    none.state = SaveCopy::State::NoAnswer;
     if (ServiceAddress().empty()) {
         SayNoService();
-        co_return Copy{};
+        co_return none;
     }
-    if (openId.empty()) co_return Copy{};
-    std::shared_ptr<WebRequest> request = Engine::Current()->GetWeb().Get(Url("get", openId), {}, remoteTimeLimit_);
+    if (openId.empty()) co_return none;
+    std::shared_ptr<WebRequest> request =
+        Engine::Current()->GetWeb().Get(Url("get", openId), {}, remoteTimeLimit_, SaveCopy::MaxAnswerBytes);
     auto done = [request] { return request->IsDone(); };  // named: see the note in Task.h
     co_await WaitUntil(done);
 
-    auto unusable = [&](const std::string& why) {
-        Log::Warning(Str("加载玩家数据: ", why, "; the remote copy is unknown, going on with the local copy"));
-        return Copy{};
-    };
     // A time-out leaves a partial body: only a whole 2xx answer counts.
-    if (!request->Succeeded()) co_return unusable(Str("no usable answer (", Reason(*request), ")"));
-    const std::string& body = request->Body();
-    if (body.size() > MaxAnswerBytes) co_return unusable(Str("answer of ", body.size(), " bytes is too large"));
-    Json answer = Json::parse(body, nullptr, false);
-    if (answer.is_discarded() || !answer.is_object())
-        co_return unusable(Str("answer of ", body.size(), " bytes is not a JSON object"));
-    std::string text;
-    auto info = answer.find("info");
-    if (info != answer.end() && info->is_string())
-        text = info->get<std::string>();
-    else if (info != answer.end() && info->is_object())
-        text = info->dump();
-    else if (info != answer.end() && !info->is_null())
-        co_return unusable(Str("answer of ", body.size(), " bytes has an unreadable \"info\""));
-    if (text.empty()) text = "{}";
-    Json doc = Json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object())
-        co_return unusable(Str("answer of ", body.size(), " bytes has an unreadable \"info\""));
-    Log::Info(Str("加载玩家数据: answer of ", body.size(), " bytes, parsed"));
-    remoteKnown_ = true;
-    co_return Copy{std::move(doc), true};
+    if (!request->Succeeded()) {
+        Log::Warning(Str("加载玩家数据: no usable answer (", Reason(*request),
+                         "); the remote copy is unknown, going on with the local copy"));
+        co_return none;
+    }
+    SaveCopy copy = SaveCopy::FromAnswer(request->Body(), openId);
+    if (copy.state == SaveCopy::State::OtherAccount) {
+        // Neither adopted nor overwritten: the copy under this key is not this player's to replace.
+        Log::Warning(Str("加载玩家数据: the ", copy.why, "; it is not used, and nothing is sent under this key"));
+    } else if (!copy.Usable()) {
+        Log::Warning(Str("加载玩家数据: ", copy.why, "; the remote copy is unknown, going on with the local copy"));
+    } else {
+        Log::Info(Str("加载玩家数据: answer of ", request->Body().size(), " bytes, parsed"));
+        remoteKnown_ = true;
+    }
+    co_return copy;
 }
 
-bool UserData::ChooseCopy(Copy local, Copy remote) {
-    if (!remote.usable) {
+bool UserData::ChooseCopy(SaveCopy local, SaveCopy remote) {
+    const SaveCopy::Choice choice = SaveCopy::Choose(local, remote, RemoteBehind());
+    if (!choice.remote) {
+        if (remote.Usable() && !local.doc.contains("Exp")) local.doc["Exp"] = 0;
         ReplaceDocument(std::move(local.doc));
-        return false;
+        return choice.resend;
     }
-    for (Json* doc : {&local.doc, &remote.doc})
-        if (!doc->contains("Exp")) (*doc)["Exp"] = 0;
-    int32_t localExp = DocValue::ToInt32(local.doc["Exp"]);
-    int32_t remoteExp = DocValue::ToInt32(remote.doc["Exp"]);
-    // Equal experience goes to the remote copy, unless that copy missed a save: progress made
-    // without experience (coins, tackle, the aquarium) lives only in the local copy then.
-    const bool behind = local.usable && RemoteBehind();
-    if (remoteExp < localExp || (remoteExp == localExp && behind)) {
-        ReplaceDocument(std::move(local.doc));
-        return behind;
-    }
+    if (!remote.doc.contains("Exp")) remote.doc["Exp"] = 0;
     ReplaceDocument(std::move(remote.doc));
     if (RemoteBehind()) {
         Store().SetInt(RemoteBehindKey, 0);
@@ -198,15 +178,22 @@ bool UserData::ChooseCopy(Copy local, Copy remote) {
 
 // --- editor copy -----------------------------------------------------------------------
 
-UserData::Copy UserData::ReadDevFile() {
+SaveCopy UserData::ReadDevFile() {
     std::filesystem::path file = DevFile();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {Json::object(), true};
-    std::ostringstream text;
-    text << in.rdbuf();
-    Json doc = Json::parse(text.str(), nullptr, false);
-    if (!doc.is_discarded() && doc.is_object()) return {std::move(doc), true};
-    in.close();
+    FileText read = ReadFileText(file, SaveCopy::MaxLocalBytes);
+    if (read.status == FileText::Status::Absent) return {};
+    if (read.status == FileText::Status::Refused) {
+        // Not ours to move or replace: the run goes on with a new document kept in memory.
+        saidDevFileRefused_ = true;
+        Log::Error(Str("玩家数据.json ", read.error, ": neither read nor written; this run starts a new document"));
+        return {};
+    }
+    std::string why = read.error;
+    if (read.status == FileText::Status::Read) {
+        SaveCopy copy = SaveCopy::FromDevFile(read.text);
+        if (copy.Usable()) return copy;
+        why = copy.why;
+    }
     std::error_code ec;
     std::filesystem::path aside;
     for (int n = 1; n < 1000; ++n) {
@@ -215,19 +202,29 @@ UserData::Copy UserData::ReadDevFile() {
         if (!std::filesystem::exists(aside, ec)) break;
     }
     std::filesystem::rename(file, aside, ec);
-    Log::Error(Str("玩家数据.json unreadable: ", ec ? Str("could not move it aside (", ec.message(), ")")
-                                                   : Str("moved to ", aside.filename().string()),
+    Log::Error(Str("玩家数据.json unreadable (it ", why, "): ",
+                   ec ? Str("could not move it aside (", ec.message(), ")") : Str("moved to ", aside.filename().string()),
                    "; starting a new document"));
-    return {};
+    SaveCopy copy;
+    copy.state = SaveCopy::State::Unreadable;
+    return copy;
 }
 
 bool UserData::WriteDevFile() {
     // A whole new file, synced, then renamed over the old one: a crash leaves one or the other.
     std::filesystem::path file = DevFile();
+    if (std::string problem = NotARegularFile(file); !problem.empty()) {
+        if (!saidDevFileRefused_) Log::Error(Str("玩家数据.json ", problem, "; not written over"));
+        saidDevFileRefused_ = true;
+        return false;
+    }
     std::filesystem::path temp = file;
     temp += ".tmp";
     std::string text = doc_.dump(2, ' ', false, Json::error_handler_t::replace);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Whatever a crash left under the temporary name goes; a new file is made, never opened
+    // through a link or onto a FIFO.
+    ::unlink(temp.c_str());
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     bool ok = fd >= 0;
     for (size_t written = 0; ok && written < text.size();) {
         ssize_t n = ::write(fd, text.data() + written, text.size() - written);
@@ -305,12 +302,12 @@ Task<> UserData::PostLoop() {
         if (openId.empty() || !OwnedBy(openId)) break;  // the player changed while a post ran
         if (!remoteKnown_) {
             // Never overwrite a remote copy this run has not seen.
-            Copy remote = co_await FetchRemote(openId);
-            if (!remote.usable) {
+            SaveCopy remote = co_await FetchRemote(openId);
+            if (!remote.Usable()) {
                 Log::Warning("保存玩家数据失败: the remote copy is unknown; kept locally and sent at the next save");
                 continue;
             }
-            if (DocValue::ToInt32(remote.doc.value("Exp", Json(0))) > Exp()) {
+            if (SaveCopy::ExpOf(remote.doc) > Exp()) {
                 remoteKnown_ = false;
                 Log::Warning("保存玩家数据失败: the remote copy has more experience; it is not overwritten");
                 continue;
@@ -319,7 +316,7 @@ Task<> UserData::PostLoop() {
         WebClient::Fields fields{{"value", Serialize()}};
         std::shared_ptr<WebRequest> request = Engine::Current()->GetWeb().PostForm(
             Url("set", openId), fields, {"Content-Type: application/x-www-form-urlencoded;charset=utf-8"},
-            remoteTimeLimit_);
+            remoteTimeLimit_, SaveCopy::MaxSaveAnswerBytes);
         auto done = [request] { return request->IsDone(); };  // named: see the note in Task.h
         co_await WaitUntil(done);
         if (request->Succeeded()) {
@@ -337,8 +334,7 @@ Task<> UserData::PostLoop() {
 }
 
 bool UserData::OwnedBy(const std::string& openId) const {
-    auto owner = doc_.find(OwnerMember);
-    return owner == doc_.end() || !owner->is_string() || owner->get<std::string>() == openId;
+    return SaveCopy::OwnerOf(doc_, openId) != SaveCopy::Owner::Other;
 }
 
 bool UserData::RemoteBehind() const { return Store().GetInt(RemoteBehindKey, 0) == 1; }

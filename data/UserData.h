@@ -15,6 +15,7 @@
 
 #include "data/Config.h"
 #include "data/PlayerRecords.h"
+#include "data/SaveCopy.h"
 #include "data/TableRows.h"
 #include "engine/base/Json.h"
 #include "engine/base/Str.h"
@@ -44,11 +45,10 @@ public:
     static constexpr const char* OtherAccountKey = "玩家数据.其他账号";
     static constexpr const char* DevFileName = "玩家数据.json";  // the editor's copy, in the data folder
     // Document member naming the account the document belongs to.
-    static constexpr const char* OwnerMember = "OpenId";
+    static constexpr const char* OwnerMember = SaveCopy::OwnerMember;
     static constexpr int32_t StarterTackle[6] = {1001, 2001, 3001, 4001, 5001, 6001};
     static constexpr double OpenIdWaitSeconds = 3;        // of the run's clock
     static constexpr double RemoteTimeLimitSeconds = 10;  // of real time, per request
-    static constexpr size_t MaxAnswerBytes = 4 << 20;
 
     // --- load and save ---------------------------------------------------------------------
 
@@ -56,7 +56,8 @@ public:
     // few seconds at most), the local and the remote copy and the choice between them, the new
     // day, the starter tackle, the caught-fish records and the aquarium halls; then a local
     // save, so values migrated out of the settings store are on the disk at once. Without a
-    // usable remote answer the local copy is used.
+    // usable remote answer the local copy is used; a remote copy of another account is neither
+    // used nor overwritten (SaveCopy reads and chooses).
     engine::Task<> 加载玩家数据();
     bool IsLoaded() const { return loaded_; }
     const engine::Json& Document() const { return doc_; }
@@ -459,11 +460,6 @@ private:
     friend class Common::Singleton::Singleton<UserData>;
     UserData() = default;
 
-    struct Copy {
-        engine::Json doc = engine::Json::object();
-        bool usable = false;  // parsed and of this account (local), or answered and read (remote)
-    };
-
     engine::Json& Slot(std::string_view key, engine::Json fallback);
     static std::string DateText(const engine::DateTime& t);  // "yyyy-MM-dd"
     // The steps of the load after the copy is chosen.
@@ -480,12 +476,12 @@ private:
     // The page and the entry of a fish; nullptr when no page holds the fish.
     FishBook PageOf(int32_t fishId, ArchiveFishBookInfo** entry);
     std::optional<int64_t> TakeLegacy(std::string_view key);
-    Copy ReadLocalCopy(const std::string& openId);
-    Copy ReadDevFile();
+    SaveCopy ReadLocalCopy(const std::string& openId);
+    SaveCopy ReadDevFile();
     bool WriteDevFile();
-    void KeepAside(const std::string& text);
-    engine::Task<Copy> FetchRemote(std::string openId);
-    bool ChooseCopy(Copy local, Copy remote);  // true when the remote copy should get the document again
+    void KeepAside(const std::string& text, const std::string& why);
+    engine::Task<SaveCopy> FetchRemote(std::string openId);
+    bool ChooseCopy(SaveCopy local, SaveCopy remote);  // true when the remote copy should get the document again
     engine::Task<> PostLoop();
     bool OwnedBy(const std::string& openId) const;  // a document without an owner is anyone's
     std::string Serialize() const;
@@ -510,6 +506,7 @@ private:
     bool postPending_ = false;    // a save came in; the loop sends the newest document
     bool saidNoService_ = false;  // "local copy only" is said once a run
     bool saidNoLevels_ = false;   // the missing level table is said once a run
+    bool saidDevFileRefused_ = false;  // the editor's file is no regular file: said once a run
     int64_t shellCount_ = 0;      // the last shell count read or written
     int32_t skip_ = 0;
     std::string sessionKey_;

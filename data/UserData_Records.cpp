@@ -33,7 +33,7 @@ int32_t HallIndex(渔场地图区域 馆) {
 // A JSON array of fish ids; nothing when the text is not one.
 std::optional<std::vector<int32_t>> ParseIds(const std::string& text) {
     if (text.empty()) return std::vector<int32_t>{};
-    Json list = Json::parse(text, nullptr, false);
+    Json list = ReadJson(text);
     if (list.is_discarded() || !list.is_array()) return std::nullopt;
     std::vector<int32_t> ids;
     for (const Json& item : list) {
@@ -43,7 +43,7 @@ std::optional<std::vector<int32_t>> ParseIds(const std::string& text) {
     return ids;
 }
 
-Json DocJson(const OrderedJson& ordered) { return Json::parse(ordered.dump()); }
+Json DocJson(const OrderedJson& ordered) { return ReadJson(ordered.dump()); }
 }  // namespace
 
 // --- grounds ----------------------------------------------------------------------------------
@@ -216,7 +216,7 @@ void UserData::恢复水族馆鱼信息() {
         }
         std::vector<AquariumFish>& fish = 水族馆鱼Dic[static_cast<渔场地图区域>(hall)];
         if (text.empty()) continue;
-        Json list = Json::parse(text, nullptr, false);
+        Json list = ReadJson(text);
         bool whole = !list.is_discarded() && list.is_array();
         if (whole) {
             for (const Json& item : list) {

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "data/LocalizationManager.h"
+#include "data/Resources.h"
+#include "data/TableRows.h"
 #include "data/UserData.h"
 #include "engine/assets/Fields.h"
 #include "engine/Engine.h"
@@ -73,7 +75,12 @@ Task<> Main::StartTask() {
     if (Button* b = loginBtn.Get()) b->gameObject().SetActive(false);
 
     GlobalData* global = GlobalData::Instance();
-    co_await global->Init([this](float f) { 进度有变化(f); });
+    try {
+        co_await global->Init([this](float f) { 进度有变化(f); });
+    } catch (const DataLoadError& e) {
+        ShowDataFailed(e.what());
+        co_return;
+    }
 
     Time::SetTargetFrameRate(60);
     Time::SetTimeScale(1);
@@ -112,6 +119,14 @@ Task<> Main::Retry() {
     if (loginPending_) co_return;
     bool result = co_await ChannelLogin();
     LoginSuccess(result);
+}
+
+void Main::ShowDataFailed(const std::string& why) {
+    Log::Error(Str("游戏数据 cannot be read: ", why, "; the start stops here"));
+    const auto& texts = Resources::Instance().tableLangDic();
+    std::string line = texts.count(DataFailedTextId) ? LocalizationManager::Instance().GetStrByIdNew(DataFailedTextId)
+                                                     : std::string(DataFailedFallback);
+    if (Text* t = 加载text.Get()) t->SetText(line);
 }
 
 void Main::showLoginBtn() {

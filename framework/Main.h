@@ -26,6 +26,10 @@ public:
 
     // Shown on 加载text while a failed login waits for the retry button.
     static constexpr int32_t LoginFailedTextId = 43240;
+    // Shown there when the game's data cannot be read; the texts may be what failed, so the
+    // line has a fall-back of its own.
+    static constexpr int32_t DataFailedTextId = 43241;
+    static constexpr const char* DataFailedFallback = "游戏数据读取失败，请重新安装游戏。";
 
     void 进度有变化(float f);
     void LoginSuccess(bool success);
@@ -52,6 +56,7 @@ private:
     void RegisterDeveloperActions();
     float BarValue() const;
     void ShowProgressText();
+    void ShowDataFailed(const std::string& why);
 
     bool completing_ = false;    // a LoginSuccess is running or has run: a second one is refused
     bool loginPending_ = false;  // a channel login this component awaits has not answered yet

@@ -41,14 +41,18 @@ Task<bool> AndroidSDKTool::Login() {
 }
 
 void AndroidSDKTool::LoginCallBack(const std::string& result) {
-    Json j = Json::parse(result, nullptr, false);
+    Json j = ReadJson(result, {JsonLimits::DefaultDepth, MaxMessageBytes});
     int success = 0;
     std::string userId;
     if (j.is_object()) {
         if (auto it = j.find("success"); it != j.end() && it->is_number_integer()) success = it->get<int>();
         if (auto it = j.find("userId"); it != j.end() && it->is_string()) userId = it->get<std::string>();
     }
-    if (success == 1) {
+    if (success == 1 && userId.size() > MaxUserIdBytes) {
+        // It becomes the save service's key: an id this long is no channel's.
+        Log::Warning(Str("loginFail: the user id is ", userId.size(), " bytes, over ", MaxUserIdBytes));
+        success = 0;
+    } else if (success == 1) {
         UserData::Instance().SetOpenId(userId);
         Log::Info(Str("loginSuccess", MaskedId(userId)));
     } else {
@@ -92,7 +96,7 @@ void AndroidSDKTool::GoRate(std::function<void()> rateOK) {
 void AndroidSDKTool::RateCallBack(const std::string& result) {
     // Only an answer that says the player rated counts: a dismissed or failed store page
     // must not stop the game from asking again.
-    Json j = Json::parse(result, nullptr, false);
+    Json j = ReadJson(result, {JsonLimits::DefaultDepth, MaxMessageBytes});
     bool rated = result == "1" || result == "success" || result == "true";
     if (j.is_object())
         if (auto it = j.find("success"); it != j.end() && it->is_number_integer()) rated = it->get<int>() == 1;

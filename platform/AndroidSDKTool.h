@@ -19,6 +19,10 @@ public:
     bool showPrivacy = true;  // the channel package shows its privacy form (the login screen asks consent)
     engine::Event<> onLogOutEvent;
 
+    // Bounds of what the native side sends: a whole message, and the user id kept as the open id.
+    static constexpr size_t MaxMessageBytes = 4096;
+    static constexpr size_t MaxUserIdBytes = 256;
+
     // Completes with the channel's answer; has no time limit. A login asked for while one waits
     // for its answer shares that answer: the channel is not asked again. If the bridge goes
     // away first, the login ends canceled.

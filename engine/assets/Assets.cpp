@@ -1,10 +1,9 @@
 #include "engine/assets/Assets.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/base/Files.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/Layers.h"
 #include "engine/base/Log.h"
@@ -23,7 +22,7 @@ struct Assets::BuildRun {
 
 namespace {
 constexpr int MaxTemplateDepth = 16;  // object levels of one tree, nested templates included
-constexpr int MaxJsonDepth = 64;      // arrays and objects inside one another in one file
+constexpr int MaxJsonDepth = JsonLimits::DefaultDepth;  // arrays and objects inside one another in one file
 constexpr int MaxBuilt = 10000;       // objects and components one instantiate or scene may build
 
 bool EndsWith(const std::string& s, const std::string& suffix) {
@@ -31,35 +30,17 @@ bool EndsWith(const std::string& s, const std::string& suffix) {
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
+    FileText read = ReadFileText(file);
+    if (read.status == FileText::Status::Read) return std::move(read.text);
+    if (read.status != FileText::Status::Absent) Log::Error(Str("asset file ", file.string(), " ", read.error, "; not read"));
+    return std::nullopt;
 }
 
 // An asset file's JSON; nothing with the cause in `error` when it is unreadable or nests deeper
-// than MaxJsonDepth. nlohmann's parser keeps its own stack, but copying, dumping and comparing
-// a value recurse, and so do our walks: a deep file is refused while it is parsed, before any of
-// them sees it (what lies below the bound is discarded, never built).
+// than MaxJsonDepth (what lies below the bound is never built).
 std::optional<Json> ParseJson(const std::string& text, std::string& error) {
-    bool tooDeep = false;
-    Json j = Json::parse(
-        text,
-        [&tooDeep](int depth, Json::parse_event_t, Json&) {
-            if (depth <= MaxJsonDepth) return true;
-            tooDeep = true;
-            return false;
-        },
-        false);
-    if (tooDeep) {
-        error = Str("nests deeper than ", MaxJsonDepth, " levels of JSON");
-        return std::nullopt;
-    }
-    if (j.is_discarded()) {
-        error = "is not readable JSON";
-        return std::nullopt;
-    }
+    Json j = ReadJson(text, JsonLimits{MaxJsonDepth}, &error);
+    if (j.is_discarded()) return std::nullopt;
     return j;
 }
 

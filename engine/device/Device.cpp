@@ -8,8 +8,8 @@
 #include <cstring>
 #include <fstream>
 #include <random>
-#include <sstream>
 
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
 
@@ -67,15 +67,17 @@ const std::string& Device::DeviceUniqueId() {
 
 std::string Device::LoadOrCreateId() {
     std::filesystem::path path = dataDir_ / kIdFileName;
-    std::error_code error;
-    if (std::filesystem::exists(path, error)) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        if (in) text << in.rdbuf();
-        std::string id = text.str();
+    FileText read = ReadFileText(path, 4096);
+    if (read.status == FileText::Status::Refused) {
+        // Neither read nor written: the id lives for this run only.
+        Log::Warning(Str("device id file ", path.string(), " ", read.error, "; using an id for this run only"));
+        return NewId();
+    }
+    if (read.status != FileText::Status::Absent) {
+        std::string id = read.text;
         while (!id.empty() && std::isspace(static_cast<unsigned char>(id.back()))) id.pop_back();
-        if (in && IsValidId(id)) return id;
-        Log::Warning(Str("device id file ", in ? "garbled" : "unreadable",
+        if (read.status == FileText::Status::Read && IsValidId(id)) return id;
+        Log::Warning(Str("device id file ", read.status == FileText::Status::Read ? "garbled" : "unreadable",
                          ", making a new id: ", path.string()));
     }
     std::string id = NewId();

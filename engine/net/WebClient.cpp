@@ -182,12 +182,13 @@ WebClient::~WebClient() {
 }
 
 std::shared_ptr<WebRequest> WebClient::Get(const std::string& url, const Headers& headers,
-                                           double timeoutSeconds) {
-    return Start(Method::Get, url, {}, headers, timeoutSeconds);
+                                           double timeoutSeconds, size_t maxBodyBytes) {
+    return Start(Method::Get, url, {}, headers, timeoutSeconds, maxBodyBytes);
 }
 
 std::shared_ptr<WebRequest> WebClient::PostForm(const std::string& url, const Fields& fields,
-                                                const Headers& headers, double timeoutSeconds) {
+                                                const Headers& headers, double timeoutSeconds,
+                                                size_t maxBodyBytes) {
     std::string body;
     // Any easy handle will do for escaping; a short-lived one keeps this independent
     // of the request's own handle.
@@ -208,14 +209,15 @@ std::shared_ptr<WebRequest> WebClient::PostForm(const std::string& url, const Fi
         body += escape(value);
     }
     if (escaper) curl_easy_cleanup(escaper);
-    return Start(Method::Post, url, std::move(body), headers, timeoutSeconds);
+    return Start(Method::Post, url, std::move(body), headers, timeoutSeconds, maxBodyBytes);
 }
 
 std::shared_ptr<WebRequest> WebClient::PostJson(const std::string& url, std::string body,
-                                                const Headers& headers, double timeoutSeconds) {
+                                                const Headers& headers, double timeoutSeconds,
+                                                size_t maxBodyBytes) {
     Headers all = headers;
     if (!HasHeader(all, "Content-Type")) all.push_back("Content-Type: application/json");
-    return Start(Method::Post, url, std::move(body), all, timeoutSeconds);
+    return Start(Method::Post, url, std::move(body), all, timeoutSeconds, maxBodyBytes);
 }
 
 std::string WebClient::BodyError(const WebRequest& request, CURLcode result) {
@@ -230,7 +232,7 @@ void WebClient::SetMaxBodyBytes(size_t bytes) { maxBodyBytes_ = std::max<size_t>
 
 std::shared_ptr<WebRequest> WebClient::Start(Method method, const std::string& url,
                                              std::string body, const Headers& headers,
-                                             double timeoutSeconds) {
+                                             double timeoutSeconds, size_t maxBodyBytes) {
     auto request = std::make_shared<WebRequest>(url);
     request->timeoutSeconds_ = timeoutSeconds;
     const std::string shown = ForMessages(url);
@@ -250,7 +252,7 @@ std::shared_ptr<WebRequest> WebClient::Start(Method method, const std::string& u
     CURL* easy = curl_easy_init();
     if (!easy) return fail(Str("could not start request: ", shown));
     request->easy_ = easy;
-    request->maxBody_ = maxBodyBytes_;
+    request->maxBody_ = maxBodyBytes > 0 ? std::min(maxBodyBytes, maxBodyBytes_) : maxBodyBytes_;
     request->deadline_ = std::chrono::steady_clock::now() +
                          std::chrono::milliseconds(static_cast<long>(std::ceil(timeoutSeconds * 1000.0)));
 
@@ -268,7 +270,7 @@ std::shared_ptr<WebRequest> WebClient::Start(Method method, const std::string& u
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     // A declared length over the limit ends the transfer before the body comes; the decoded
     // body is held to the same limit as it arrives.
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes_));
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request->maxBody_));
     // Loopback services (local tools, test servers) must never go through a proxy.
     curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, RemainingMs(request->deadline_)));

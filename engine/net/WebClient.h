@@ -100,14 +100,18 @@ public:
 
     // Starting requests; a request that cannot even be set up is returned already failed:
     // a URL that is not http or https, or a timeout that is not in (0, one day].
-    // The timeout covers the whole transfer, redirects included.
+    // The timeout covers the whole transfer, redirects included. `maxBodyBytes` bounds this
+    // request's answer below the client's limit (0: the client's limit): an answer over it ends
+    // the request as too large, and reading stops at the bound.
     std::shared_ptr<WebRequest> Get(const std::string& url, const Headers& headers = {},
-                                    double timeoutSeconds = 10);
+                                    double timeoutSeconds = 10, size_t maxBodyBytes = 0);
     // Fields are URL-encoded as application/x-www-form-urlencoded.
     std::shared_ptr<WebRequest> PostForm(const std::string& url, const Fields& fields,
-                                         const Headers& headers = {}, double timeoutSeconds = 10);
+                                         const Headers& headers = {}, double timeoutSeconds = 10,
+                                         size_t maxBodyBytes = 0);
     std::shared_ptr<WebRequest> PostJson(const std::string& url, std::string body,
-                                         const Headers& headers = {}, double timeoutSeconds = 10);
+                                         const Headers& headers = {}, double timeoutSeconds = 10,
+                                         size_t maxBodyBytes = 0);
 
     // Once per frame. Never blocks, and takes in a bounded amount of body per request, so a
     // large or highly compressed answer is spread over frames; callbacks of finished requests
@@ -124,7 +128,7 @@ private:
     enum class Method { Get, Post };
 
     std::shared_ptr<WebRequest> Start(Method method, const std::string& url, std::string body,
-                                      const Headers& headers, double timeoutSeconds);
+                                      const Headers& headers, double timeoutSeconds, size_t maxBodyBytes);
     void Detach(WebRequest& request);  // takes the transfer out of the multi handle
     static std::string BodyError(const WebRequest& request, CURLcode result);
     // Moves a transfer that answered with a redirect on to its target. Empty when it goes on;

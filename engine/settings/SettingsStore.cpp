@@ -8,6 +8,7 @@
 #include <mutex>
 #include <system_error>
 
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -44,6 +45,9 @@ void IgnoreFileSizeSignal() {
     });
 }
 
+// Files beside the store that SQLite opens along with it.
+constexpr const char* kSideFiles[] = {"-wal", "-shm", "-journal"};
+
 // A path as the path part of an SQLite file: URI.
 std::string UriPath(const fs::path& path) { return PercentEncode(path.string(), "/"); }
 }  // namespace
@@ -65,6 +69,9 @@ SettingsStore::SettingsStore(fs::path file) : path_(std::move(file)) {
     OpenFailure failure;
     if (ec) {
         failure.reason = Str("cannot create its folder: ", ec.message());
+    } else if (std::string problem = SpecialFileProblem(); !problem.empty()) {
+        // SQLite would wait on a FIFO for ever; nothing there is ours to move aside either.
+        failure.reason = problem;
     } else {
         failure = Open();
         if (failure.reason.empty()) return;
@@ -402,7 +409,6 @@ void SettingsStore::Close() {
 std::string SettingsStore::MoveAside(fs::path& target) {
     // Side files go along under the matching name: a stale log left next to a fresh file would
     // be replayed into it, and kept together they let the damaged store be inspected later.
-    static constexpr const char* kSideFiles[] = {"-wal", "-shm", "-journal"};
     std::error_code ec;
     for (int n = 1; n < 10000; ++n) {
         fs::path candidate = path_;
@@ -422,6 +428,15 @@ std::string SettingsStore::MoveAside(fs::path& target) {
         return {};
     }
     return "no free name to move it to";
+}
+
+std::string SettingsStore::SpecialFileProblem() const {
+    if (std::string problem = NotARegularFile(path_); !problem.empty()) return Str("the file ", problem);
+    for (const char* side : kSideFiles) {
+        const fs::path file = fs::path(path_) += side;
+        if (std::string problem = NotARegularFile(file); !problem.empty()) return Str(file.string(), " ", problem);
+    }
+    return {};
 }
 
 void SettingsStore::Put(std::string_view key, Value value) {

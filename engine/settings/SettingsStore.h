@@ -27,6 +27,9 @@ namespace engine {
 // live in memory for the session and Save() reports false. Not thread-safe (the engine has
 // no threads).
 //
+// A file, or a log or journal beside it, that is not a regular file (a FIFO, a directory, a
+// device) is never opened: the store runs in memory, as when the file cannot be used at all.
+//
 // Opening a store makes the process ignore SIGXFSZ (unless it already handles it), so going
 // over a file-size limit fails the write instead of killing the game.
 class SettingsStore {
@@ -88,6 +91,8 @@ private:
     void Close();
     bool HasUnsaved() const { return unsavedWipe_ || !unsaved_.empty(); }
     std::string MoveAside(std::filesystem::path& target);  // error text, empty on success
+    // Why the file or one beside it is no regular file (a FIFO, a directory); empty when none is.
+    std::string SpecialFileProblem() const;
 
     void Put(std::string_view key, Value value);
     void Persist(const std::string& key, const Value* value);  // null value: delete

@@ -39,9 +39,13 @@ std::string Upper(std::string s) {
     return s;
 }
 
+Json ReadAnswer(const std::string& answer) {
+    return ReadJson(answer, {JsonLimits::DefaultDepth, RealNameClient::MaxAnswerBytes});
+}
+
 // What a log may say of the service's answer: its error code, never the rest of it.
 std::string Outcome(const std::string& answer) {
-    Json j = Json::parse(answer, nullptr, false);
+    Json j = ReadAnswer(answer);
     if (j.is_object())
         if (auto it = j.find("errcode"); it != j.end() && it->is_number_integer())
             return Str("errcode ", it->get<long long>());
@@ -157,14 +161,14 @@ Task<> RealNameClient::ToAnti_I(std::string ai, std::string name, std::string id
         Log::Error(Str("进行实名认证error:", problem));
     } else {
         auto request = Engine::Current()->GetWeb().PostForm(
-            base + CheckPath, {{"ai", ai}, {"name", name}, {"idNum", number}}, {}, TimeLimitSeconds);
+            base + CheckPath, {{"ai", ai}, {"name", name}, {"idNum", number}}, {}, TimeLimitSeconds, MaxAnswerBytes);
         auto answered = [request] { return request->IsDone(); };  // named: see the note in Task.h
         co_await WaitUntil(answered);
         if (!request->Succeeded()) {
             Log::Info(Str("进行实名认证error:", request->Error()));
         } else {
             Log::Info(Str("进行实名认证success:", Outcome(request->Body())));
-            Json answer = Json::parse(request->Body(), nullptr, false);
+            Json answer = ReadAnswer(request->Body());
             const Json* errcode = Member(answer, {"errcode"});
             const Json* status = Member(answer, {"data", "result", "status"});
             const Json* pi = Member(answer, {"data", "result", "pi"});
@@ -177,7 +181,11 @@ Task<> RealNameClient::ToAnti_I(std::string ai, std::string name, std::string id
             } else {
                 UserData& user = UserData::Instance();
                 // Only an identity the service sent replaces the stored one.
-                if (pi && pi->is_string()) user.SetAnti_PI(pi->get<std::string>());
+                if (pi && pi->is_string() && pi->get_ref<const std::string&>().size() > MaxPiBytes)
+                    Log::Warning(Str("进行实名认证: the answer's \"pi\" is ", pi->get_ref<const std::string&>().size(),
+                                     " bytes, over ", MaxPiBytes, "; not stored"));
+                else if (pi && pi->is_string())
+                    user.SetAnti_PI(pi->get<std::string>());
                 long long s = status->get<long long>();
                 Log::Info(Str("status:", s));
                 bool adult = isAdultByCardID(number);
@@ -246,7 +254,8 @@ Task<> RealNameClient::LoginAndOut_I(int no, std::string si, int bt, int ct, std
         co_return;
     }
     auto request = Engine::Current()->GetWeb().PostJson(base + ReportPath, body,
-                                                        {"Content-Type: application/json"}, TimeLimitSeconds);
+                                                        {"Content-Type: application/json"}, TimeLimitSeconds,
+                                                        MaxAnswerBytes);
     Log::Info(Str("上下线行为: ", bt != 0 ? "on-line" : "off-line", " report sent"));
     auto answered = [request] { return request->IsDone(); };  // named: see the note in Task.h
     co_await WaitUntil(answered);
@@ -266,7 +275,7 @@ void RealNameClient::CheckSensitivityWord(const std::string& word, std::function
         return;
     }
     Get(endpoint + Helper::PercentEncode(word), [isHitAction](const std::string& text) {
-        Json answer = Json::parse(text, nullptr, false);
+        Json answer = ReadAnswer(text);
         const Json* hit = Member(answer, {"data", "isHit"});
         if (!hit || !hit->is_number_integer()) {
             // A garbled answer is a failure, not a "not hit".
@@ -277,17 +286,19 @@ void RealNameClient::CheckSensitivityWord(const std::string& word, std::function
     });
 }
 
-void RealNameClient::Get(const std::string& url, std::function<void(const std::string&)> action_Response) {
+void RealNameClient::Get(const std::string& url, std::function<void(const std::string&)> action_Response,
+                         size_t maxAnswerBytes) {
     GlobalData* g = GlobalData::Instance();
     if (!g || !g->IsActiveAndEnabled()) {
         Log::Error("Get: the global service object is not running; not sent");
         return;
     }
-    g->StartRoutine([=]() { return Get_I(url, action_Response); });
+    g->StartRoutine([=]() { return Get_I(url, action_Response, maxAnswerBytes); });
 }
 
-Task<> RealNameClient::Get_I(std::string url, std::function<void(const std::string&)> action_Response) {
-    auto request = Engine::Current()->GetWeb().Get(url);
+Task<> RealNameClient::Get_I(std::string url, std::function<void(const std::string&)> action_Response,
+                             size_t maxAnswerBytes) {
+    auto request = Engine::Current()->GetWeb().Get(url, {}, 10, maxAnswerBytes);
     auto answered = [request] { return request->IsDone(); };  // named: see the note in Task.h
     co_await WaitUntil(answered);
     if (!request->Succeeded()) {

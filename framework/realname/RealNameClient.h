@@ -10,6 +10,7 @@
 // Requests run as routines on the global service object and call back on the main thread.
 // Names, ID numbers, birth dates, "pi", "di", open ids and the service's answers never reach
 // the log: only outcomes do.
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -21,6 +22,9 @@ public:
     static constexpr const char* HostKey = "RealNameServiceHost";
     static constexpr const char* TextCheckHostKey = "TextCheckServiceHost";
     static constexpr double TimeLimitSeconds = 3;  // verification and report, each
+    // Every answer of both services is a short JSON object; a larger one is no answer.
+    static constexpr size_t MaxAnswerBytes = 4096;
+    static constexpr size_t MaxPiBytes = 128;  // the identity "pi" the service hands back, as stored
 
     // Result codes of a verification.
     static constexpr int Adult = 0;
@@ -55,8 +59,10 @@ public:
     // Text check: isHitAction(true) when the service says the word is hit. Never called back
     // when the request fails or the answer is not the service's JSON.
     static void CheckSensitivityWord(const std::string& word, std::function<void(bool)> isHitAction);
-    // Plain GET; action_Response gets the answer text, and is not called on a failure.
-    static void Get(const std::string& url, std::function<void(const std::string&)> action_Response);
+    // Plain GET; action_Response gets the answer text, and is not called on a failure or an
+    // answer over `maxAnswerBytes`.
+    static void Get(const std::string& url, std::function<void(const std::string&)> action_Response,
+                    size_t maxAnswerBytes = MaxAnswerBytes);
 
     // ID number checks
     // Adult when the 18th birthday (29 February → 28 February in a common year) is on or
@@ -71,5 +77,6 @@ private:
     static engine::Task<> ToAnti_I(std::string ai, std::string name, std::string idCard,
                                    std::function<void(int)> onComplate);
     static engine::Task<> LoginAndOut_I(int no, std::string si, int bt, int ct, std::string di, std::string pi);
-    static engine::Task<> Get_I(std::string url, std::function<void(const std::string&)> action_Response);
+    static engine::Task<> Get_I(std::string url, std::function<void(const std::string&)> action_Response,
+                                size_t maxAnswerBytes);
 };

@@ -191,4 +191,19 @@ TEST_F(RecordsTest, HallsOfEarlierVersionsMoveInAndUnreadableOnesAreKeptAside) {
     EXPECT_EQ(Doc("水族箱鱼_3.unreadable"), R"([{"所在馆":3,"鱼Id":1},{"所在馆":3,"鱼Id":"x"}])");
 }
 
+TEST_F(RecordsTest, MemberTextsNestingTooDeepAreUnreadableAndTheRestOfTheDocumentLoads) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    U().SetCoinCount(12345);
+    U().SetDocText("水族箱鱼_0", deep);
+    U().SetDocText("已钓过的鱼ids", deep);
+    U().SetDocText("已钓过的鱼_101", deep);
+    Restart(TimeSpan::FromMinutes(1));
+    EXPECT_EQ(U().CoinCount(), 12345) << "the document itself is readable";
+    EXPECT_TRUE(U().水族馆鱼Dic.at(渔场地图区域::东亚).empty());
+    EXPECT_TRUE(Doc("水族箱鱼_0.unreadable") == deep) << "kept aside whole";
+    EXPECT_TRUE(log_.Contains("rebuilt from the records")) << log_.Dump();
+    EXPECT_TRUE(log_.Contains("the record of fish 101 is unreadable")) << log_.Dump();
+    EXPECT_TRUE(U().钓过的鱼dic.empty());
+}
+
 }  // namespace

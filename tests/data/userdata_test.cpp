@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -69,6 +70,7 @@ struct ChoiceCase {
     bool unreachable = false;
     const char* from;          // "local", "remote" or "none"
     double timeLimit = 5;      // short only where the answer is meant to be too late
+    bool localKeptAside = false;  // the local text is unreadable and goes to "玩家数据.corrupt"
 };
 
 void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
@@ -89,6 +91,9 @@ TEST_P(UserDataChoiceTest, PicksOneCopyWhole) {
     Load();
 
     EXPECT_EQ(From(), c.from) << log_.Dump();
+    if (c.localKeptAside) {
+        EXPECT_EQ(S().GetString("玩家数据.corrupt"), *c.local);
+    }
     if (!c.unreachable) {
         EXPECT_EQ(service.lastKey, kPlayer) << "the open id arrives whole";
     }
@@ -97,6 +102,13 @@ TEST_P(UserDataChoiceTest, PicksOneCopyWhole) {
     if (std::string(c.from) == "remote") {
         EXPECT_FALSE(U().Document().contains("onlyLocal")) << "copies are never merged";
         EXPECT_TRUE(U().RemoteKnown());
+    }
+    if (std::string(c.from) == "remote" && !c.info.empty()) {
+        Json remote = Json::parse(c.info);
+        for (auto& [key, value] : remote.items())
+            if (key != UserData::OwnerMember) {
+                EXPECT_EQ(U().Document()[key], value) << key;
+            }
     }
     if (std::string(c.from) == "local" && c.local) {
         Json local = Json::parse(*c.local);
@@ -120,6 +132,20 @@ const char* kLocal501 = R"({"from":"local","Exp":501,"CoinCount":9,"onlyLocal":1
 const char* kRemote500 = R"({"from":"remote","Exp":500,"CoinCount":7})";
 
 void Garbage(httplib::Response& res) { res.set_content("<html>proxy login</html>", "text/html"); }
+
+// JSON nesting 100,000 levels (200 kB of text): arrays, or objects under one member each.
+std::string DeepArray() { return std::string(100000, '[') + std::string(100000, ']'); }
+std::string DeepObject() {
+    std::string text;
+    for (int i = 0; i < 100000; ++i) text += R"({"a":)";
+    return text + "1" + std::string(100000, '}');
+}
+std::string With(const char* member, const std::string& value) {
+    return Str(R"({"from":"local","Exp":900,")", member, R"(":)", value, "}");
+}
+auto Answering(std::string body) {
+    return [body](httplib::Response& res) { res.set_content(body, "application/json"); };
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UserDataChoiceTest,
@@ -157,7 +183,27 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"remote_behind_but_ahead", kLocal500, R"({"from":"remote","Exp":600})", nullptr, true, false,
                    "remote"},
         ChoiceCase{"local_copy_of_another_account", R"({"from":"local","Exp":900,"OpenId":"someone else"})",
-                   R"({"from":"remote","Exp":100})", nullptr, false, false, "remote"}),
+                   R"({"from":"remote","Exp":100})", nullptr, false, false, "remote"},
+        // Too deep for the writer: the local copy is kept aside, the remote one is whole.
+        ChoiceCase{"deep_local_array", DeepArray(), kRemote500, nullptr, false, false, "remote", 5, true},
+        ChoiceCase{"deep_local_object", DeepObject(), kRemote500, nullptr, false, false, "remote", 5, true},
+        ChoiceCase{"deep_local_hall", With("水族箱鱼_0", DeepArray()), kRemote500, nullptr, false, false, "remote", 5,
+                   true},
+        ChoiceCase{"deep_local_caught_list", With("已钓过的鱼ids", DeepObject()), kRemote500, nullptr, false, false,
+                   "remote", 5, true},
+        // ... and a deep or oversize answer is no answer.
+        ChoiceCase{"deep_answer", kLocal500, "", Answering(DeepArray()), false, false, "local"},
+        ChoiceCase{"deep_info_text", kLocal500, DeepObject(), nullptr, false, false, "local"},
+        ChoiceCase{"deep_info_object", kLocal500, "",
+                   Answering(Str(R"({"info":{"from":"remote","Exp":900,"水族箱鱼_0":)", DeepArray(), "}}")), false,
+                   false, "local"},
+        ChoiceCase{"oversize_answer", kLocal500, "",
+                   Answering(Str(R"({"info":{"from":"remote","Exp":900,"pad":")", std::string(1 << 21, 'x'), R"("}})")),
+                   false, false, "local"},
+        ChoiceCase{"remote_copy_of_another_account", kLocal500, R"({"from":"remote","Exp":900,"OpenId":"someone else"})",
+                   nullptr, false, false, "local"},
+        ChoiceCase{"remote_copy_naming_no_account", kLocal500, R"({"from":"remote","Exp":900,"OpenId":""})", nullptr,
+                   false, false, "remote"}),
     [](const ::testing::TestParamInfo<ChoiceCase>& i) { return std::string(i.param.name); });
 
 TEST_F(UserDataTest, ANewPlayerStartsWithEveryDefault) {
@@ -258,6 +304,29 @@ TEST_F(UserDataTest, ALocalCopyOfAnotherAccountIsKeptAsideAndNotPostedUnderThisK
     WaitForPosts();
     EXPECT_EQ(service.Posts(), 0) << "the remote copy was never read: it is not overwritten";
     EXPECT_TRUE(log_.Contains("保存玩家数据失败: the remote copy is unknown")) << log_.Dump();
+    EndRun();
+}
+
+TEST_F(UserDataTest, ARemoteCopyOfAnotherAccountIsNeitherAdoptedNorOverwritten) {
+    datatest::SaveService service;
+    const std::string other = R"({"Exp":900,"CoinCount":7,"OpenId":"someone else"})";
+    service.Store(kPlayer, other);
+    UserData::SetServiceAddress(service.server.BaseUrl());
+    U().SetRemoteTimeLimit(5);
+    U().SetOpenId(kPlayer);
+    S().SetString(UserData::DocumentKey, Json{{"Exp", 10}, {"CoinCount", 12345}, {"OpenId", kPlayer}}.dump());
+    Load();
+    EXPECT_EQ(U().CoinCount(), 12345);
+    EXPECT_EQ(U().Exp(), 10);
+    EXPECT_FALSE(U().RemoteKnown());
+    for (int save = 0; save < 2; ++save) {  // each save reads the remote copy again first
+        U().保存玩家远程数据();
+        WaitForPosts();
+    }
+    EXPECT_EQ(service.Posts(), 0) << "nothing goes out under this player's key";
+    EXPECT_EQ(service.Stored(kPlayer), other);
+    EXPECT_TRUE(log_.Contains("holds the copy of another account")) << log_.Dump();
+    EXPECT_FALSE(log_.Contains("someone else")) << "the other id stays out of the log";
     EndRun();
 }
 
@@ -470,6 +539,68 @@ TEST_F(UserDataTest, TheEditorKeepsItsCopyInAFile) {
     Load();
     EXPECT_EQ(U().Exp(), 0);
     EXPECT_TRUE(std::filesystem::exists(file.string() + ".corrupt-1"));
+}
+
+TEST_F(UserDataTest, ADeepOrSpecialEditorFileNeverStopsTheStart) {
+    E().GetDevice().SetProfile(BuildProfile::Editor);
+    U().SetOpenId(kPlayer);
+    const std::filesystem::path file = E().GetDevice().DataDir() / UserData::DevFileName;
+    auto read = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::string texts[] = {DeepArray(), DeepObject(), With("水族箱鱼_0", DeepArray()),
+                                 With("已钓过的鱼ids", DeepObject())};
+    for (size_t i = 0; i < std::size(texts); ++i) {
+        SCOPED_TRACE(i);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << texts[i];
+        log_.Clear();
+        Load();
+        EXPECT_EQ(U().Exp(), 0) << "a new document";
+        EXPECT_TRUE(read(file.string() + ".corrupt-" + std::to_string(i + 1)) == texts[i]) << "moved aside whole";
+        EXPECT_TRUE(log_.Contains("nests deeper than 64 levels of JSON")) << log_.Dump();
+        EXPECT_EQ(Json::parse(read(file)).value("Exp", -1), -1) << "the new document is saved in its place";
+    }
+
+    // A FIFO would hold the read for ever: it is neither read nor replaced, and said once.
+    std::filesystem::remove(file);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    log_.Clear();
+    Task<> task = U().加载玩家数据();
+    EXPECT_TRUE(E().RunUntil([&] { return task.IsDone(); }, 1.0)) << "within a second of run time";
+    ASSERT_TRUE(task.Succeeded()) << task.ErrorText();
+    EXPECT_FALSE(U().保存玩家本地数据());
+    int said = 0;
+    for (const LogLine& line : log_.Lines()) said += line.text.find("玩家数据.json") != std::string::npos;
+    EXPECT_EQ(said, 1) << log_.Dump();
+    EXPECT_TRUE(log_.Contains("玩家数据.json is a FIFO: neither read nor written")) << log_.Dump();
+    EXPECT_TRUE(std::filesystem::is_fifo(file));
+}
+
+TEST(UserDataSettingsFileTest, AFifoInPlaceOfTheSettingsFileStartsWithTheStoreInMemory) {
+    Log::SetConsoleEnabled(false);
+    LogCapture log;
+    const std::filesystem::path dir = test::NewTempDir("fishing-fifo");
+    ASSERT_EQ(::mkfifo((dir / "settings.db").c_str(), 0600), 0);
+    {
+        EngineConfig c = test::TestConfig();
+        c.dataDir = dir;
+        c.persistentSettings = true;
+        Engine e(c);
+        UserData::SetServiceAddress("");
+        UserData::Instance().SetOpenId(kPlayer);
+        Task<> task = UserData::Instance().加载玩家数据();
+        EXPECT_TRUE(e.RunUntil([&] { return task.IsDone(); }, 1.0)) << "within a second of run time";
+        EXPECT_TRUE(task.Succeeded()) << task.ErrorText();
+        EXPECT_TRUE(UserData::Instance().IsLoaded());
+        int said = 0;
+        for (const LogLine& line : log.Lines()) said += line.text.find("is a FIFO") != std::string::npos;
+        EXPECT_EQ(said, 1) << log.Dump();
+        EXPECT_TRUE(log.Contains("settings.db cannot be used (the file is a FIFO)")) << log.Dump();
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(dir / "settings.db")) << "left as it was";
+    std::filesystem::remove_all(dir);
+    Log::SetConsoleEnabled(true);
 }
 
 }  // namespace

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <thread>
 #include <vector>
 
 #include "data/LocalizationManager.h"
+#include "data/Resources.h"
 #include "data/UserData.h"
 #include "engine/Engine.h"
 #include "engine/device/Device.h"
@@ -447,6 +453,51 @@ TEST_F(StartupTest, TrackerOfAReplacedSceneIsNeverTouched) {
     E().SetPaused(true);  // would use a destroyed tracker
     E().Quit();
     SUCCEED();
+}
+
+TEST_F(StartupTest, DataTablesThatCannotBeReadTellThePlayerAndTheLogNamesWhere) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"damaged", [](const std::filesystem::path& p) { std::ofstream(p) << std::string(4096, 'x'); },
+         "table '渔具属性': file is not a database"},
+        {"FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         "game_tables.sqlite is a FIFO; not opened"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine_.reset();
+        engine::EngineConfig config = test::TestConfig();
+        config.dataDir = dataDir_;
+        engine_ = std::make_unique<Engine>(config);
+        RegisterGame(E());
+        const std::filesystem::path db = dataDir_ / c.name / "game_tables.sqlite";
+        std::filesystem::create_directories(db.parent_path());
+        c.make(db);
+        Resources::Instance().SetDatabasePath(db);
+        log_.Clear();
+        Boot(BuildProfile::Android);
+        E().RunFor(5);
+        EXPECT_FALSE(InLoginState());
+        EXPECT_EQ(main_->加载text->GetText(), Main::DataFailedFallback) << "the texts are not there to say it";
+        EXPECT_TRUE(log_.Contains("游戏数据 cannot be read: ")) << log_.Dump();
+        EXPECT_TRUE(log_.Contains(c.logged)) << log_.Dump();
+    }
+}
+
+TEST_F(StartupTest, TheDataFailedLineIsInEveryLanguageOfTheShippedTexts) {
+    Json rows = Json::parse(std::ifstream(std::filesystem::path(FISHING_ASSET_DIR) / "data/lang.json"));
+    int found = 0;
+    for (const Json& row : rows)
+        if (row.value("langId", 0) == Main::DataFailedTextId) {
+            ++found;
+            for (const char* column : {"simplified", "traditional", "english"})
+                EXPECT_FALSE(row.value(column, std::string()).empty()) << column;
+        }
+    EXPECT_EQ(found, 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The Android bridge's channel login against the stand-in native side.
 #include <gtest/gtest.h>
 
+#include "data/UserData.h"
 #include "engine/Engine.h"
 #include "engine/device/Device.h"
 #include "platform/AndroidNativeStandIn.h"
@@ -61,6 +62,28 @@ TEST_F(AndroidLoginTest, ABridgeDestroyedBeforeTheAnswerCancelsItsLogins) {
     E().RunFrames(3);
     EXPECT_TRUE(pending.IsCanceled()) << "an awaiter is never left waiting for a bridge that is gone";
     EXPECT_TRUE(resumed);
+}
+
+TEST_F(AndroidLoginTest, ALoginAnswerOverItsBoundsIsAFailedLogin) {
+    AndroidSDKTool& bridge = Bridge(AndroidNativeStandIn::LoginAnswer::Never);
+    const std::string deep = std::string(65, '[') + std::string(65, ']');
+    const std::pair<std::string, bool> answers[] = {
+        {R"({"success":1,"userId":"u-1"})", true},
+        {Str(R"({"success":1,"userId":")", std::string(AndroidSDKTool::MaxUserIdBytes + 1, 'u'), R"("})"), false},
+        {Str(R"({"success":1,"userId":"u-2","pad":")", std::string(AndroidSDKTool::MaxMessageBytes, 'p'), R"("})"),
+         false},
+        {Str(R"({"success":1,"userId":"u-3","pad":)", deep, "}"), false},
+    };
+    for (const auto& [message, success] : answers) {
+        SCOPED_TRACE(message.substr(0, 40));
+        UserData::Instance().SetOpenId("before");
+        Task<bool> login = bridge.Login();
+        bridge.LoginCallBack(message);
+        E().RunFrames(1);
+        ASSERT_TRUE(login.IsDone());
+        EXPECT_EQ(login.Result(), success);
+        EXPECT_EQ(UserData::Instance().OpenId(), success ? "u-1" : "before");
+    }
 }
 
 // The store's answer to a rating request: only one that says the player rated counts, and a

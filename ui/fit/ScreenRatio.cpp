@@ -13,7 +13,7 @@ std::shared_ptr<const ScreenRatio> ScreenRatio::Load(const std::string& address)
         Log::Warning(Str("ScreenRatio: no asset '", address, "'"));
         return nullptr;
     }
-    Json json = Json::parse(*text, nullptr, false);
+    Json json = ReadJson(*text);
     auto width = Member(json, "aspectWidth", read::Int, 1);
     auto height = Member(json, "aspectHeight", read::Int, 1);
     if (!json.is_object() || !width || !height || *width <= 0 || *height <= 0) {

@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -474,6 +475,38 @@ TEST_F(SettingsStoreTest, UnusablePathFallsBackToMemory) {
     EXPECT_EQ(store.GetInt("coins"), 3);
     EXPECT_FALSE(store.Save()) << "nothing can reach a file";
     EXPECT_EQ(log.Count(LogLevel::Error), 1) << "no line per write once the store is known to be unusable";
+}
+
+TEST_F(SettingsStoreTest, AFifoOrAFolderInPlaceOfTheFileOrItsLogIsNeverOpened) {
+    struct Case {
+        const char* side;  // "" for the file itself
+        bool fifo;         // else a folder
+        const char* said;
+    };
+    const Case cases[] = {{"", true, "(the file is a FIFO)"},
+                          {"-wal", true, "-wal is a FIFO)"},
+                          {"-journal", true, "-journal is a FIFO)"},
+                          {"", false, "(the file is a directory)"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Str("'", c.side, "' ", c.fifo ? "FIFO" : "folder"));
+        fs::remove_all(dir_);
+        fs::create_directories(file_.parent_path());
+        const fs::path special = fs::path(file_) += c.side;
+        if (c.fifo)
+            ASSERT_EQ(::mkfifo(special.c_str(), 0600), 0);
+        else
+            fs::create_directory(special);
+        LogCapture log;
+        SettingsStore store(file_);  // SQLite would wait on the FIFO for ever
+        EXPECT_EQ(log.Count(LogLevel::Error), 1) << log.Dump();
+        EXPECT_TRUE(log.Contains(c.said)) << log.Dump();
+        EXPECT_TRUE(log.Contains("settings will not be saved this session")) << log.Dump();
+        store.SetInt("coins", 3);
+        EXPECT_EQ(store.GetInt("coins"), 3) << "the session goes on in memory";
+        EXPECT_FALSE(store.Save());
+        EXPECT_EQ(fs::status(special).type(), c.fifo ? fs::file_type::fifo : fs::file_type::directory);
+        EXPECT_FALSE(fs::exists(fs::path(file_) += ".corrupt-1")) << "nothing is moved aside";
+    }
 }
 
 }  // namespace

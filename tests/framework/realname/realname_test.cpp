@@ -237,6 +237,49 @@ TEST_F(RealNameServiceTest, TheFormCarriesTheUpperCasedNumberAndThePiIsStored) {
     EXPECT_EQ(UserData::Instance().Anti_PI(), "1fffbjzos82bs9cnyj1dna7d6d29zg4esnh99u");
 }
 
+TEST_F(RealNameServiceTest, AnAnswerOverItsBoundIsNoAnswerAndAnOverlongPiIsNotStored) {
+    UserData::Instance().SetAnti_PI("earlier");
+    auto withPi = [](size_t bytes) {
+        return Str(R"({"errcode":0,"data":{"result":{"status":0,"pi":")", std::string(bytes, 'p'), R"("}}})");
+    };
+    // Stopped at the bound while it arrives, so neither is ever parsed.
+    for (const std::string& answer : {withPi(6 << 20), std::string(100000, '[') + std::string(100000, ']')}) {
+        SCOPED_TRACE(answer.size());
+        Answer(answer);
+        log_.Clear();
+        EXPECT_EQ(Verify("110101199001010015"), RealNameClient::NetworkFailed);
+        EXPECT_TRUE(log_.Contains("answer too large (over 4096 bytes)")) << log_.Dump();
+        EXPECT_EQ(UserData::Instance().Anti_PI(), "earlier");
+    }
+    // Within the bound, a "pi" longer than the service ever issues is not kept.
+    Answer(withPi(RealNameClient::MaxPiBytes + 1));
+    log_.Clear();
+    EXPECT_EQ(Verify("110101199001010015"), RealNameClient::Adult);
+    EXPECT_EQ(UserData::Instance().Anti_PI(), "earlier");
+    EXPECT_TRUE(log_.Contains("the answer's \"pi\" is 129 bytes, over 128; not stored")) << log_.Dump();
+}
+
+TEST_F(RealNameServiceTest, ReportAndTextCheckAnswersOverTheirBoundAreNoAnswer) {
+    const std::string huge = Str(R"({"errcode":0,"data":{"isHit":1},"pad":")", std::string(6 << 20, 'x'), R"("})");
+    test::TestHttpServer services;
+    services.Post("/api/rn/loginout/wmbt",
+                  [&](const httplib::Request&, httplib::Response& res) { res.set_content(huge, "application/json"); });
+    services.Get("/api/check",
+                 [&](const httplib::Request&, httplib::Response& res) { res.set_content(huge, "application/json"); });
+    RealNameClient::SetBaseAddress(services.BaseUrl());
+    GlobalData::Instance()->sensitivityWordHttpAddress = services.Url("/api/check?word=");
+    log_.Clear();
+    RealNameClient::LoginAndOut(1, "1798588800", 1, 0, "di", "pi");
+    int hit = -1;
+    RealNameClient::CheckSensitivityWord("词", [&](bool h) { hit = h ? 1 : 0; });
+    EXPECT_TRUE(RunUntilWall([&] { return services.RequestCount() >= 2 && E().GetWeb().PendingCount() == 0; }));
+    E().RunFrames(3);
+    EXPECT_EQ(hit, -1) << "no answer, not a hit";
+    EXPECT_TRUE(log_.Contains("上下线行为error:answer too large (over 4096 bytes)")) << log_.Dump();
+    EXPECT_TRUE(log_.Contains("Get error:answer too large (over 4096 bytes)")) << log_.Dump();
+    engine_.reset();
+}
+
 TEST_F(RealNameServiceTest, NoServiceOrASlowOneIsANetworkFailure) {
     Answer("SLOW");
     auto start = std::chrono::steady_clock::now();
