@@ -5,6 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/base/Log.h"
+#include "engine/core/Inspectors.h"
 #include "engine/device/Device.h"
 #include "engine/input/UiInput.h"
 #include "engine/net/WebClient.h"
@@ -53,6 +54,11 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), loop_(LoopConf
         if (device_->QuitRequested() && !loop_.QuitRequested()) loop_.Quit();
     });
     loop_.SetQuitHandler([this] { device_->Quit(); });
+    // What the device was asked to vibrate, for `dump haptics` and traces.
+    hapticsInspector_ = s.GetOrCreate<Inspectors>().Register(inspectorOwner_, "haptics", [this] {
+        const std::string text = device_->DescribeVibrations();
+        return text.empty() ? std::string("no vibration") : text;
+    });
 }
 
 Engine::~Engine() {

@@ -86,6 +86,8 @@ private:
     Assets* assets_ = nullptr;
     UiInput* input_ = nullptr;
     Engine* previous_;
+    TaskScope inspectorOwner_;     // the engine's own inspectors ("haptics")
+    Connection hapticsInspector_;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "app/Driver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Inspectors.h"
+#include "engine/device/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -350,12 +351,21 @@ TEST_F(DriverRunTest, DumpPrintsAnInspectorAndAnUnknownOneStopsTheRun) {
 
     EXPECT_EQ(Drive("dump clicks\ndump nothing\ndump clicks\n"), 2);
     EXPECT_EQ(out_, "clicks: ok ok\n");
-    EXPECT_NE(err_.find("line 2: no inspector 'nothing' registered (known: clicks, steps)"), std::string::npos) << err_;
+    EXPECT_NE(err_.find("line 2: no inspector 'nothing' registered (known: clicks, haptics, steps)"), std::string::npos) << err_;
 
     // Once its owner is gone an inspector is gone too.
     inspectors_.clear();
     EXPECT_EQ(Drive("dump clicks\n"), 2);
-    EXPECT_NE(err_.find("no inspector 'clicks' registered (none is)"), std::string::npos) << err_;
+    EXPECT_NE(err_.find("no inspector 'clicks' registered (known: haptics)"), std::string::npos) << err_;
+
+    // The engine's own: what the device was asked to vibrate.
+    EXPECT_EQ(Drive("dump haptics\n"), 0) << err_;
+    EXPECT_EQ(out_, "no vibration\n");
+    E().GetDevice().Vibrate();
+    E().GetDevice().VibratePattern({100, 50, 100});
+    EXPECT_EQ(Drive("dump haptics\n"), 0) << err_;
+    EXPECT_NE(out_.find("s buzz 400ms\n"), std::string::npos) << out_;
+    EXPECT_NE(out_.find("s pattern 100/50/100 250ms\n"), std::string::npos) << out_;
 }
 
 TEST_F(DriverRunTest, TraceWritesOneLinePerFixedStep) {
@@ -382,7 +392,7 @@ TEST_F(DriverRunTest, TraceWritesOneLinePerFixedStep) {
         const char* error;
     };
     const Case cases[] = {
-        {"nothing", file, "no inspector 'nothing' registered (known: clicks, steps)"},
+        {"nothing", file, "no inspector 'nothing' registered (known: clicks, haptics, steps)"},
         {"steps", "/dev/null", "--trace steps /dev/null: not a regular file"},
         {"steps", file.parent_path(), "not a regular file"},
         {"steps", file.parent_path() / "missing" / "trace.txt", "cannot write it"},

@@ -209,8 +209,9 @@ TEST_F(AssetLimitsTest, TooDeepTreesNameTheirCause) {
         log_.Clear();
         EXPECT_EQ(assets_->Instantiate(c.address), nullptr) << c.address;
         EXPECT_TRUE(log_.Contains(c.error)) << c.address << "\n" << log_.Dump();
-        if (std::string(c.address).rfind("Chain", 0) == 0 || std::string(c.address) == "Tower")
+        if (std::string(c.address).rfind("Chain", 0) == 0 || std::string(c.address) == "Tower") {
             EXPECT_FALSE(log_.Contains("includes itself")) << c.address;
+        }
     }
     E().Step();
     EXPECT_EQ(ObjectCount(), 0) << "every half-built tree is destroyed";

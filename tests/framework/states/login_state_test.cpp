@@ -102,8 +102,9 @@ TEST_P(LoginFinishTest, ReachesTheLobbyAndRegistersOnlyWhenEverythingAsks) {
     EXPECT_EQ(asked, c.registers ? 1 : 0) << c.name << "\n" << log_.Dump();
     if (c.registers) {
         EXPECT_NE(dynamic_cast<State_System*>(system->CurrentState()), nullptr) << "the system machine runs";
-        if (startedByStartUp)
+        if (startedByStartUp) {
             EXPECT_EQ(system->LastState(), nullptr) << "the running system state is not entered again";
+        }
     }
     EXPECT_EQ(log_.Count(LogLevel::Error), 0) << log_.Dump();
 }

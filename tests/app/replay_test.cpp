@@ -1,0 +1,109 @@
+// A run replays from its seed: the same seed and the same scripted input give the same trace
+// line for line, cosmetic draws in between change nothing of it, and another seed differs.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Driver.h"
+#include "app/Options.h"
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/core/Inspectors.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRoot.h"
+#include "tests/common/EngineFixture.h"
+#include "trip/TripScope.h"
+
+namespace {
+
+// Stands in for a HUD effect: draws from the UI's stream every frame while it lives.
+class Sparkles : public engine::Behaviour {
+public:
+    void Update() override {
+        for (int i = 0; i < 5; ++i) sum += engine::Random::UI().Range(0, 1000);
+    }
+    int sum = 0;
+};
+
+struct Run {
+    uint64_t seed = 12345;
+    bool sparkles = false;  // a cosmetic effect between the two taps
+};
+
+// One whole run of its own engine: a trip, a "cast" button whose press draws from the play
+// stream, and an inspector printing the trip's draws and the last cast. The trace's lines.
+std::vector<std::string> Trace(const Run& run) {
+    const std::filesystem::path dir = test::NewTempDir("fishing-replay");
+    std::vector<std::string> lines;
+    {
+        engine::EngineConfig c = test::TestConfig();
+        c.dataDir = dir;
+        c.seed = run.seed;
+        engine::Engine e(c);
+        engine::UiRoot& root = engine::UiRoot::Create("UIRoot", {1080, 1920}, 0);
+        engine::GameObject* view = engine::GameObject::Create("View_Trip", &root.gameObject().GetTransform());
+        engine::RectTransform::Of(*view).FillParent();
+        view->AddComponent<engine::Image>();
+        engine::GameObject* cast = engine::GameObject::Create("btn_Cast", &view->GetTransform());
+        engine::RectTransform::Of(*cast).SetSizeDelta({200, 80});
+        cast->AddComponent<engine::Image>();
+        auto* button = cast->AddComponent<engine::Button>();
+
+        TripScope trip(1);
+        int lastCast = -1;
+        trip.Keep(button->OnClick().AddListener(trip, [&lastCast] { lastCast = engine::Random::Play().Range(0, 1000000); }));
+        engine::Connection inspector = engine::Inspectors::Current()->Register(trip, "draws", [&trip, &lastCast] {
+            return "fish " + std::to_string(trip.Random().Range(0, 1000000)) + " cast " + std::to_string(lastCast);
+        });
+        if (run.sparkles) {
+            engine::GameObject* fx = engine::GameObject::Create("Sparkles");
+            fx->AddComponent<Sparkles>();
+            engine::Destroy(fx, 0.6f);
+        }
+
+        app::Options o;
+        o.traceInspector = "draws";
+        o.traceFile = dir / "trace.txt";
+        o.script = dir / "script.txt";
+        std::ofstream(o.script) << "wait 0.2\ntap-at 540 960\nwait 0.5\ntap View_Trip/btn_Cast\nwait 0.3\n";
+        std::FILE* out = std::tmpfile();
+        std::FILE* err = std::tmpfile();
+        {
+            app::Driver driver(o, out, err);
+            EXPECT_EQ(driver.LoadScript(), 0);
+            driver.Attach(e);
+            EXPECT_EQ(driver.Run(), 0);
+        }
+        std::fclose(out);
+        std::fclose(err);
+        std::ifstream in(o.traceFile);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+    }
+    std::filesystem::remove_all(dir);
+    return lines;
+}
+
+TEST(ReplayTest, SameSeedAndInputGiveTheSameTraceWhateverTheUiDraws) {
+    engine::Log::SetConsoleEnabled(false);
+    const std::vector<std::string> first = Trace({});
+    ASSERT_GT(first.size(), 40u) << "one line per fixed step of a one-second run";
+    EXPECT_NE(first.back().find("cast "), std::string::npos);
+    EXPECT_EQ(first.back().find("cast -1"), std::string::npos) << "both taps reached the button: " << first.back();
+
+    EXPECT_EQ(Trace({}), first) << "a second run of the seed";
+    EXPECT_EQ(Trace({.sparkles = true}), first) << "a cosmetic effect draws only from the UI's stream";
+    const std::vector<std::string> other = Trace({.seed = 54321});
+    ASSERT_EQ(other.size(), first.size());
+    EXPECT_NE(other, first) << "another seed";
+    engine::Log::SetConsoleEnabled(true);
+}
+
+}  // namespace
