@@ -93,7 +93,7 @@ Task<> UserData::加载玩家数据() {
 
     if (!openId.empty()) SetDocValue(OwnerMember, openId);
     loaded_ = true;
-    // Migrations deleted their settings entries: their values live only in this document now.
+    // Values migrated out of the settings store reach the disk here, and their entries go with it.
     if (resend)
         保存玩家远程数据();
     else
@@ -255,13 +255,26 @@ bool UserData::保存玩家本地数据() {
         Log::Warning("玩家数据 not loaded yet: local save skipped");
         return false;
     }
-    if (PlatformUtility::IsEditor()) return WriteDevFile();
     SettingsStore& store = Store();
-    store.SetString(DocumentKey, Serialize());
+    if (PlatformUtility::IsEditor()) {
+        if (!WriteDevFile()) return false;
+        // The editor's copy is a file of its own: the old entries can only follow it.
+        SettingsStore::Batch together(store);
+        for (const std::string& key : legacyMoved_) store.DeleteKey(key);
+        legacyMoved_.clear();
+        return true;
+    }
+    {
+        // The old entries go in the same commit as the document that holds their values.
+        SettingsStore::Batch together(store);
+        store.SetString(DocumentKey, Serialize());
+        for (const std::string& key : legacyMoved_) store.DeleteKey(key);
+    }
     if (!store.Save()) {
         Log::Error("玩家数据: the local save did not reach the disk; it is retried at the next save");
         return false;
     }
+    legacyMoved_.clear();
     return true;
 }
 
@@ -399,6 +412,8 @@ std::string UserData::GetDocText(std::string_view key, const std::string& fallba
 void UserData::ReplaceDocument(Json doc) {
     doc_ = std::move(doc);
     docRevision_ = NextDocRevision();
+    // What moved into the old document is not in this one: the entries move again when read.
+    legacyMoved_.clear();
 }
 
 void UserData::SetDocValue(std::string_view key, Json value) {
@@ -434,15 +449,17 @@ std::optional<int64_t> UserData::GetSettingNumber(std::string_view key) {
 }
 
 std::optional<int64_t> UserData::TakeLegacy(std::string_view key) {
-    if (!Store().HasKey(key)) return std::nullopt;
+    if (legacyMoved_.contains(key) || !Store().HasKey(key)) return std::nullopt;
     std::optional<int64_t> value = GetSettingNumber(key);
     if (!value) {
         Log::Warning(Str("玩家数据: the old entry '", key, "' is not a number; left in the settings store"));
         return std::nullopt;
     }
-    Store().DeleteKey(key);
+    MovedToDocument(key);
     return value;
 }
+
+void UserData::MovedToDocument(std::string_view key) { legacyMoved_.emplace(key); }
 
 int32_t UserData::GetMigratedInt(std::string_view key, int32_t fallback) {
     if (std::optional<int64_t> legacy = TakeLegacy(key)) SetDocInt(key, DocValue::ToInt32(Json(*legacy)));

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -106,8 +107,10 @@ public:
     void SetDocTime(std::string_view key, engine::DateTime time);
 
     // 4. Migrated value: a key an earlier version kept in the settings store under the same
-    // name moves into the document at its first read (the entry is deleted); otherwise the
-    // default is stored as in pattern 1. The legacy entry may be an integer or a decimal text.
+    // name moves into the document at its first read; otherwise the default is stored as in
+    // pattern 1. The legacy entry may be an integer or a decimal text. The entry is deleted by
+    // the first local save after the read, in the same commit as the document that holds the
+    // value, so a run killed at any moment finds the value in one place or the other.
     int32_t GetMigratedInt(std::string_view key, int32_t fallback = 0);
     int64_t GetMigratedLong(std::string_view key, int64_t fallback = 0);
     // A legacy decimal text of Unix seconds; the current time is stored at the first read.
@@ -479,7 +482,10 @@ private:
     void MarkClaimable(const Table_Archive& row);
     // The page and the entry of a fish; nullptr when no page holds the fish.
     FishBook PageOf(int32_t fishId, ArchiveFishBookInfo** entry);
+    // The value of a legacy settings entry not yet moved in this document, which from now on
+    // holds it; nothing for an absent entry or one that is not a number.
     std::optional<int64_t> TakeLegacy(std::string_view key);
+    void MovedToDocument(std::string_view key);  // the entry goes at the next local save
     Copy ReadLocalCopy(const std::string& openId);
     Copy ReadDevFile();
     bool WriteDevFile();
@@ -500,6 +506,8 @@ private:
         static uint64_t last = 0;
         return ++last;
     }
+    // Legacy settings entries whose values this document holds; deleted with its next local save.
+    std::set<std::string, std::less<>> legacyMoved_;
     bool loaded_ = false;
     bool antiAddiction_ = false;
     bool is18Plus_ = false;
