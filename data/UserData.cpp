@@ -135,10 +135,7 @@ void UserData::KeepAside(const std::string& text) {
 }
 
 Task<UserData::Copy> UserData::FetchRemote(std::string openId) {
-    if (ServiceAddress().empty()) {
-        SayNoService();
-        co_return Copy{};
-    }
+    if (!ServiceUsable()) co_return Copy{};
     if (openId.empty()) co_return Copy{};
     std::shared_ptr<WebRequest> request = Engine::Current()->GetWeb().Get(Url("get", openId), {}, remoteTimeLimit_);
     auto done = [request] { return request->IsDone(); };  // named: see the note in Task.h
@@ -288,10 +285,7 @@ void UserData::保存玩家远程数据() {
         Log::Info("保存玩家数据成功!");
         return;
     }
-    if (ServiceAddress().empty()) {
-        SayNoService();
-        return;
-    }
+    if (!ServiceUsable()) return;
     const std::string openId = OpenId();
     if (openId.empty()) {
         Log::Warning("玩家数据: player unknown; the remote copy is not saved");
@@ -369,10 +363,18 @@ std::string UserData::Url(const char* action, const std::string& openId) const {
     return Str(base, "/game/fish?action=", action, "&key=", Helper::PercentEncode(openId));
 }
 
-void UserData::SayNoService() {
-    if (saidNoService_) return;
+bool UserData::ServiceUsable() {
+    // The document goes out under the player's open id: only over https, or to a loopback test host.
+    const std::string address = ServiceAddress();
+    const std::string problem = address.empty() ? std::string() : WebClient::PrivateAddressProblem(address);
+    if (!address.empty() && problem.empty()) return true;
+    if (saidNoService_) return false;
     saidNoService_ = true;
-    Log::Info("玩家数据: no save service address is set; the game keeps the local copy only");
+    if (address.empty())
+        Log::Info("玩家数据: no save service address is set; the game keeps the local copy only");
+    else
+        Log::Error(Str("玩家数据: the save service address ", problem, "; the game keeps the local copy only"));
+    return false;
 }
 
 // --- accessor patterns -----------------------------------------------------------------

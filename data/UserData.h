@@ -36,7 +36,8 @@ public:
     static constexpr const char* DocumentKey = "玩家数据";
     static constexpr const char* OpenIdKey = "OpenId";
     static constexpr const char* FirstRunKey = "Isfirst";
-    // Base address of the remote save service ("http://host:port"); none: local copy only.
+    // Base address of the remote save service ("https://host[:port]"; plain http only to a
+    // loopback host); none, or one that is neither: local copy only.
     static constexpr const char* ServiceAddressKey = "SaveServiceHost";
     // 1 while the remote copy may lack progress the local copy has (a remote save that did not
     // reach the service); the next save or start sends the document again.
@@ -496,7 +497,8 @@ private:
     bool OwnedBy(const std::string& openId) const;  // a document without an owner is anyone's
     std::string Serialize() const;
     std::string Url(const char* action, const std::string& openId) const;
-    void SayNoService();
+    // False (said once a run) without an address, or with one not fit for the player's data.
+    bool ServiceUsable();
 
     // Every write of the document goes through these two or Slot, so the revision follows it.
     void ReplaceDocument(engine::Json doc);
@@ -516,7 +518,7 @@ private:
     bool remoteKnown_ = false;    // the remote copy was read, or written, in this run
     bool posting_ = false;        // the post loop runs
     bool postPending_ = false;    // a save came in; the loop sends the newest document
-    bool saidNoService_ = false;  // "local copy only" is said once a run
+    bool saidNoService_ = false;  // "local copy only" (and why) is said once a run
     bool saidNoLevels_ = false;   // the missing level table is said once a run
     int64_t shellCount_ = 0;      // the last shell count read or written
     int32_t skip_ = 0;

@@ -13,6 +13,7 @@
 #include "data/DocValue.h"
 #include "data/UserData.h"
 #include "engine/device/Device.h"
+#include "engine/net/WebClient.h"
 #include "engine/settings/SettingsStore.h"
 #include "framework/GlobalData.h"
 #include "tests/common/EngineFixture.h"
@@ -200,6 +201,27 @@ TEST_F(UserDataTest, TheRemoteWaitCountsRealTimeEvenWhenGameTimeStands) {
     EXPECT_FALSE(U().RemoteKnown());
     EXPECT_TRUE(log_.Contains("the remote copy is unknown")) << log_.Dump();
     EndRun();
+}
+
+TEST_F(UserDataTest, ASaveServiceOffHttpsIsNeitherAskedNorSentTo) {
+    // Plain http to a host that is not the loopback one: the document would travel unprotected.
+    UserData::SetServiceAddress("http://127.0.0.2:" + std::to_string(ClosedPort()));
+    U().SetOpenId(kPlayer);
+    S().SetString(UserData::DocumentKey, kLocal500);
+    Load();
+    EXPECT_EQ(From(), "local");
+    EXPECT_FALSE(U().RemoteKnown());
+    U().保存玩家远程数据();
+    EXPECT_FALSE(U().RemoteSaveInFlight());
+    EXPECT_EQ(E().GetWeb().PendingCount(), 0);
+    EXPECT_EQ(Saved(), U().Document()) << "the local copy is still saved";
+    EXPECT_FALSE(log_.Contains("no usable answer")) << "nothing was asked: " << log_.Dump();
+    int said = 0;
+    for (const LogLine& line : log_.Lines()) {
+        said += line.text == "玩家数据: the save service address must be https (http refused); the game keeps the local copy only";
+        EXPECT_EQ(line.text.find("127.0.0.2"), std::string::npos) << line.text;
+    }
+    EXPECT_EQ(said, 1) << log_.Dump();
 }
 
 TEST_F(UserDataTest, WithoutAnOpenIdTheLoadWaitsBrieflyThenUsesTheLocalCopy) {
