@@ -26,7 +26,7 @@
 #include "platform/PlatformUtility.h"
 #include "framework/realname/RealNameClient.h"
 #include "tests/common/GameFixture.h"
-#include "tests/common/TestHttpServer.h"
+#include "tests/common/FakeRealNameService.h"
 
 using namespace engine;
 
@@ -327,10 +327,7 @@ INSTANTIATE_TEST_SUITE_P(Templates, StartupPreloadTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Preloaded" : "Loading"; });
 
 TEST_F(StartupTest, FocusChangesAreReportedWithTheStampOfTheLastGain) {
-    test::TestHttpServer server;
-    server.Post("/api/rn/loginout/wmbt", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content(R"({"errcode":0,"data":{"pi":"answer-pi"}})", "application/json");
-    });
+    test::FakeRealNameService server;
     RealNameClient::SetBaseAddress(server.BaseUrl());
     Boot(BuildProfile::Android);
     ASSERT_TRUE(RunToLogin());
@@ -338,14 +335,14 @@ TEST_F(StartupTest, FocusChangesAreReportedWithTheStampOfTheLastGain) {
     E().SetFocus(false);
     E().SetFocus(true);
     // The service answers in real time while frames run back to back: wait on the wall.
-    auto answered = [&] { return E().GetWeb().PendingCount() == 0 && server.RequestCount() >= 3; };
+    auto answered = [&] { return E().GetWeb().PendingCount() == 0 && server.Reports().size() >= 3; };
     for (int i = 0; i < 2000 && !answered(); ++i) {
         E().Step();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     E().RunFrames(2);
     ASSERT_TRUE(answered()) << log_.Dump();
-    auto requests = server.Requests();
+    auto requests = server.Reports();
     std::string ai = GlobalData::AntiAddiction_AI();
     ASSERT_EQ(ai.size(), 32u);
     auto body = [&](int bt, const std::string& si) {
