@@ -456,8 +456,9 @@ public:
     int32_t CertificationAward() const { return GetSettingInt("CertificationAward", 0); }
     void SetCertificationAward(int32_t value) { SetSettingInt("CertificationAward", value); }
 
-    // Level, coins and energy to a paired watch; this build has no watch companion.
-    void ShowInfoToWatch() {}
+    // Level ("PlayerLevel"), coins and energy to a paired watch, as decimal texts, when the watch
+    // bridge reports one. Nothing before the load: the values would be a new player's.
+    void ShowInfoToWatch();
 
 private:
     friend class Common::Singleton::Singleton<UserData>;

@@ -26,6 +26,9 @@ public:
 
     // Shown on 加载text while a failed login waits for the retry button.
     static constexpr int32_t LoginFailedTextId = 43240;
+    // The watch push: first after the player's data has loaded, then on a period, until quit.
+    static constexpr int WatchFirstPushMs = 500;
+    static constexpr int WatchPushEveryMs = 5000;
 
     void 进度有变化(float f);
     void LoginSuccess(bool success);
@@ -34,6 +37,7 @@ public:
     void OnWXLogin() {}
     void OnIOSLogin() {}
     engine::Task<> UpdateHook();
+    engine::Task<> PushToWatch();
 
     // Template fields
     static const engine::FieldList& DeclaredFields();
@@ -57,4 +61,5 @@ private:
     bool loginPending_ = false;  // a channel login this component awaits has not answered yet
     engine::Connection retryClicked_;
     engine::Connection loggedOut_;
+    engine::RoutineHandle watchPush_;
 };

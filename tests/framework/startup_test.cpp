@@ -8,12 +8,14 @@
 #include "data/LocalizationManager.h"
 #include "data/UserData.h"
 #include "engine/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/net/WebClient.h"
 #include "engine/settings/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "framework/AppleWatchSupport.h"
 #include "framework/CheckExit.h"
 #include "framework/DebugAction.h"
 #include "framework/GlobalData.h"
@@ -372,6 +374,47 @@ TEST_F(StartupTest, FocusChangesAreReportedWithTheStampOfTheLastGain) {
     EXPECT_TRUE(log_.Has("上下线行为: on-line report sent") && log_.Has("上下线行为: off-line report sent"));
     EXPECT_TRUE(log_.Has("上线success:errcode 0") && log_.Has("下线success:errcode 0")) << log_.Dump();
     EXPECT_FALSE(log_.Contains(ai) || log_.Contains("answer-pi")) << log_.Dump();
+}
+
+TEST_F(StartupTest, APairedWatchGetsLevelCoinsAndEnergyFromHalfASecondAfterTheLoadEveryFiveSeconds) {
+    Boot(BuildProfile::Editor);
+    NativeChannel& native = E().GetDevice().Native();
+    bool paired = true;
+    native.SetNativeQuery([&](const NativeCall& call) {
+        return call.method == AppleWatchSupport::SupportedMethod && paired ? "true" : "";
+    });
+    std::vector<double> pushes;  // game time of each signalled change
+    std::vector<std::vector<std::string>> contexts;
+    std::vector<std::string> hooks;  // the energy at each push
+    native.SetNativeSide([&](const NativeCall& call) {
+        if (call.method == "watchShowContextChange") {
+            pushes.push_back(Time::TimeSinceStart());
+            hooks.push_back(std::to_string(UserData::Instance().Hook()));
+        }
+        if (call.method == "watchUpdateContext") contexts.push_back(call.args);
+    });
+    ASSERT_TRUE(E().RunUntil([] { return UserData::Instance().IsLoaded(); }, 30)) << log_.Dump();
+    const double loaded = Time::TimeSinceStart();
+    UserData::Instance().SetCoinCount(321);
+    UserData::Instance().SetplayerLevel(4);
+    E().RunFor(10.9);
+    ASSERT_EQ(pushes.size(), 3u) << log_.Dump();
+    for (size_t i = 0; i < pushes.size(); ++i) EXPECT_NEAR(pushes[i] - loaded, 0.5 + 5.0 * i, 2.5 / 60) << i;
+    EXPECT_EQ(CallsOf("watchInit"), 3);
+    ASSERT_EQ(contexts.size(), 9u);
+    const std::vector<std::vector<std::string>> first(contexts.begin(), contexts.begin() + 3);
+    EXPECT_EQ(first, (std::vector<std::vector<std::string>>{
+                         {"Level", "4"}, {"CoinCount", "321"}, {"Hook", hooks[0]}}));
+
+    paired = false;
+    E().RunFor(5);
+    EXPECT_EQ(pushes.size(), 3u) << "no watch, nothing sent";
+    EXPECT_EQ(CallsOf("watchInit"), 3);
+
+    paired = true;
+    E().Quit();
+    E().RunFor(11);
+    EXPECT_EQ(pushes.size(), 3u) << "the pushes end with the application";
 }
 
 TEST_F(StartupTest, LoginLogsTheOpenIdMasked) {
