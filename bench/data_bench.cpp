@@ -2,8 +2,13 @@
 // player document with its flush to the disk.
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <system_error>
 
 #include "data/Resources.h"
 #include "data/UserData.h"
@@ -24,11 +29,12 @@ EngineConfig BenchConfig(std::filesystem::path dataDir, bool persistent) {
     return c;
 }
 
+// A new folder of its own: two benches on one machine never share, or wipe, each other's.
 std::filesystem::path TempDir(const char* name) {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
+    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
+    if (!::mkdtemp(pattern.data()))
+        throw std::filesystem::filesystem_error("mkdtemp", std::error_code(errno, std::generic_category()));
+    return pattern;
 }
 
 void BM_RunLoadConfig(benchmark::State& state) {

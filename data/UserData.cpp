@@ -93,7 +93,7 @@ Task<> UserData::加载玩家数据() {
 
     if (!openId.empty()) SetDocValue(OwnerMember, openId);
     loaded_ = true;
-    // Migrations deleted their settings entries: their values live only in this document now.
+    // Values migrated out of the settings store reach the disk here, and their entries go with it.
     if (resend)
         保存玩家远程数据();
     else
@@ -131,10 +131,7 @@ void UserData::KeepAside(const std::string& text, const std::string& why) {
 Task<SaveCopy> UserData::FetchRemote(std::string openId) {
     SaveCopy none;
     none.state = SaveCopy::State::NoAnswer;
-    if (ServiceAddress().empty()) {
-        SayNoService();
-        co_return none;
-    }
+    if (!ServiceUsable()) co_return none;
     if (openId.empty()) co_return none;
     std::shared_ptr<WebRequest> request =
         Engine::Current()->GetWeb().Get(Url("get", openId), {}, remoteTimeLimit_, SaveCopy::MaxAnswerBytes);
@@ -252,13 +249,26 @@ bool UserData::保存玩家本地数据() {
         Log::Warning("玩家数据 not loaded yet: local save skipped");
         return false;
     }
-    if (PlatformUtility::IsEditor()) return WriteDevFile();
     SettingsStore& store = Store();
-    store.SetString(DocumentKey, Serialize());
+    if (PlatformUtility::IsEditor()) {
+        if (!WriteDevFile()) return false;
+        // The editor's copy is a file of its own: the old entries can only follow it.
+        SettingsStore::Batch together(store);
+        for (const std::string& key : legacyMoved_) store.DeleteKey(key);
+        legacyMoved_.clear();
+        return true;
+    }
+    {
+        // The old entries go in the same commit as the document that holds their values.
+        SettingsStore::Batch together(store);
+        store.SetString(DocumentKey, Serialize());
+        for (const std::string& key : legacyMoved_) store.DeleteKey(key);
+    }
     if (!store.Save()) {
         Log::Error("玩家数据: the local save did not reach the disk; it is retried at the next save");
         return false;
     }
+    legacyMoved_.clear();
     return true;
 }
 
@@ -272,10 +282,7 @@ void UserData::保存玩家远程数据() {
         Log::Info("保存玩家数据成功!");
         return;
     }
-    if (ServiceAddress().empty()) {
-        SayNoService();
-        return;
-    }
+    if (!ServiceUsable()) return;
     const std::string openId = OpenId();
     if (openId.empty()) {
         Log::Warning("玩家数据: player unknown; the remote copy is not saved");
@@ -352,10 +359,18 @@ std::string UserData::Url(const char* action, const std::string& openId) const {
     return Str(base, "/game/fish?action=", action, "&key=", Helper::PercentEncode(openId));
 }
 
-void UserData::SayNoService() {
-    if (saidNoService_) return;
+bool UserData::ServiceUsable() {
+    // The document goes out under the player's open id: only over https, or to a loopback test host.
+    const std::string address = ServiceAddress();
+    const std::string problem = address.empty() ? std::string() : WebClient::PrivateAddressProblem(address);
+    if (!address.empty() && problem.empty()) return true;
+    if (saidNoService_) return false;
     saidNoService_ = true;
-    Log::Info("玩家数据: no save service address is set; the game keeps the local copy only");
+    if (address.empty())
+        Log::Info("玩家数据: no save service address is set; the game keeps the local copy only");
+    else
+        Log::Error(Str("玩家数据: the save service address ", problem, "; the game keeps the local copy only"));
+    return false;
 }
 
 // --- accessor patterns -----------------------------------------------------------------
@@ -395,6 +410,8 @@ std::string UserData::GetDocText(std::string_view key, const std::string& fallba
 void UserData::ReplaceDocument(Json doc) {
     doc_ = std::move(doc);
     docRevision_ = NextDocRevision();
+    // What moved into the old document is not in this one: the entries move again when read.
+    legacyMoved_.clear();
 }
 
 void UserData::SetDocValue(std::string_view key, Json value) {
@@ -430,15 +447,17 @@ std::optional<int64_t> UserData::GetSettingNumber(std::string_view key) {
 }
 
 std::optional<int64_t> UserData::TakeLegacy(std::string_view key) {
-    if (!Store().HasKey(key)) return std::nullopt;
+    if (legacyMoved_.contains(key) || !Store().HasKey(key)) return std::nullopt;
     std::optional<int64_t> value = GetSettingNumber(key);
     if (!value) {
         Log::Warning(Str("玩家数据: the old entry '", key, "' is not a number; left in the settings store"));
         return std::nullopt;
     }
-    Store().DeleteKey(key);
+    MovedToDocument(key);
     return value;
 }
+
+void UserData::MovedToDocument(std::string_view key) { legacyMoved_.emplace(key); }
 
 int32_t UserData::GetMigratedInt(std::string_view key, int32_t fallback) {
     if (std::optional<int64_t> legacy = TakeLegacy(key)) SetDocInt(key, DocValue::ToInt32(Json(*legacy)));

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -36,7 +37,8 @@ public:
     static constexpr const char* DocumentKey = "玩家数据";
     static constexpr const char* OpenIdKey = "OpenId";
     static constexpr const char* FirstRunKey = "Isfirst";
-    // Base address of the remote save service ("http://host:port"); none: local copy only.
+    // Base address of the remote save service ("https://host[:port]"; plain http only to a
+    // loopback host); none, or one that is neither: local copy only.
     static constexpr const char* ServiceAddressKey = "SaveServiceHost";
     // 1 while the remote copy may lack progress the local copy has (a remote save that did not
     // reach the service); the next save or start sends the document again.
@@ -107,8 +109,10 @@ public:
     void SetDocTime(std::string_view key, engine::DateTime time);
 
     // 4. Migrated value: a key an earlier version kept in the settings store under the same
-    // name moves into the document at its first read (the entry is deleted); otherwise the
-    // default is stored as in pattern 1. The legacy entry may be an integer or a decimal text.
+    // name moves into the document at its first read; otherwise the default is stored as in
+    // pattern 1. The legacy entry may be an integer or a decimal text. The entry is deleted by
+    // the first local save after the read, in the same commit as the document that holds the
+    // value, so a run killed at any moment finds the value in one place or the other.
     int32_t GetMigratedInt(std::string_view key, int32_t fallback = 0);
     int64_t GetMigratedLong(std::string_view key, int64_t fallback = 0);
     // A legacy decimal text of Unix seconds; the current time is stored at the first read.
@@ -453,8 +457,9 @@ public:
     int32_t CertificationAward() const { return GetSettingInt("CertificationAward", 0); }
     void SetCertificationAward(int32_t value) { SetSettingInt("CertificationAward", value); }
 
-    // Level, coins and energy to a paired watch; this build has no watch companion.
-    void ShowInfoToWatch() {}
+    // Level ("PlayerLevel"), coins and energy to a paired watch, as decimal texts, when the watch
+    // bridge reports one. Nothing before the load: the values would be a new player's.
+    void ShowInfoToWatch();
 
 private:
     friend class Common::Singleton::Singleton<UserData>;
@@ -475,7 +480,10 @@ private:
     void MarkClaimable(const Table_Archive& row);
     // The page and the entry of a fish; nullptr when no page holds the fish.
     FishBook PageOf(int32_t fishId, ArchiveFishBookInfo** entry);
+    // The value of a legacy settings entry not yet moved in this document, which from now on
+    // holds it; nothing for an absent entry or one that is not a number.
     std::optional<int64_t> TakeLegacy(std::string_view key);
+    void MovedToDocument(std::string_view key);  // the entry goes at the next local save
     SaveCopy ReadLocalCopy(const std::string& openId);
     SaveCopy ReadDevFile();
     bool WriteDevFile();
@@ -486,7 +494,8 @@ private:
     bool OwnedBy(const std::string& openId) const;  // a document without an owner is anyone's
     std::string Serialize() const;
     std::string Url(const char* action, const std::string& openId) const;
-    void SayNoService();
+    // False (said once a run) without an address, or with one not fit for the player's data.
+    bool ServiceUsable();
 
     // Every write of the document goes through these two or Slot, so the revision follows it.
     void ReplaceDocument(engine::Json doc);
@@ -496,6 +505,8 @@ private:
         static uint64_t last = 0;
         return ++last;
     }
+    // Legacy settings entries whose values this document holds; deleted with its next local save.
+    std::set<std::string, std::less<>> legacyMoved_;
     bool loaded_ = false;
     bool antiAddiction_ = false;
     bool is18Plus_ = false;
@@ -504,7 +515,7 @@ private:
     bool remoteKnown_ = false;    // the remote copy was read, or written, in this run
     bool posting_ = false;        // the post loop runs
     bool postPending_ = false;    // a save came in; the loop sends the newest document
-    bool saidNoService_ = false;  // "local copy only" is said once a run
+    bool saidNoService_ = false;  // "local copy only" (and why) is said once a run
     bool saidNoLevels_ = false;   // the missing level table is said once a run
     bool saidDevFileRefused_ = false;  // the editor's file is no regular file: said once a run
     int64_t shellCount_ = 0;      // the last shell count read or written

@@ -107,14 +107,14 @@ void UserData::恢复钓过的鱼信息() {
     if (store.HasKey(kCaughtIds)) {
         // An earlier version kept the list and the records in the settings store.
         const std::string text = store.GetString(kCaughtIds, "");
-        store.DeleteKey(kCaughtIds);
+        MovedToDocument(kCaughtIds);
         std::optional<std::vector<int32_t>> ids = ParseIds(text);
         if (!ids) Log::Warning("玩家数据: the old list of caught fish is unreadable");
         for (int32_t id : ids.value_or(std::vector<int32_t>{})) {
             const std::string key = CaughtKey(id);
             if (!store.HasKey(key)) continue;
             const std::string record = store.GetString(key, "");
-            store.DeleteKey(key);
+            MovedToDocument(key);
             SetDocText(key, record);
             keep(id, Json(record));
         }
@@ -209,7 +209,7 @@ void UserData::恢复水族馆鱼信息() {
         std::string text;
         if (store.HasKey(key)) {
             text = store.GetString(key, "");
-            store.DeleteKey(key);
+            MovedToDocument(key);
             SetDocText(key, text);
         } else {
             text = GetDocText(key, "");

@@ -1,12 +1,15 @@
-// UserData: sound and agreement, the newcomer guide, rating, promotion and the account keys.
+// UserData: sound and agreement, the newcomer guide, rating, promotion, the account keys and the
+// watch push.
 // The account values (open id, user id, session key, player identity) never go to the log.
 #include <cstdio>
+#include <string>
 
 #include "data/DocValue.h"
 #include "data/UserData.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/settings/SettingsStore.h"
+#include "framework/AppleWatchSupport.h"
 
 using namespace engine;
 
@@ -141,4 +144,15 @@ void UserData::SetIs18Plus(bool value) {
     if (value && is18Plus_) return;
     is18Plus_ = value;
     SetSettingInt("Is18Plus", value ? 1 : 0, true);
+}
+
+// --- watch ---------------------------------------------------------------------------------------
+
+void UserData::ShowInfoToWatch() {
+    if (!loaded_ || !AppleWatchSupport::IsSupported()) return;
+    AppleWatchSupport::Init();
+    AppleWatchSupport::UpdateContext("Level", std::to_string(playerLevel()));
+    AppleWatchSupport::UpdateContext("CoinCount", std::to_string(CoinCount()));
+    AppleWatchSupport::UpdateContext("Hook", std::to_string(Hook()));
+    AppleWatchSupport::ShowContextChange();
 }

@@ -161,6 +161,7 @@ void Main::LoginSuccess(bool success) {
 
 Task<> Main::LoginSuccessTask() {
     co_await UserData::Instance().加载玩家数据();
+    watchPush_ = StartRoutine([this] { return PushToWatch(); });
     DontDestroyOnLoad(&gameObject());
     FSM_Main* main = GlobalData::fSM_Main();
     FSM_System* system = GlobalData::fSM_System();
@@ -195,6 +196,14 @@ Task<> Main::UpdateHook() {
     }
 }
 
+Task<> Main::PushToWatch() {
+    co_await Delay(WatchFirstPushMs);
+    for (;;) {
+        UserData::Instance().ShowInfoToWatch();
+        co_await Delay(WatchPushEveryMs);
+    }
+}
+
 void Main::RegisterDeveloperActions() {
     DebugAction::AddAction("state login", [] {
         if (FSM_Main* m = GlobalData::fSM_Main()) m->Change<State_Login>();
@@ -219,6 +228,7 @@ void Main::OnApplicationPause(bool paused) {
 }
 
 void Main::OnApplicationQuit() {
+    StopRoutine(watchPush_);
     if (CheckExit* c = _checkExit.Get()) c->ApplicationQuit();
     // Guarded inside: nothing is saved before the player's document has loaded.
     UserData::Instance().保存玩家远程数据();

@@ -31,6 +31,10 @@ public:
     static constexpr int32_t DataFailedTextId = 43241;
     static constexpr const char* DataFailedFallback = "游戏数据读取失败，请重新安装游戏。";
 
+    // The watch push: first after the player's data has loaded, then on a period, until quit.
+    static constexpr int WatchFirstPushMs = 500;
+    static constexpr int WatchPushEveryMs = 5000;
+
     void 进度有变化(float f);
     void LoginSuccess(bool success);
     void showLoginBtn();
@@ -38,6 +42,7 @@ public:
     void OnWXLogin() {}
     void OnIOSLogin() {}
     engine::Task<> UpdateHook();
+    engine::Task<> PushToWatch();
 
     // Template fields
     static const engine::FieldList& DeclaredFields();
@@ -62,4 +67,5 @@ private:
     bool loginPending_ = false;  // a channel login this component awaits has not answered yet
     engine::Connection retryClicked_;
     engine::Connection loggedOut_;
+    engine::RoutineHandle watchPush_;
 };

@@ -459,6 +459,10 @@ bool Assets::BuildScene(const std::string& name, std::string& error) {
         error = Str("scene '", name, "' is not known");
         return false;
     }
+    if (auto f = FailureFor(name)) {
+        error = *f;
+        return false;
+    }
     auto text = ReadFile(e->file);
     std::string why = "cannot be read";
     auto j = text ? ParseJson(*text, why) : std::nullopt;

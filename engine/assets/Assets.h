@@ -146,6 +146,7 @@ public:
     // Test controls
     void SetLoadFrames(int frames) { loadFrames_ = frames < 1 ? 1 : frames; }
     int LoadFrames() const { return loadFrames_; }
+    // Loads of the address (a scene's name too) fail with this error until cleared.
     void FailAddress(const std::string& address, std::string error = "forced failure");
     void ClearFailures() { failures_.clear(); }
     // Adds sprite metadata from memory (tests).

@@ -191,6 +191,7 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool inHierarchy_ = false;  // cached activeInHierarchy as last delivered to the components
+    size_t leaving_ = 0;        // 1 + its place in the release order of the flush in progress; 0: staying
     Transform transform_{*this};
     Scene* scene_ = nullptr;
     GameObject* parent_ = nullptr;

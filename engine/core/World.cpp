@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_set>
 
 #include "engine/base/Log.h"
 #include "engine/core/Loop.h"
@@ -467,13 +468,13 @@ void World::FlushDestroyed() {
         }
         auto objects = std::move(destroyObjects_);
         destroyObjects_.clear();
-        for (ObjectId id : objects) {
-            auto* g = static_cast<GameObject*>(Object::ResolveUnreleased(id));
-            if (!g) continue;  // released with an ancestor earlier in the queue
-            TearDown(*g);
-            std::unique_ptr<GameObject> dead = TakeFromParent(*g);
-            dead.reset();
-        }
+        // Every last callback of the pass runs before anything leaves the hierarchy or is
+        // released; then all leave together, one sweep per list, since taking them out one by
+        // one would move the rest of a long list each time.
+        for (ObjectId id : objects)
+            if (auto* g = static_cast<GameObject*>(Object::ResolveUnreleased(id))) TearDown(*g);
+        std::vector<std::unique_ptr<GameObject>> dead = TakeAllFromParents(objects);
+        dead.clear();
     }
     // Scenes being unloaded go once their last object is gone.
     std::erase_if(scenes_, [this](const std::unique_ptr<Scene>& s) {
@@ -487,6 +488,43 @@ void World::AddRoot(std::unique_ptr<GameObject> object, Scene& scene) {
     object->scene_ = &scene;
     object->parent_ = nullptr;
     scene.roots_.push_back(std::move(object));
+}
+
+std::vector<std::unique_ptr<GameObject>>* World::ListOf(GameObject& g) {
+    if (g.parent_) return &g.parent_->children_;
+    if (g.scene_) return &g.scene_->roots_;
+    return nullptr;
+}
+
+std::vector<std::unique_ptr<GameObject>> World::TakeAllFromParents(const std::vector<ObjectId>& ids) {
+    // Each object is marked with its place in the result; then every list that holds one is
+    // swept once, in the order the lists were first met, so the release order is the queue's.
+    std::vector<std::unique_ptr<GameObject>> taken;
+    std::vector<std::vector<std::unique_ptr<GameObject>>*> lists;
+    std::unordered_set<const void*> seen;
+    for (ObjectId id : ids) {
+        auto* g = static_cast<GameObject*>(Object::ResolveUnreleased(id));
+        if (!g || g->leaving_ != 0) continue;  // released already, or queued twice
+        std::vector<std::unique_ptr<GameObject>>* list = ListOf(*g);
+        if (!list) continue;
+        taken.emplace_back();
+        g->leaving_ = taken.size();
+        if (seen.insert(list).second) lists.push_back(list);
+    }
+    if (taken.empty()) return taken;
+    HierarchyChanged();
+    for (auto* list : lists) {
+        size_t kept = 0;  // stable: those that stay keep their sibling order
+        for (size_t i = 0; i < list->size(); ++i) {
+            std::unique_ptr<GameObject>& entry = (*list)[i];
+            if (size_t place = entry->leaving_; place != 0)
+                taken[place - 1] = std::move(entry);
+            else if (kept++ != i)
+                (*list)[kept - 1] = std::move(entry);
+        }
+        list->resize(kept);
+    }
+    return taken;
 }
 
 std::unique_ptr<GameObject> World::TakeFromParent(GameObject& g) {

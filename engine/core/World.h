@@ -132,6 +132,8 @@ public:
     void QueueDestroy(Component& component);
     void AddRoot(std::unique_ptr<GameObject> object, Scene& scene);
     std::unique_ptr<GameObject> TakeFromParent(GameObject& object);
+    // The objects of these ids that still exist, out of their parents' lists, in list order.
+    std::vector<std::unique_ptr<GameObject>> TakeAllFromParents(const std::vector<ObjectId>& ids);
 
 private:
     void ForEachObjectUntil(const std::function<bool(GameObject&)>& fn) const;
@@ -145,6 +147,7 @@ private:
     void MarkTree(GameObject& object);
     void Unlist(Behaviour& b);  // off the update and start lists, routines stopped
     void TearDown(GameObject& object);
+    std::vector<std::unique_ptr<GameObject>>* ListOf(GameObject& object);  // the list that owns it
     void SendLastCallbacks(Component& c);  // OnDisable and OnDestroy of a dying component
     void Compact();
     Scene& NewScene(const std::string& name);

@@ -230,6 +230,34 @@ std::string WebClient::BodyError(const WebRequest& request, CURLcode result) {
 
 void WebClient::SetMaxBodyBytes(size_t bytes) { maxBodyBytes_ = std::max<size_t>(1, bytes); }
 
+std::string WebClient::PrivateAddressProblem(const std::string& url) {
+    // Parsed as curl parses it, so the host judged is the one it connects to (after any user part).
+    CURLU* parsed = curl_url();
+    if (!parsed) return "cannot be parsed";
+    std::string problem;
+    char* scheme = nullptr;
+    char* host = nullptr;
+    CURLUcode rc = curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0);
+    if (rc == CURLUE_NO_HOST) {
+        problem = "has no host";
+    } else if (rc != CURLUE_OK || curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) {
+        problem = "is not a URL";
+    } else if (curl_url_get(parsed, CURLUPART_HOST, &host, 0) != CURLUE_OK || !*host) {
+        problem = "has no host";
+    } else {
+        std::string s = scheme;
+        std::string h = host;
+        for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (char& c : h) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const bool loopback = h == "127.0.0.1" || h == "localhost" || h == "[::1]";
+        if (s != "https" && !(s == "http" && loopback)) problem = Str("must be https (", s, " refused)");
+    }
+    curl_free(scheme);
+    curl_free(host);
+    curl_url_cleanup(parsed);
+    return problem;
+}
+
 std::shared_ptr<WebRequest> WebClient::Start(Method method, const std::string& url,
                                              std::string body, const Headers& headers,
                                              double timeoutSeconds, size_t maxBodyBytes) {
@@ -258,6 +286,9 @@ std::shared_ptr<WebRequest> WebClient::Start(Method method, const std::string& u
 
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    // curl's defaults, stated: a service's certificate and host name are always checked.
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequest::AppendBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
     curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kReceiveBufferBytes);

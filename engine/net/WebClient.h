@@ -113,6 +113,11 @@ public:
                                          const Headers& headers = {}, double timeoutSeconds = 10,
                                          size_t maxBodyBytes = 0);
 
+    // Why a service address cannot be trusted with a player's data (empty when it can): not a
+    // URL, no host, or a scheme other than https, whose certificate and host name every request
+    // checks. Plain http passes only for a loopback host (127.0.0.1, localhost, [::1]), for tests.
+    static std::string PrivateAddressProblem(const std::string& url);
+
     // Once per frame. Never blocks, and takes in a bounded amount of body per request, so a
     // large or highly compressed answer is spread over frames; callbacks of finished requests
     // run from here and may start new requests.

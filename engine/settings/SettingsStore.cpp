@@ -179,7 +179,7 @@ void SettingsStore::DeleteAll() {
     values_.clear();
     unsaved_.clear();
     if (!db_) return;
-    if (readOnly_) {
+    if (readOnly_ || batchDepth_ > 0) {
         unsavedWipe_ = true;
         return;
     }
@@ -196,6 +196,19 @@ void SettingsStore::DeleteAll() {
 }
 
 // --- persistence ------------------------------------------------------------
+
+SettingsStore::Batch::Batch(SettingsStore& store) : store_(store) { ++store_.batchDepth_; }
+
+SettingsStore::Batch::~Batch() {
+    if (--store_.batchDepth_ > 0) return;
+    SettingsStore& s = store_;
+    if (!s.db_ || s.readOnly_ || !s.HasUnsaved()) return;
+    std::string error;
+    if (s.Flush(error))
+        s.NoteRecovered();
+    else
+        s.NoteFailure(Str("commit ", s.unsaved_.size(), " changes together"), error);
+}
 
 bool SettingsStore::Save() {
     if (!db_) return path_.empty();
@@ -280,20 +293,26 @@ SettingsStore::OpenFailure SettingsStore::Open(const char* readOnlyQuery) {
     }
     if (readOnly) return fresh ? OpenFailure{} : Load();
 
-    // WAL with synchronous=FULL: a commit is fsynced into the log before the setter returns,
-    // and recovery drops a torn tail of the log, so a kill or power cut keeps only whole writes.
-    // Where the file system cannot do WAL, SQLite keeps its rollback journal, which with FULL
-    // is as safe (only slower), so the mode that comes back is not checked.
+    // WAL with synchronous=NORMAL: a commit is written into the log before the setter returns,
+    // and the log is synced before each checkpoint (at close, or once it has grown), the file
+    // after it. A killed process keeps every write that returned, since the kernel holds what
+    // was written; a power cut may take back the writes since the last checkpoint, and
+    // recovery drops a torn tail of the log, so the file only ever holds whole writes. A sync
+    // per write (FULL) cost a start most of its time.
+    // Where the file system cannot do WAL, SQLite keeps its rollback journal, which is as safe
+    // against a kill, so the mode that comes back is not checked.
+    // A fresh file holds nothing yet, so it is set up without syncs: a crash leaves it empty,
+    // or unreadable and moved aside, and no value is lost either way.
     // No busy timeout: the game is the file's only user, and a write refused by a lock is
     // logged and retried by Save() rather than stalling a frame.
     std::string error;
+    if (fresh && (rc = Exec("PRAGMA synchronous=OFF", error)) != SQLITE_OK) return {IsDamage(rc), error};
     if ((rc = Exec("PRAGMA journal_mode=WAL", error)) != SQLITE_OK) return {IsDamage(rc), error};
-    if ((rc = Exec("PRAGMA synchronous=FULL", error)) != SQLITE_OK) return {IsDamage(rc), error};
-
     if (fresh) {
         if (OpenFailure f = CreateSchema(); !f.reason.empty()) return f;
         if (OpenFailure f = PrepareStatements(); !f.reason.empty()) return f;
     }
+    if ((rc = Exec("PRAGMA synchronous=NORMAL", error)) != SQLITE_OK) return {IsDamage(rc), error};
     if (OpenFailure f = Load(); !f.reason.empty()) return f;
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return {};
@@ -451,7 +470,7 @@ void SettingsStore::Put(std::string_view key, Value value) {
 
 void SettingsStore::Persist(const std::string& key, const Value* value) {
     if (!db_) return;
-    if (readOnly_) {
+    if (readOnly_ || batchDepth_ > 0) {
         unsaved_.insert(key);
         return;
     }
@@ -464,12 +483,15 @@ void SettingsStore::Persist(const std::string& key, const Value* value) {
         return;
     }
     unsaved_.insert(key);
+    NoteFailure(Str(value ? "write" : "delete", " key \"", key, "\""), error);
+}
+
+void SettingsStore::NoteFailure(const std::string& what, const std::string& error) {
     // One line per spell of failures: a full disk would otherwise log every write of every frame.
     if (failing_) return;
     failing_ = true;
-    Log::Error(Str("Settings store ", Name(), ": could not ", value ? "write" : "delete", " key \"", key, "\" (",
-                   error, "); this and later failed changes are kept in memory and retried at the next write "
-                   "and at Save"));
+    Log::Error(Str("Settings store ", Name(), ": could not ", what, " (", error,
+                   "); this and later failed changes are kept in memory and retried at the next write and at Save"));
 }
 
 bool SettingsStore::WriteRow(const std::string& key, const Value* value, std::string& error) {

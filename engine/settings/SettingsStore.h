@@ -16,8 +16,10 @@ struct sqlite3_stmt;
 namespace engine {
 
 // Every setter commits its own transaction before it returns, so a process killed at any
-// moment leaves each write either fully done or not done at all. Reads never touch the file:
-// the whole store is cached in memory at open.
+// moment leaves each write either fully done or not done at all, and keeps every write that
+// returned. The file is synced at checkpoints, not per write: a power cut may take back the
+// writes since the last one (never half of one). Reads never touch the file: the whole store
+// is cached in memory at open.
 //
 // Fail-soft: a file that is not a readable store of ours is moved aside to
 // "<name>.corrupt-<n>" and an empty store starts in its place. A write that fails (a full
@@ -55,6 +57,20 @@ public:
     bool HasKey(std::string_view key) const;  // of any type
     void DeleteKey(std::string_view key);
     void DeleteAll();
+
+    // Writes made while a Batch lives reach the file together when the outermost one ends: in
+    // one transaction, so a kill leaves all of them or none, and with one sync. Until then they
+    // live in memory only; a commit that fails leaves them unsaved, retried as any failed write.
+    class Batch {
+    public:
+        explicit Batch(SettingsStore& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        SettingsStore& store_;
+    };
 
     // Persistence
     // Writes are already durable one by one; this only retries those that failed. True when
@@ -98,6 +114,7 @@ private:
     void Persist(const std::string& key, const Value* value);  // null value: delete
     bool Flush(std::string& error);  // writes every unsaved change in one transaction
     void NoteRecovered();           // after a flush that emptied the unsaved set
+    void NoteFailure(const std::string& what, const std::string& error);  // once per spell
     bool WriteRow(const std::string& key, const Value* value, std::string& error);
     bool Step(sqlite3_stmt* statement, std::string& error);  // runs and resets it
     int Exec(const char* sql, std::string& error);           // returns the SQLite code
@@ -113,6 +130,7 @@ private:
     bool unsavedWipe_ = false;                          // a DeleteAll that failed
     bool readOnly_ = false;                             // loaded, but nothing is written
     bool failing_ = false;                              // writes fail; logged once per spell
+    int batchDepth_ = 0;                                // open Batch scopes: writes wait for the last
 };
 
 }  // namespace engine

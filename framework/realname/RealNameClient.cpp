@@ -29,11 +29,6 @@ std::string Setting(const char* key) {
     return e ? e->GetSettings().GetString(key, "") : std::string();
 }
 
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 std::string Upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
@@ -114,24 +109,8 @@ std::string RealNameClient::TextCheckAddress() {
 
 std::string RealNameClient::AddressProblem(const std::string& base) {
     if (base.empty()) return "no real-name service address set";
-    size_t sep = base.find("://");
-    if (sep == std::string::npos) return "the real-name service address is not a URL";
-    std::string scheme = Lower(base.substr(0, sep));
-    std::string authority = base.substr(sep + 3, base.find_first_of("/?#", sep + 3) - (sep + 3));
-    // What curl connects to is the host after any user part.
-    if (size_t at = authority.rfind('@'); at != std::string::npos) authority.erase(0, at + 1);
-    std::string host = authority;
-    if (!host.empty() && host.front() == '[') {
-        host = host.substr(0, host.find(']') + 1);
-    } else if (size_t colon = host.find(':'); colon != std::string::npos) {
-        host.erase(colon);
-    }
-    host = Lower(host);
-    if (host.empty()) return "the real-name service address has no host";
-    if (scheme == "https") return {};
-    bool loopback = host == "127.0.0.1" || host == "localhost" || host == "[::1]";
-    if (scheme == "http" && loopback) return {};
-    return Str("the real-name service address must be https (", scheme, " refused)");
+    std::string problem = WebClient::PrivateAddressProblem(base);
+    return problem.empty() ? problem : Str("the real-name service address ", problem);
 }
 
 // --- verification ----------------------------------------------------------------------------

@@ -209,7 +209,9 @@ TEST_F(CurrencyTest, AWriteWinsOverAnOldEntryThatWasNeverRead) {
     S().SetString("CoinCount", "1200");
     U().SetCoinCount(0);
     EXPECT_EQ(U().CoinCount(), 0);
-    EXPECT_FALSE(S().HasKey("CoinCount"));
+    ASSERT_TRUE(U().保存玩家本地数据());
+    EXPECT_FALSE(S().HasKey("CoinCount")) << "gone with the save of the document that holds the write";
+    EXPECT_EQ(U().CoinCount(), 0);
 }
 
 TEST_F(CurrencyTest, FixedFightValues) {

@@ -1,4 +1,5 @@
-// The game executable run twice on one data folder, the second run killed outright.
+// Runs on one data folder killed outright: the game executable, and the player's data in a
+// child process killed at a chosen moment.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -8,12 +9,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "data/UserData.h"
 #include "engine/base/Json.h"
 #include "engine/settings/SettingsStore.h"
 #include "tests/common/EngineFixture.h"
+#include "tests/data/PlayerFixture.h"
 
 using namespace engine;
 
@@ -106,6 +109,71 @@ TEST_F(PersistenceTest, AChangeOfOneRunIsThereInTheNextEvenAfterAKill) {
     EXPECT_EQ(doc["渔具_1001"], 1) << "the migrated tackle state survived the kill: " << doc.dump();
     SettingsStore store(dir_ / "settings.db");
     EXPECT_FALSE(store.HasKey("渔具_1001"));
+}
+
+// An older version kept the currencies as settings entries of their own. Whatever the player
+// did with them, a kill before or after the next save finds every value in one place or the
+// other.
+class LegacyEntryKillTest : public playertest::PlayerTest {
+protected:
+    // The game loads in a child process, plays, and is killed before it ends by itself.
+    void PlayAndKill(const std::function<void(UserData&)>& play) {
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            RunOptions o;
+            o.persistent = true;
+            Run(o);
+            if (HasFatalFailure()) ::_exit(3);
+            play(U());
+            ::kill(::getpid(), SIGKILL);
+            ::_exit(4);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended with " << status;
+    }
+};
+
+TEST_F(LegacyEntryKillTest, ValuesReadFromOldEntriesSurviveAKillAtAnyMoment) {
+    struct Case {
+        const char* name;
+        std::function<void(UserData&)> play;
+        int64_t coins, diamonds;  // at the next start
+        bool entriesLeft;         // the old entries are still in the settings store after the kill
+    };
+    const Case cases[] = {
+        {"read", [](UserData& u) { (void)u.CoinCount(), (void)u.DiamondCount(); }, 123, 7, true},
+        {"spent, not saved", [](UserData& u) { u.SetCoinCount(u.CoinCount() - 23); }, 123, 7, true},
+        {"spent and saved",
+         [](UserData& u) {
+             u.SetCoinCount(u.CoinCount() - 23);
+             (void)u.DiamondCount();
+             if (!u.保存玩家本地数据()) ::_exit(5);
+         },
+         100, 7, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dataDir_);
+        {
+            SettingsStore store(dataDir_ / "settings.db");
+            store.SetString("CoinCount", "123");
+            store.SetString("DiamondCount", "7");
+        }
+        PlayAndKill(c.play);
+        {
+            SettingsStore store(dataDir_ / "settings.db");
+            EXPECT_EQ(store.HasKey("CoinCount"), c.entriesLeft);
+            EXPECT_EQ(store.HasKey("DiamondCount"), c.entriesLeft);
+        }
+        RunOptions o;
+        o.persistent = true;
+        Run(o);
+        EXPECT_EQ(U().CoinCount(), c.coins);
+        EXPECT_EQ(U().DiamondCount(), c.diamonds);
+        engine_.reset();
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "data/DocValue.h"
 #include "data/UserData.h"
 #include "engine/device/Device.h"
+#include "engine/net/WebClient.h"
 #include "engine/settings/SettingsStore.h"
 #include "framework/GlobalData.h"
 #include "tests/common/EngineFixture.h"
@@ -248,6 +249,27 @@ TEST_F(UserDataTest, TheRemoteWaitCountsRealTimeEvenWhenGameTimeStands) {
     EndRun();
 }
 
+TEST_F(UserDataTest, ASaveServiceOffHttpsIsNeitherAskedNorSentTo) {
+    // Plain http to a host that is not the loopback one: the document would travel unprotected.
+    UserData::SetServiceAddress("http://127.0.0.2:" + std::to_string(ClosedPort()));
+    U().SetOpenId(kPlayer);
+    S().SetString(UserData::DocumentKey, kLocal500);
+    Load();
+    EXPECT_EQ(From(), "local");
+    EXPECT_FALSE(U().RemoteKnown());
+    U().保存玩家远程数据();
+    EXPECT_FALSE(U().RemoteSaveInFlight());
+    EXPECT_EQ(E().GetWeb().PendingCount(), 0);
+    EXPECT_EQ(Saved(), U().Document()) << "the local copy is still saved";
+    EXPECT_FALSE(log_.Contains("no usable answer")) << "nothing was asked: " << log_.Dump();
+    int said = 0;
+    for (const LogLine& line : log_.Lines()) {
+        said += line.text == "玩家数据: the save service address must be https (http refused); the game keeps the local copy only";
+        EXPECT_EQ(line.text.find("127.0.0.2"), std::string::npos) << line.text;
+    }
+    EXPECT_EQ(said, 1) << log_.Dump();
+}
+
 TEST_F(UserDataTest, WithoutAnOpenIdTheLoadWaitsBrieflyThenUsesTheLocalCopy) {
     datatest::SaveService service;
     UserData::SetServiceAddress(service.server.BaseUrl());
@@ -476,17 +498,22 @@ TEST_F(UserDataTest, AccessorPatterns) {
     EXPECT_EQ(firstRead(), now.ToUnixSeconds()) << "stored at the first read";
     U().SetDocTime("限时商店两倍结束时间", E().GetWallClock().Now());  // a local time
     EXPECT_EQ(U().Document()["限时商店两倍结束时间"], E().GetWallClock().UtcNow().ToUnixSeconds());
-    // 4. Migrated values leave the settings store at their first read.
+    // 4. Migrated values move into the document at their first read; their entries leave the
+    // settings store with the next local save.
     EXPECT_EQ(U().GetMigratedInt("Hook", 60), 45);
-    EXPECT_FALSE(S().HasKey("Hook"));
+    U().SetHook(44);
+    EXPECT_EQ(U().Hook(), 44) << "a later read keeps the document's value, not the entry's";
     EXPECT_EQ(U().GetMigratedLong("CoinCount"), 1200);
-    EXPECT_FALSE(S().HasKey("CoinCount"));
     EXPECT_EQ(U().GetMigratedTime("上次改变体力时间").ToUnixSeconds(), 1700000000);
     EXPECT_EQ(U().GetMigratedLong("DiamondCount"), 0);
-    EXPECT_EQ(S().GetString("DiamondCount"), "lots") << "an entry that is not a number stays where it is";
     S().SetInt("渔具_3002", 1);
     EXPECT_EQ(U().渔具状态(3002), 1);
     EXPECT_EQ(U().Document()["渔具_3002"], 1);
+    EXPECT_TRUE(S().HasKey("Hook") && S().HasKey("CoinCount")) << "until a save holds them";
+    ASSERT_TRUE(U().保存玩家本地数据());
+    for (const char* key : {"Hook", "CoinCount", "上次改变体力时间", "渔具_3002"}) EXPECT_FALSE(S().HasKey(key)) << key;
+    EXPECT_EQ(S().GetString("DiamondCount"), "lots") << "an entry that is not a number stays where it is";
+    EXPECT_EQ(Json::parse(S().GetString(UserData::DocumentKey))["Hook"], 44);
     // 5. Settings values.
     UserData::SetSettingInt("Skip", 1, true);
     EXPECT_EQ(UserData::GetSettingInt("Skip"), 1);
@@ -534,6 +561,15 @@ TEST_F(UserDataTest, TheEditorKeepsItsCopyInAFile) {
     EXPECT_EQ(Json::parse(text)["Exp"], 78);
     EXPECT_NE(text.find("\n  "), std::string::npos) << "indented";
     EXPECT_FALSE(S().HasKey(UserData::DocumentKey));
+
+    // An old entry follows the file: once it is written, the file's value is the one.
+    S().SetString("CoinCount", "123");
+    EXPECT_EQ(U().CoinCount(), 123);
+    U().SetCoinCount(100);
+    ASSERT_TRUE(U().保存玩家本地数据());
+    EXPECT_FALSE(S().HasKey("CoinCount"));
+    Load();
+    EXPECT_EQ(U().CoinCount(), 100);
 
     std::ofstream(file) << "{oops";
     Load();

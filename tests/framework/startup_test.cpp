@@ -15,12 +15,14 @@
 #include "data/Resources.h"
 #include "data/UserData.h"
 #include "engine/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/net/WebClient.h"
 #include "engine/settings/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "framework/AppleWatchSupport.h"
 #include "framework/CheckExit.h"
 #include "framework/DebugAction.h"
 #include "framework/GlobalData.h"
@@ -33,7 +35,7 @@
 #include "platform/PlatformUtility.h"
 #include "framework/realname/RealNameClient.h"
 #include "tests/common/GameFixture.h"
-#include "tests/common/TestHttpServer.h"
+#include "tests/common/FakeRealNameService.h"
 
 using namespace engine;
 
@@ -371,10 +373,7 @@ INSTANTIATE_TEST_SUITE_P(Templates, StartupPreloadTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Preloaded" : "Loading"; });
 
 TEST_F(StartupTest, FocusChangesAreReportedWithTheStampOfTheLastGain) {
-    test::TestHttpServer server;
-    server.Post("/api/rn/loginout/wmbt", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content(R"({"errcode":0,"data":{"pi":"answer-pi"}})", "application/json");
-    });
+    test::FakeRealNameService server;
     RealNameClient::SetBaseAddress(server.BaseUrl());
     Boot(BuildProfile::Android);
     ASSERT_TRUE(RunToLogin());
@@ -382,14 +381,14 @@ TEST_F(StartupTest, FocusChangesAreReportedWithTheStampOfTheLastGain) {
     E().SetFocus(false);
     E().SetFocus(true);
     // The service answers in real time while frames run back to back: wait on the wall.
-    auto answered = [&] { return E().GetWeb().PendingCount() == 0 && server.RequestCount() >= 3; };
+    auto answered = [&] { return E().GetWeb().PendingCount() == 0 && server.Reports().size() >= 3; };
     for (int i = 0; i < 2000 && !answered(); ++i) {
         E().Step();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     E().RunFrames(2);
     ASSERT_TRUE(answered()) << log_.Dump();
-    auto requests = server.Requests();
+    auto requests = server.Reports();
     std::string ai = GlobalData::AntiAddiction_AI();
     ASSERT_EQ(ai.size(), 32u);
     auto body = [&](int bt, const std::string& si) {
@@ -419,6 +418,47 @@ TEST_F(StartupTest, FocusChangesAreReportedWithTheStampOfTheLastGain) {
     EXPECT_TRUE(log_.Has("上下线行为: on-line report sent") && log_.Has("上下线行为: off-line report sent"));
     EXPECT_TRUE(log_.Has("上线success:errcode 0") && log_.Has("下线success:errcode 0")) << log_.Dump();
     EXPECT_FALSE(log_.Contains(ai) || log_.Contains("answer-pi")) << log_.Dump();
+}
+
+TEST_F(StartupTest, APairedWatchGetsLevelCoinsAndEnergyFromHalfASecondAfterTheLoadEveryFiveSeconds) {
+    Boot(BuildProfile::Editor);
+    NativeChannel& native = E().GetDevice().Native();
+    bool paired = true;
+    native.SetNativeQuery([&](const NativeCall& call) {
+        return call.method == AppleWatchSupport::SupportedMethod && paired ? "true" : "";
+    });
+    std::vector<double> pushes;  // game time of each signalled change
+    std::vector<std::vector<std::string>> contexts;
+    std::vector<std::string> hooks;  // the energy at each push
+    native.SetNativeSide([&](const NativeCall& call) {
+        if (call.method == "watchShowContextChange") {
+            pushes.push_back(Time::TimeSinceStart());
+            hooks.push_back(std::to_string(UserData::Instance().Hook()));
+        }
+        if (call.method == "watchUpdateContext") contexts.push_back(call.args);
+    });
+    ASSERT_TRUE(E().RunUntil([] { return UserData::Instance().IsLoaded(); }, 30)) << log_.Dump();
+    const double loaded = Time::TimeSinceStart();
+    UserData::Instance().SetCoinCount(321);
+    UserData::Instance().SetplayerLevel(4);
+    E().RunFor(10.9);
+    ASSERT_EQ(pushes.size(), 3u) << log_.Dump();
+    for (size_t i = 0; i < pushes.size(); ++i) EXPECT_NEAR(pushes[i] - loaded, 0.5 + 5.0 * i, 2.5 / 60) << i;
+    EXPECT_EQ(CallsOf("watchInit"), 3);
+    ASSERT_EQ(contexts.size(), 9u);
+    const std::vector<std::vector<std::string>> first(contexts.begin(), contexts.begin() + 3);
+    EXPECT_EQ(first, (std::vector<std::vector<std::string>>{
+                         {"Level", "4"}, {"CoinCount", "321"}, {"Hook", hooks[0]}}));
+
+    paired = false;
+    E().RunFor(5);
+    EXPECT_EQ(pushes.size(), 3u) << "no watch, nothing sent";
+    EXPECT_EQ(CallsOf("watchInit"), 3);
+
+    paired = true;
+    E().Quit();
+    E().RunFor(11);
+    EXPECT_EQ(pushes.size(), 3u) << "the pushes end with the application";
 }
 
 TEST_F(StartupTest, LoginLogsTheOpenIdMasked) {

@@ -212,6 +212,37 @@ TEST_F(CoreTest, ObjectsQueuedAfterTheirParentAreReleasedOnceWithIt) {
     EXPECT_EQ(W().PendingDestroyCount(), 0u);
 }
 
+// Records the release of its object.
+class Farewell : public Component {
+public:
+    ~Farewell() override {
+        if (g_events) g_events->push_back("~" + Name());
+    }
+};
+
+TEST_F(CoreTest, ObjectsDestroyedTogetherLeaveAtOnceAndTheRestKeepTheirOrder) {
+    GameObject* parent = GameObject::Create("parent");
+    std::vector<GameObject*> roots, kids;
+    for (int i = 0; i < 6; ++i) roots.push_back(GameObject::Create(Str("r", i)));
+    for (int i = 0; i < 6; ++i) kids.push_back(GameObject::Create(Str("k", i), &parent->GetTransform()));
+    for (GameObject* g : roots) g->AddComponent<Farewell>();
+    events.clear();
+    for (int i : {5, 1, 3}) {
+        Destroy(kids[static_cast<size_t>(i)]);
+        Destroy(roots[static_cast<size_t>(i)]);
+    }
+    E().Step();
+    auto names = [](const std::vector<std::unique_ptr<GameObject>>& list) {
+        std::vector<std::string> out;
+        for (auto& g : list) out.push_back(g->Name());
+        return out;
+    };
+    EXPECT_EQ(names(W().ActiveScene().Roots()), (Events{"parent", "r0", "r2", "r4"}));
+    EXPECT_EQ(names(parent->Children()), (Events{"k0", "k2", "k4"}));
+    EXPECT_EQ(kids[4]->GetTransform().GetSiblingIndex(), 2);
+    EXPECT_EQ(events, (Events{"~r5", "~r1", "~r3"})) << "released in the order they were destroyed";
+}
+
 TEST_F(CoreTest, DisabledBehaviourGetsNoUpdatesAndDestroyedComponentGoesAlone) {
     GameObject* a = GameObject::Create("a");
     Probe* p = a->AddComponent<Probe>();

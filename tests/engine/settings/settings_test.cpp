@@ -465,6 +465,153 @@ TEST_F(SettingsStoreTest, ReadOnlyFolderStillLoadsTheValues) {
     }
 }
 
+TEST_F(SettingsStoreTest, ABatchReachesTheFileWholeOrNotAtAll) {
+    struct Case {
+        const char* name;
+        bool killedInside;  // killed before the batch ended
+    };
+    for (const Case c : {Case{"killed inside the batch", true}, Case{"killed after it", false}}) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_);
+        {
+            SettingsStore store(file_);
+            store.SetString("CoinCount", "123");
+        }
+        ChildResult child = InChild([&](std::string&) {
+            SettingsStore store(file_);
+            {
+                SettingsStore::Batch together(store);
+                store.SetString("玩家数据", R"({"CoinCount":123})");
+                store.DeleteKey("CoinCount");
+                {
+                    SettingsStore::Batch inner(store);  // nested: only the outermost commits
+                    store.SetInt("Hook", 40);
+                }
+                if (c.killedInside) kill(getpid(), SIGKILL);
+            }
+            kill(getpid(), SIGKILL);
+        });
+        ASSERT_TRUE(WIFSIGNALED(child.status)) << child.report;
+        LogCapture log;
+        SettingsStore store(file_);
+        if (c.killedInside) {
+            EXPECT_EQ(store.GetString("CoinCount"), "123");
+            EXPECT_FALSE(store.HasKey("玩家数据") || store.HasKey("Hook"));
+        } else {
+            EXPECT_FALSE(store.HasKey("CoinCount"));
+            EXPECT_EQ(store.GetString("玩家数据"), R"({"CoinCount":123})");
+            EXPECT_EQ(store.GetInt("Hook"), 40);
+        }
+        EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Dump();
+    }
+}
+
+// Counts the syncs SQLite asks of its files while it lives, by standing in for the default
+// file system and handing every call on to it. A sync of a new log also syncs its folder, in
+// the same call.
+class SyncCount {
+public:
+    enum Kind { kMain, kLog, kOther };
+
+    SyncCount() {
+        real_ = sqlite3_vfs_find(nullptr);
+        vfs_ = *real_;
+        vfs_.zName = "sync-count";
+        vfs_.szOsFile = static_cast<int>(sizeof(File)) + real_->szOsFile;
+        vfs_.xOpen = &Open;
+        methods_ = {};
+        methods_.iVersion = 3;
+        methods_.xClose = [](sqlite3_file* f) { return R(f)->pMethods->xClose(R(f)); };
+        methods_.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
+            return R(f)->pMethods->xRead(R(f), b, n, o);
+        };
+        methods_.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
+            return R(f)->pMethods->xWrite(R(f), b, n, o);
+        };
+        methods_.xTruncate = [](sqlite3_file* f, sqlite3_int64 n) { return R(f)->pMethods->xTruncate(R(f), n); };
+        methods_.xSync = [](sqlite3_file* f, int flags) {
+            ++syncs_[reinterpret_cast<File*>(f)->kind];
+            return R(f)->pMethods->xSync(R(f), flags);
+        };
+        methods_.xFileSize = [](sqlite3_file* f, sqlite3_int64* n) { return R(f)->pMethods->xFileSize(R(f), n); };
+        methods_.xLock = [](sqlite3_file* f, int l) { return R(f)->pMethods->xLock(R(f), l); };
+        methods_.xUnlock = [](sqlite3_file* f, int l) { return R(f)->pMethods->xUnlock(R(f), l); };
+        methods_.xCheckReservedLock = [](sqlite3_file* f, int* out) {
+            return R(f)->pMethods->xCheckReservedLock(R(f), out);
+        };
+        methods_.xFileControl = [](sqlite3_file* f, int op, void* arg) {
+            return R(f)->pMethods->xFileControl(R(f), op, arg);
+        };
+        methods_.xSectorSize = [](sqlite3_file* f) { return R(f)->pMethods->xSectorSize(R(f)); };
+        methods_.xDeviceCharacteristics = [](sqlite3_file* f) { return R(f)->pMethods->xDeviceCharacteristics(R(f)); };
+        methods_.xShmMap = [](sqlite3_file* f, int region, int size, int extend, void volatile** out) {
+            return R(f)->pMethods->xShmMap(R(f), region, size, extend, out);
+        };
+        methods_.xShmLock = [](sqlite3_file* f, int offset, int n, int flags) {
+            return R(f)->pMethods->xShmLock(R(f), offset, n, flags);
+        };
+        methods_.xShmBarrier = [](sqlite3_file* f) { R(f)->pMethods->xShmBarrier(R(f)); };
+        methods_.xShmUnmap = [](sqlite3_file* f, int del) { return R(f)->pMethods->xShmUnmap(R(f), del); };
+        methods_.xFetch = [](sqlite3_file* f, sqlite3_int64 o, int n, void** out) {
+            return R(f)->pMethods->xFetch(R(f), o, n, out);
+        };
+        methods_.xUnfetch = [](sqlite3_file* f, sqlite3_int64 o, void* p) {
+            return R(f)->pMethods->xUnfetch(R(f), o, p);
+        };
+        for (int& n : syncs_) n = 0;
+        sqlite3_vfs_register(&vfs_, 1);
+    }
+    ~SyncCount() {
+        sqlite3_vfs_unregister(&vfs_);
+        sqlite3_vfs_register(real_, 1);
+    }
+    SyncCount(const SyncCount&) = delete;
+    SyncCount& operator=(const SyncCount&) = delete;
+
+    int Of(Kind kind) const { return syncs_[kind]; }
+    int Total() const { return syncs_[kMain] + syncs_[kLog] + syncs_[kOther]; }
+
+private:
+    struct File {
+        sqlite3_file base;
+        Kind kind;
+    };
+    static sqlite3_file* R(sqlite3_file* f) { return reinterpret_cast<sqlite3_file*>(reinterpret_cast<File*>(f) + 1); }
+    static int Open(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* outFlags) {
+        auto* file = reinterpret_cast<File*>(f);
+        file->base.pMethods = nullptr;
+        file->kind = (flags & SQLITE_OPEN_MAIN_DB) ? kMain : (flags & SQLITE_OPEN_WAL) ? kLog : kOther;
+        int rc = real_->xOpen(real_, name, R(f), flags, outFlags);
+        if (R(f)->pMethods) file->base.pMethods = &methods_;  // then SQLite closes it through us
+        return rc;
+    }
+
+    static inline sqlite3_vfs* real_ = nullptr;
+    static inline sqlite3_vfs vfs_{};
+    static inline sqlite3_io_methods methods_{};
+    static inline int syncs_[3] = {};
+};
+
+TEST_F(SettingsStoreTest, ANewStoreSyncsAtItsCloseNotAtEachWrite) {
+    SyncCount count;
+    {
+        SettingsStore store(file_);
+        for (int i = 0; i < 40; ++i) store.SetInt(Str("k", i), i);
+        store.SetString("玩家数据", SeqValue(3));
+        store.DeleteKey("k0");
+        EXPECT_TRUE(store.Save());
+        EXPECT_EQ(count.Total(), 0) << "no write waits for the disk";
+    }
+    // The log before its checkpoint into the file, the file after it.
+    EXPECT_EQ(count.Of(SyncCount::kLog), 1);
+    EXPECT_EQ(count.Of(SyncCount::kMain), 1);
+    EXPECT_EQ(count.Of(SyncCount::kOther), 0) << "setting up a new file takes no journal sync";
+    SettingsStore again(file_);
+    EXPECT_EQ(again.GetInt("k39"), 39);
+    EXPECT_EQ(again.GetString("玩家数据"), SeqValue(3));
+    EXPECT_FALSE(again.HasKey("k0"));
+}
+
 TEST_F(SettingsStoreTest, UnusablePathFallsBackToMemory) {
     WriteAll(dir_ / "nested", "a file where the folder should be");
     LogCapture log;

@@ -18,6 +18,7 @@
 #include "framework/realname/MD5Helper.h"
 #include "framework/realname/RealNameClient.h"
 #include "tests/common/GameFixture.h"
+#include "tests/common/FakeRealNameService.h"
 #include "tests/common/TestHttpServer.h"
 
 using namespace engine;
@@ -120,6 +121,7 @@ TEST(RealNameClientTest, OnlyHttpsOrALoopbackAddressIsUsed) {
         {"http://localhost", true},
         {"http://[::1]:99", true},
         {"http://rn.example.com", false},
+        {"http://127.0.0.2", false},
         {"http://127.0.0.1.example.com", false},
         {"http://127.0.0.1@rn.example.com", false},  // the host is after the user part
         {"ftp://127.0.0.1", false},
@@ -136,19 +138,7 @@ protected:
     void SetUp() override {
         test::GameTest::SetUp();
         E().GetDevice().SetProfile(BuildProfile::Android);
-        server_ = std::make_unique<test::TestHttpServer>();
-        server_->Post("/api/rn/check/wmbt", [this](const httplib::Request&, httplib::Response& res) {
-            std::string answer;
-            {
-                std::lock_guard<std::mutex> lock(mutex_);
-                answer = answer_;
-            }
-            if (answer == "SLOW") {
-                std::this_thread::sleep_for(std::chrono::milliseconds(3600));
-                answer = R"({"errcode":0,"data":{"result":{"status":0,"pi":"late"}}})";
-            }
-            res.set_content(answer, "application/json");
-        });
+        server_ = std::make_unique<test::FakeRealNameService>();
         RealNameClient::SetBaseAddress(server_->BaseUrl());
         ASSERT_NE(GlobalData::Instance(), nullptr);
     }
@@ -157,10 +147,7 @@ protected:
         server_.reset();
         test::GameTest::TearDown();
     }
-    void Answer(std::string text) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        answer_ = std::move(text);
-    }
+    void Answer(std::string text) { server_->Answer(std::move(text)); }
     // One verification; its code, or 99 when no answer came.
     int Verify(const std::string& id, double seconds = 10) {
         int calls = 0, code = 99;
@@ -174,9 +161,7 @@ protected:
         return code;
     }
 
-    std::unique_ptr<test::TestHttpServer> server_;
-    std::mutex mutex_;
-    std::string answer_;
+    std::unique_ptr<test::FakeRealNameService> server_;
 };
 
 TEST_F(RealNameServiceTest, AnswersMapToResultsAndStoredFlags) {
@@ -222,14 +207,14 @@ TEST_F(RealNameServiceTest, AnswersMapToResultsAndStoredFlags) {
                      log_.Contains("pi-") || log_.Contains("19900101") || log_.Contains("busy"))
             << log_.Dump();
     }
-    EXPECT_EQ(server_->RequestCount(), static_cast<int>(std::size(cases)));
+    EXPECT_EQ(server_->VerificationCount(), static_cast<int>(std::size(cases)));
 }
 
 TEST_F(RealNameServiceTest, TheFormCarriesTheUpperCasedNumberAndThePiIsStored) {
     Answer(R"({"errcode":0,"data":{"result":{"status":0,"pi":"1fffbjzos82bs9cnyj1dna7d6d29zg4esnh99u"}}})");
     EXPECT_EQ(Verify("11010119900101008x"), 0);
-    ASSERT_EQ(server_->RequestCount(), 1);
-    test::RecordedRequest r = server_->Requests()[0];
+    ASSERT_EQ(server_->VerificationCount(), 1);
+    test::RecordedRequest r = server_->Verifications()[0];
     EXPECT_EQ(r.Header("Content-Type"), "application/x-www-form-urlencoded");
     EXPECT_NE(r.body.find("idNum=11010119900101008X"), std::string::npos) << r.body;
     EXPECT_NE(r.body.find("ai=device-digest"), std::string::npos) << r.body;
@@ -281,7 +266,8 @@ TEST_F(RealNameServiceTest, ReportAndTextCheckAnswersOverTheirBoundAreNoAnswer) 
 }
 
 TEST_F(RealNameServiceTest, NoServiceOrASlowOneIsANetworkFailure) {
-    Answer("SLOW");
+    server_->AnswerStatus(0, "late");
+    server_->SetDelayMs(3600);
     auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(Verify("110101199001010015", 30), -2) << log_.Dump();
     // The limit ends the request; how quickly is not the point.
@@ -291,22 +277,17 @@ TEST_F(RealNameServiceTest, NoServiceOrASlowOneIsANetworkFailure) {
     RealNameClient::SetBaseAddress("http://127.0.0.1:1");
     EXPECT_EQ(Verify("110101199001010015"), -2);
     // Plain http to another host is refused before anything is sent.
-    int before = server_->RequestCount();
+    int before = server_->VerificationCount();
     RealNameClient::SetBaseAddress("http://rn.example.com");
     log_.Clear();
     EXPECT_EQ(Verify("110101199001010015"), -2);
     EXPECT_TRUE(log_.Contains("must be https")) << log_.Dump();
     RealNameClient::SetBaseAddress("");
     EXPECT_EQ(Verify("110101199001010015"), -2);
-    EXPECT_EQ(server_->RequestCount(), before);
+    EXPECT_EQ(server_->VerificationCount(), before);
 }
 
 TEST_F(RealNameServiceTest, FocusReportsCarryTheVerifiedPlayersTypeAndIdentity) {
-    test::TestHttpServer reports;
-    reports.Post("/api/rn/loginout/wmbt", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content(R"({"errcode":0})", "application/json");
-    });
-    RealNameClient::SetBaseAddress(reports.BaseUrl());
     UserData::Instance().SetAntiAddiction(true);
     UserData::Instance().SetAnti_PI("pi-of-player");
     GlobalData* g = GlobalData::Instance();
@@ -324,14 +305,13 @@ TEST_F(RealNameServiceTest, FocusReportsCarryTheVerifiedPlayersTypeAndIdentity) 
                    GlobalData::AntiAddiction_AI(), R"(","pi":"pi-of-player"}]})");
     };
     auto sent = [&](const std::string& b) {
-        for (auto& r : reports.Requests())
+        for (auto& r : server_->Reports())
             if (r.body == b) return true;
         return false;
     };
     EXPECT_TRUE(RunUntilWall([&] { return sent(body(0, "1798588800")) && sent(body(1, fresh)); }))
-        << (reports.RequestCount() ? reports.Requests().back().body : std::string("no report"));
+        << (server_->Reports().empty() ? std::string("no report") : server_->Reports().back().body);
     EXPECT_FALSE(log_.Contains("pi-of-player")) << log_.Dump();
-    engine_.reset();
 }
 
 TEST_F(RealNameServiceTest, TextCheckAnswersHitOnlyFromTheServicesJson) {

@@ -136,6 +136,30 @@ TEST_F(GotoLevelTest, AFailedLoadStaysInTheLobbyWithAMessageAndTheNextTripLoadsA
     EXPECT_NE(Main().GetGame().GetRodObject(), nullptr);
 }
 
+TEST_F(GotoLevelTest, AGroundWhoseSceneFailsToLoadLeavesTheLobbyUpAndTheNextTripLoadsAgain) {
+    Assets::Current()->FailAddress("Level6");
+    Go(6);
+    EXPECT_TRUE(dynamic_cast<State_Lobby*>(Main().CurrentState())) << log_.Dump();
+    EXPECT_TRUE(Views().IsOpenedView("View_Lobby")) << "the lobby is still there to play from";
+    EXPECT_FALSE(Views().IsOpenedView("View_Loading"));
+    ASSERT_TRUE(E().RunUntil([&] { return Views().IsOpenedView("View_Popup_Single"); }, 5)) << "the player is told";
+    GameObject* word = GameObject::FindByName("View_Popup_Single")->Find("Pad/text_Word");
+    ASSERT_NE(word, nullptr);
+    EXPECT_EQ(word->GetComponent<Text>()->GetText(), LocalizationManager::Instance().GetStrByIdNew(43233));
+    EXPECT_TRUE(log_.Has("load scene fail")) << log_.Dump();
+    EXPECT_TRUE(log_.Contains("GotoLevel: the ground did not load: scene 'Level6': forced failure: Level6")) << log_.Dump();
+    EXPECT_FALSE(Main().加载过Game());
+    EXPECT_EQ(W().FindScene("Level6"), nullptr);
+
+    Assets::Current()->ClearFailures();
+    log_.Clear();
+    Go(6);
+    EXPECT_TRUE(InGame()) << log_.Dump();
+    EXPECT_TRUE(log_.Has("load scene succeed"));
+    EXPECT_NE(W().FindScene("Level6"), nullptr);
+    EXPECT_EQ(Main().LoadedMap(), 6);
+}
+
 TEST_F(GotoLevelTest, ASecondRequestWhileLoadingIsRefused) {
     Assets::Current()->SetLoadFrames(5);
     bool first = false, second = false;

@@ -25,7 +25,7 @@
 #include "framework/realname/RealNameClient.h"
 #include "framework/states/State_System.h"
 #include "tests/common/GameFixture.h"
-#include "tests/common/TestHttpServer.h"
+#include "tests/common/FakeRealNameService.h"
 #include "ui/view/ViewManager.h"
 #include "ui/view/View_Popup.h"
 
@@ -53,11 +53,7 @@ protected:
     void SetUp() override {
         test::GameTest::SetUp();
         E().GetDevice().SetProfile(BuildProfile::Android);
-        server_ = std::make_unique<test::TestHttpServer>();
-        server_->Post("/api/rn/check/wmbt", [this](const httplib::Request&, httplib::Response& res) {
-            std::lock_guard<std::mutex> lock(mutex_);
-            res.set_content(answer_, "application/json");
-        });
+        server_ = std::make_unique<test::FakeRealNameService>();
         RealNameClient::SetBaseAddress(server_->BaseUrl());
         Task<> load = UserData::Instance().加载玩家数据();
         ASSERT_TRUE(RunUntilWall([&] { return load.IsDone(); })) << log_.Dump();
@@ -78,13 +74,9 @@ protected:
     }
     void Answer(int status, const char* id) {
         (void)id;
-        std::lock_guard<std::mutex> lock(mutex_);
-        answer_ = Str(R"({"errcode":0,"data":{"result":{"status":)", status, R"(,"pi":"p"}}})");
+        server_->AnswerStatus(status);
     }
-    void AnswerText(std::string text) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        answer_ = std::move(text);
-    }
+    void AnswerText(std::string text) { server_->Answer(std::move(text)); }
     bool Opened(const char* key) { return views_->IsOpenedView(key); }
     bool RunUntilOpen(const char* key) {
         bool open = E().RunUntil([&] { return Opened(key); }, 5);
@@ -123,9 +115,7 @@ protected:
     }
     static std::string T(int id) { return LocalizationManager::Instance().GetStrByIdNew(id); }
 
-    std::unique_ptr<test::TestHttpServer> server_;
-    std::mutex mutex_;
-    std::string answer_;
+    std::unique_ptr<test::FakeRealNameService> server_;
     ViewManager* views_ = nullptr;
     std::unique_ptr<FSM_System> machine_ = std::make_unique<FSM_System>();
 };
@@ -172,11 +162,11 @@ TEST_F(SystemStateTest, BlankEntriesSendNothingAndEntriesAreSentWithoutSpacesInU
     Submit("   ", AdultId, false);
     Submit("张三", "  ", false);
     E().RunFor(1);
-    EXPECT_EQ(server_->RequestCount(), 0);
+    EXPECT_EQ(server_->VerificationCount(), 0);
     Answer(2, AdultId);
     Submit(" 张 三 ", "11010119900101008x");  // the field takes 18 characters
-    ASSERT_EQ(server_->RequestCount(), 1);
-    std::string body = server_->Requests()[0].body;
+    ASSERT_EQ(server_->VerificationCount(), 1);
+    std::string body = server_->Verifications()[0].body;
     EXPECT_NE(body.find("&idNum=11010119900101008X"), std::string::npos) << body;
     EXPECT_NE(body.find("name=%E5%BC%A0%E4%B8%89&"), std::string::npos) << body;
     EXPECT_EQ(Shown(Registration, "image_log"), T(43176)) << "status 2: the inline message";
@@ -249,7 +239,7 @@ TEST_F(SystemStateTest, ASecondSubmitWhileOneIsPendingIsRefused) {
     auto* state = dynamic_cast<State_System*>(machine_->CurrentState());
     ASSERT_TRUE(RunUntilWall([&] { return !state->verifying; }));
     E().RunFor(1);
-    EXPECT_EQ(server_->RequestCount(), 1);
+    EXPECT_EQ(server_->VerificationCount(), 1);
     EXPECT_TRUE(log_.Has("实名认证: the last entry is still being verified")) << log_.Dump();
     EXPECT_EQ(Shown(Registration, "image_log"), T(43176));
 }
