@@ -17,18 +17,18 @@
 namespace engine {
 
 void RegisterSceneComponents(ComponentRegistry& r) {
-    r.Register<Camera>("Camera");
-    r.Register<Light>("Light");
-    r.Register<Animator>("Animator");
-    r.Register<Animation>("Animation");
-    r.Register<SkeletonAnimation>("SkeletonAnimation");
-    r.Register<ParticleSystem>("ParticleSystem");
-    r.Register<AudioSource>("AudioSource");
-    r.Register<LineRenderer>("LineRenderer");
-    r.Register<TrailRenderer>("TrailRenderer");
-    r.Register<SpriteRenderer>("SpriteRenderer");
-    r.Register<MeshRenderer>("MeshRenderer");
-    r.Register<Rigidbody>("Rigidbody");
+    r.Add<Camera>();
+    r.Add<Light>();
+    r.Add<Animator>();
+    r.Add<Animation>();
+    r.Add<SkeletonAnimation>();
+    r.Add<ParticleSystem>();
+    r.Add<AudioSource>();
+    r.Add<LineRenderer>();
+    r.Add<TrailRenderer>();
+    r.Add<SpriteRenderer>();
+    r.Add<MeshRenderer>();
+    r.Add<Rigidbody>();
 }
 
 }  // namespace engine
