@@ -5,5 +5,5 @@
 #include "engine/assets/ComponentRegistry.h"
 
 void RegisterApp(engine::Engine& engine) {
-    engine.GetComponentRegistry().Register<SampleScreen>("SampleScreen");
+    engine.GetComponentRegistry().Add<SampleScreen>();
 }

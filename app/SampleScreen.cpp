@@ -9,18 +9,11 @@
 
 using namespace engine;
 
-const FieldList& SampleScreen::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<SampleScreen> f(BehaviourFields());
-        f.Field("title", &SampleScreen::title_);
-        f.Field("button", &SampleScreen::button_);
-        f.Field("slider", &SampleScreen::slider_);
-        return f;
-    }();
-    return table;
+void SampleScreen::Declare(FieldsOf<SampleScreen>& f) {
+    f.Field("title", &SampleScreen::title_);
+    f.Field("button", &SampleScreen::button_);
+    f.Field("slider", &SampleScreen::slider_);
 }
-
-const FieldTable* SampleScreen::Fields() const { return &DeclaredFields(); }
 
 void SampleScreen::Start() {
     if (Button* b = button_.Get())

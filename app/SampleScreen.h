@@ -1,6 +1,7 @@
 #pragma once
 // The sample screen of the headless driver (scene "Sample"): a button that counts its clicks
 // in the title and a slider whose value the title shows after a drag.
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"
 
@@ -10,11 +11,10 @@ class Button;
 class Slider;
 }  // namespace engine
 
-class SampleScreen : public engine::Behaviour {
+class SampleScreen : public engine::WithFields<SampleScreen, engine::Behaviour> {
 public:
     // Template fields
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<SampleScreen>& f);
     void Start() override;
 
 private:

@@ -34,13 +34,6 @@ Task<> ImageLoaclizeByName::ApplyTask() {
     if (Image* image = image_.Get()) image->SetSprite(sprite ? sprite->name : std::string());
 }
 
-const FieldList& ImageLoaclizeByName::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<ImageLoaclizeByName> f(BehaviourFields());
-        f.Field("spriteName", &ImageLoaclizeByName::spriteName);
-        return f;
-    }();
-    return table;
+void ImageLoaclizeByName::Declare(FieldsOf<ImageLoaclizeByName>& f) {
+    f.Field("spriteName", &ImageLoaclizeByName::spriteName);
 }
-
-const FieldTable* ImageLoaclizeByName::Fields() const { return &DeclaredFields(); }

@@ -4,20 +4,20 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/WithFields.h"
 #include "engine/core/Connection.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 
-class ImageLoaclizeByName : public engine::Behaviour {
+class ImageLoaclizeByName : public engine::WithFields<ImageLoaclizeByName, engine::Behaviour> {
 public:
     std::string spriteName;
 
     void Apply();
 
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<ImageLoaclizeByName>& f);
 
 protected:
     void OnEnable() override;

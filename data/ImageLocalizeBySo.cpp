@@ -27,18 +27,11 @@ void ImageLocalizeBySo::Apply() {
     if (Image* image = GetComponent<Image>()) image->SetSprite(spriteSo.GetSprite());
 }
 
-const FieldList& ImageLocalizeBySo::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<ImageLocalizeBySo> f(BehaviourFields());
-        f.Custom("spriteSo", [](ImageLocalizeBySo& c, const Json& v, const FieldScope&) {
-            if (!v.is_object()) return;
-            c.spriteSo.cn = v.value("cn", c.spriteSo.cn);
-            c.spriteSo.tw = v.value("tw", c.spriteSo.tw);
-            c.spriteSo.en = v.value("en", c.spriteSo.en);
-        }, [](const ImageLocalizeBySo& from, ImageLocalizeBySo& to) { to.spriteSo = from.spriteSo; });
-        return f;
-    }();
-    return table;
+void ImageLocalizeBySo::Declare(FieldsOf<ImageLocalizeBySo>& f) {
+    f.Custom("spriteSo", [](ImageLocalizeBySo& c, const Json& v, const FieldScope&) {
+        if (!v.is_object()) return;
+        c.spriteSo.cn = v.value("cn", c.spriteSo.cn);
+        c.spriteSo.tw = v.value("tw", c.spriteSo.tw);
+        c.spriteSo.en = v.value("en", c.spriteSo.en);
+    }, [](const ImageLocalizeBySo& from, ImageLocalizeBySo& to) { to.spriteSo = from.spriteSo; });
 }
-
-const FieldTable* ImageLocalizeBySo::Fields() const { return &DeclaredFields(); }

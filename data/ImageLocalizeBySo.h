@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/WithFields.h"
 #include "engine/core/Connection.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
@@ -17,14 +18,13 @@ struct LocalizationSpriteSo {
     const std::string& GetSprite() const;  // en for english, tw for traditional, else cn
 };
 
-class ImageLocalizeBySo : public engine::Behaviour {
+class ImageLocalizeBySo : public engine::WithFields<ImageLocalizeBySo, engine::Behaviour> {
 public:
     LocalizationSpriteSo spriteSo;
 
     void Apply();
 
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<ImageLocalizeBySo>& f);
 
 protected:
     void OnEnable() override;

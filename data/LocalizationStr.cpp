@@ -27,16 +27,9 @@ void LocalizationStr::OnDisable() {
 
 void LocalizationStr::Start() { Apply(); }
 
-const FieldList& LocalizationStr::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<LocalizationStr> f(BehaviourFields());
-        f.Property<int>("id", [](const LocalizationStr& c) { return static_cast<int>(c.id); },
-                        [](LocalizationStr& c, int v) { if (v >= 0 && v <= 0xFFFF) c.id = static_cast<uint16_t>(v); });
-        f.Field("beforeStr", &LocalizationStr::beforeStr);
-        f.Field("afterStr", &LocalizationStr::afterStr);
-        return f;
-    }();
-    return table;
+void LocalizationStr::Declare(FieldsOf<LocalizationStr>& f) {
+    f.Property<int>("id", [](const LocalizationStr& c) { return static_cast<int>(c.id); },
+                    [](LocalizationStr& c, int v) { if (v >= 0 && v <= 0xFFFF) c.id = static_cast<uint16_t>(v); });
+    f.Field("beforeStr", &LocalizationStr::beforeStr);
+    f.Field("afterStr", &LocalizationStr::afterStr);
 }
-
-const FieldTable* LocalizationStr::Fields() const { return &DeclaredFields(); }

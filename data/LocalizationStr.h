@@ -5,11 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/WithFields.h"
 #include "engine/core/Connection.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 
-class LocalizationStr : public engine::Behaviour {
+class LocalizationStr : public engine::WithFields<LocalizationStr, engine::Behaviour> {
 public:
     uint16_t id = 0;
     std::string beforeStr;
@@ -17,8 +18,7 @@ public:
 
     void Apply();
 
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<LocalizationStr>& f);
 
 protected:
     void OnEnable() override;

@@ -10,9 +10,9 @@
 
 void RegisterData(engine::Engine& engine) {
     engine::ComponentRegistry& r = engine.GetComponentRegistry();
-    r.Register<LocalizationStr>("LocalizationStr");
-    r.Register<ImageLoaclizeByName>("ImageLoaclizeByName");
-    r.Register<ImageLocalizeBySo>("ImageLocalizeBySo");
-    r.Register<SetActiveByLocation>("SetActiveByLocation");
-    r.Register<SQL::OpenCCSqlData>("OpenCCSqlData");
+    r.Add<LocalizationStr>();
+    r.Add<ImageLoaclizeByName>();
+    r.Add<ImageLocalizeBySo>();
+    r.Add<SetActiveByLocation>();
+    r.Add<SQL::OpenCCSqlData>();
 }

@@ -11,13 +11,6 @@ void SetActiveByLocation::Start() {
     gameObject().SetActive((lang & ~langType) == 0);
 }
 
-const FieldList& SetActiveByLocation::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<SetActiveByLocation> f(BehaviourFields());
-        f.Field("langType", &SetActiveByLocation::langType);
-        return f;
-    }();
-    return table;
+void SetActiveByLocation::Declare(FieldsOf<SetActiveByLocation>& f) {
+    f.Field("langType", &SetActiveByLocation::langType);
 }
-
-const FieldTable* SetActiveByLocation::Fields() const { return &DeclaredFields(); }

@@ -6,14 +6,14 @@
 
 #include "data/LocalizationManager.h"
 #include "engine/assets/Fields.h"
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 
-class SetActiveByLocation : public engine::Behaviour {
+class SetActiveByLocation : public engine::WithFields<SetActiveByLocation, engine::Behaviour> {
 public:
     int32_t langType = static_cast<int32_t>(LangType::simplified);  // LangType bits
 
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<SetActiveByLocation>& f);
 
 protected:
     void Start() override;

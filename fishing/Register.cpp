@@ -4,4 +4,4 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "fishing/View_Game.h"
 
-void RegisterFishing(engine::Engine& engine) { engine.GetComponentRegistry().Register<View_Game>("View_Game"); }
+void RegisterFishing(engine::Engine& engine) { engine.GetComponentRegistry().Add<View_Game>(); }

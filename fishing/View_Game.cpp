@@ -9,16 +9,9 @@
 
 using namespace engine;
 
-const FieldList& View_Game::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<View_Game> f(View::DeclaredFields());
-        f.Field("text_Ground", &View_Game::text_Ground);
-        return f;
-    }();
-    return table;
+void View_Game::Declare(FieldsOf<View_Game>& f) {
+    f.Field("text_Ground", &View_Game::text_Ground);
 }
-
-const FieldTable* View_Game::Fields() const { return &DeclaredFields(); }
 
 void View_Game::OnOpen() {
     const auto* opened = std::any_cast<ViewGameData>(&viewData);

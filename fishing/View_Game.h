@@ -3,6 +3,7 @@
 // it shows the ground's name and keeps its open data.
 #include <functional>
 
+#include "engine/assets/WithFields.h"
 #include "engine/core/Object.h"
 #include "framework/fsm/FSM_Main.h"
 #include "ui/view/View.h"
@@ -16,13 +17,12 @@ struct ViewGameData {
     std::function<void()> openVideoShop;
 };
 
-class View_Game : public wrn::Assets::Scripts::View::View {
+class View_Game : public engine::WithFields<View_Game, wrn::Assets::Scripts::View::View> {
 public:
     engine::Ref<engine::Text> text_Ground;
     ViewGameData data;  // of the current open
 
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<View_Game>& f);
 
 protected:
     void OnOpen() override;

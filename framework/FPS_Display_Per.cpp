@@ -35,13 +35,6 @@ void FPS_Display_Per::OnGUI() {
     ImmediateGui::Label(rect, format, style);
 }
 
-const FieldList& FPS_Display_Per::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<FPS_Display_Per> f(BehaviourFields());
-        f.Field("updateInterval", &FPS_Display_Per::updateInterval);
-        return f;
-    }();
-    return table;
+void FPS_Display_Per::Declare(FieldsOf<FPS_Display_Per>& f) {
+    f.Field("updateInterval", &FPS_Display_Per::updateInterval);
 }
-
-const FieldTable* FPS_Display_Per::Fields() const { return &DeclaredFields(); }

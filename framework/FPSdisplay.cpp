@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "engine/assets/Fields.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UiScreen.h"
 
@@ -30,13 +29,3 @@ void FPSdisplay::OnGUI() {
     std::snprintf(text, sizeof text, "%.1f ms (%.0f fps)", msec, fps);
     ImmediateGui::Label(rect, text, style);
 }
-
-const FieldList& FPSdisplay::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<FPSdisplay> f(BehaviourFields());
-        return f;
-    }();
-    return table;
-}
-
-const FieldTable* FPSdisplay::Fields() const { return &DeclaredFields(); }

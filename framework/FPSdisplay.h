@@ -1,17 +1,15 @@
 #pragma once
 // Developer frame-rate display: a smoothed frame time and its rate as a coloured label of the
 // immediate-mode GUI, for builds in which a developer puts it on a scene object.
+#include "engine/assets/WithFields.h"
 #include "engine/ui/ImmediateGui.h"
 
-class FPSdisplay : public engine::GuiBehaviour {
+class FPSdisplay : public engine::WithFields<FPSdisplay, engine::GuiBehaviour> {
 public:
     FPSdisplay() { SetTypeName("FPSdisplay"); }
 
     void Update() override;
     void OnGUI() override;
-
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
 
     float deltaTime = 0;  // smoothed unscaled frame time, seconds
 };

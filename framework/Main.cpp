@@ -38,18 +38,11 @@ std::string Percent1(float v) {
 }
 }  // namespace
 
-const FieldList& Main::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<Main> f(BehaviourFields());
-        f.Field("加载slider", &Main::加载slider);
-        f.Field("加载text", &Main::加载text);
-        f.Field("loginBtn", &Main::loginBtn);
-        return f;
-    }();
-    return table;
+void Main::Declare(FieldsOf<Main>& f) {
+    f.Field("加载slider", &Main::加载slider);
+    f.Field("加载text", &Main::加载text);
+    f.Field("loginBtn", &Main::loginBtn);
 }
-
-const FieldTable* Main::Fields() const { return &DeclaredFields(); }
 
 float Main::BarValue() const {
     Slider* s = 加载slider.Get();

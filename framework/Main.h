@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"
 #include "engine/tasks/Task.h"
@@ -16,7 +17,7 @@ class Button;
 }  // namespace engine
 class CheckExit;
 
-class Main : public engine::Behaviour {
+class Main : public engine::WithFields<Main, engine::Behaviour> {
 public:
     engine::Ref<engine::Slider> 加载slider;
     engine::Ref<engine::Text> 加载text;
@@ -45,8 +46,7 @@ public:
     engine::Task<> PushToWatch();
 
     // Template fields
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<Main>& f);
 
 protected:
     void Start() override;

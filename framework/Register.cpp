@@ -20,19 +20,19 @@
 
 void RegisterFramework(engine::Engine& engine) {
     engine::ComponentRegistry& r = engine.GetComponentRegistry();
-    r.Register<Main>("Main");
-    r.Register<CheckExit>("CheckExit");
-    r.Register<GlobalData>("GlobalData");
-    r.Register<Common::Pool::ObjectPoolCompoent>("ObjectPoolCompoent");
-    r.Register<Common::Pool::PoolTest>("PoolTest");
-    r.Register<安全区适配>("安全区适配");
-    r.Register<UISplash>("UISplash");
-    r.Register<FPSdisplay>("FPSdisplay");
-    r.Register<FPS_Display_Per>("FPS_Display_Per");
-    r.Register<AntiAddiction>("AntiAddiction");
-    r.Register<GlobalManager>("GlobalManager");
-    r.Register<iOS_Popup>("iOS_Popup");
-    r.Register<StartTest>("StartTest");
-    r.Register<EnumTest>("EnumTest");
-    r.Register<WebglDownload>("WebglDownload");
+    r.Add<Main>();
+    r.Add<CheckExit>();
+    r.Add<GlobalData>();
+    r.Add<Common::Pool::ObjectPoolCompoent>();
+    r.Add<Common::Pool::PoolTest>();
+    r.Add<安全区适配>();
+    r.Add<UISplash>();
+    r.Add<FPSdisplay>();
+    r.Add<FPS_Display_Per>();
+    r.Add<AntiAddiction>();
+    r.Add<GlobalManager>();
+    r.Add<iOS_Popup>();
+    r.Add<StartTest>();
+    r.Add<EnumTest>();
+    r.Add<WebglDownload>();
 }

@@ -54,17 +54,10 @@ const std::map<int, std::string>& SoundManager::Clips() {
     return r ? r->clips : none;
 }
 
-const FieldList& SoundManager::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<SoundManager> f(BehaviourFields());
-        f.Field("audioSource1", &SoundManager::audioSource1);
-        f.Field("audioSource2", &SoundManager::audioSource2);
-        return f;
-    }();
-    return table;
+void SoundManager::Declare(FieldsOf<SoundManager>& f) {
+    f.Field("audioSource1", &SoundManager::audioSource1);
+    f.Field("audioSource2", &SoundManager::audioSource2);
 }
-
-const FieldTable* SoundManager::Fields() const { return &DeclaredFields(); }
 
 void SoundManager::OnInit() {
     // Made on demand without a scene object of its own: two looping sources of its own.

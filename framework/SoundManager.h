@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "engine/assets/WithFields.h"
 #include "engine/core/Object.h"
 #include "engine/scene/AudioClip.h"
 #include "engine/tasks/Task.h"
@@ -14,10 +15,9 @@
 
 namespace engine {
 class AudioSource;
-class FieldList;
 }  // namespace engine
 
-class SoundManager : public Common::Singleton::MonoSingleton<SoundManager> {
+class SoundManager : public engine::WithFields<SoundManager, Common::Singleton::MonoSingleton<SoundManager>> {
 public:
     // A clip load that has not ended by then is given up, so one stuck load cannot silence
     // every later sound (unscaled seconds).
@@ -48,8 +48,7 @@ public:
     int32_t 当前index() const { return _当前index; }
     bool HasCachedClip(int32_t index) const { return _audioClips.count(index) != 0; }
 
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<SoundManager>& f);
 
 protected:
     void OnInit() override;

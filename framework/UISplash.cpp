@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/assets/Fields.h"
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
@@ -35,13 +34,3 @@ Task<> UISplash::Fade(float during, float alpha) {
         co_await NextFrame();
     }
 }
-
-const FieldList& UISplash::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<UISplash> f(BehaviourFields());
-        return f;
-    }();
-    return table;
-}
-
-const FieldTable* UISplash::Fields() const { return &DeclaredFields(); }

@@ -1,10 +1,11 @@
 #pragma once
 // The full-screen flash of a photographed fish: the image on this object fades its opacity to a
 // target, one step per frame in game time. The latest call wins.
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "framework/singleton/MonoSingleton.h"
 
-class UISplash : public Common::Singleton::MonoSingleton<UISplash> {
+class UISplash : public engine::WithFields<UISplash, Common::Singleton::MonoSingleton<UISplash>> {
 public:
     UISplash() { SetTypeName("UISplash"); }
 
@@ -12,9 +13,6 @@ public:
     // first step runs within the call. A duration of 0 or less reaches the target at once.
     void ShowSplash(float during, float alpha);
     bool IsFading() const { return enumerator_Splash.IsRunning(); }
-
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
 
 private:
     engine::Task<> Fade(float during, float alpha);

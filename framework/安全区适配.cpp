@@ -29,13 +29,6 @@ void 安全区适配::Start() {
     t.SetPosition({p.x + move.x, p.y + move.y, p.z});
 }
 
-const FieldList& 安全区适配::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<安全区适配> f(BehaviourFields());
-        f.Enum("方向", &安全区适配::方向, {"上", "下", "左", "右"});
-        return f;
-    }();
-    return table;
+void 安全区适配::Declare(FieldsOf<安全区适配>& f) {
+    f.Enum("方向", &安全区适配::方向, {"上", "下", "左", "右"});
 }
-
-const FieldTable* 安全区适配::Fields() const { return &DeclaredFields(); }

@@ -8,7 +8,7 @@
 
 void RegisterLobby(engine::Engine& engine) {
     engine::ComponentRegistry& r = engine.GetComponentRegistry();
-    r.Register<View_Lobby>("View_Lobby");
-    r.Register<View_VidoeShop>("View_VidoeShop");
-    r.Register<UserInfor>("UserInfor");
+    r.Add<View_Lobby>();
+    r.Add<View_VidoeShop>();
+    r.Add<UserInfor>();
 }

@@ -9,24 +9,17 @@
 using namespace engine;
 using Shop = ShopConfig::Product_Type_All;
 
-const FieldList& UserInfor::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<UserInfor> f(BehaviourFields());
-        f.Field("text_Level", &UserInfor::text_Level);
-        f.Field("text_Coin", &UserInfor::text_Coin);
-        f.Field("text_Diamond", &UserInfor::text_Diamond);
-        f.Field("text_Hook", &UserInfor::text_Hook);
-        f.Field("text_SubTitle", &UserInfor::text_SubTitle);
-        f.Field("btn_CoinShop", &UserInfor::btn_CoinShop);
-        f.Field("btn_DiamondShop", &UserInfor::btn_DiamondShop);
-        f.Field("btn_HookShop", &UserInfor::btn_HookShop);
-        f.Field("backBtn", &UserInfor::backBtn);
-        return f;
-    }();
-    return table;
+void UserInfor::Declare(FieldsOf<UserInfor>& f) {
+    f.Field("text_Level", &UserInfor::text_Level);
+    f.Field("text_Coin", &UserInfor::text_Coin);
+    f.Field("text_Diamond", &UserInfor::text_Diamond);
+    f.Field("text_Hook", &UserInfor::text_Hook);
+    f.Field("text_SubTitle", &UserInfor::text_SubTitle);
+    f.Field("btn_CoinShop", &UserInfor::btn_CoinShop);
+    f.Field("btn_DiamondShop", &UserInfor::btn_DiamondShop);
+    f.Field("btn_HookShop", &UserInfor::btn_HookShop);
+    f.Field("backBtn", &UserInfor::backBtn);
 }
-
-const FieldTable* UserInfor::Fields() const { return &DeclaredFields(); }
 
 void UserInfor::Init(std::function<void(Shop)> openShop_, std::function<void()> back, const std::string& subTitle) {
     gameObject().SetActive(true);

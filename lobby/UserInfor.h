@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/assets/Fields.h"
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Object.h"
@@ -18,7 +18,7 @@ class Text;
 }
 class MyBtn;
 
-class UserInfor : public IUserInfor {
+class UserInfor : public engine::WithFields<UserInfor, IUserInfor> {
 public:
     // Shows the bar, keeps the shop opener (may be empty), binds back (when given), sets the
     // subtitle (when the bar has one), binds the shop buttons and shows the current values.
@@ -42,8 +42,7 @@ public:
     engine::Ref<MyBtn> backBtn;
     std::function<void(ShopConfig::Product_Type_All)> openShop;
 
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<UserInfor>& f);
 
 protected:
     void OnDestroy() override { UnRegister(); }

@@ -15,22 +15,15 @@
 using namespace engine;
 using wrn::Assets::Scripts::View::ViewManager;
 
-const FieldList& View_Lobby::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<View_Lobby> f(View::DeclaredFields());
-        f.Field("地点显示txt", &View_Lobby::地点显示txt);
-        f.Field("btn_Start", &View_Lobby::btn_Start);
-        f.Field("btn_Aqua", &View_Lobby::btn_Aqua);
-        f.Field("btn_Map", &View_Lobby::btn_Map);
-        f.Field("btn_View14", &View_Lobby::btn_View14);
-        f.Field("btn_VideoShop", &View_Lobby::btn_VideoShop);
-        f.Field("userInfor", &View_Lobby::userInfor);
-        return f;
-    }();
-    return table;
+void View_Lobby::Declare(FieldsOf<View_Lobby>& f) {
+    f.Field("地点显示txt", &View_Lobby::地点显示txt);
+    f.Field("btn_Start", &View_Lobby::btn_Start);
+    f.Field("btn_Aqua", &View_Lobby::btn_Aqua);
+    f.Field("btn_Map", &View_Lobby::btn_Map);
+    f.Field("btn_View14", &View_Lobby::btn_View14);
+    f.Field("btn_VideoShop", &View_Lobby::btn_VideoShop);
+    f.Field("userInfor", &View_Lobby::userInfor);
 }
-
-const FieldTable* View_Lobby::Fields() const { return &DeclaredFields(); }
 
 void View_Lobby::OnInit() {
     auto bind = [this](Ref<MyBtn>& button, Connection& kept, std::function<void()> fn) {

@@ -3,6 +3,7 @@
 // action that the lobby state bound on it. For now: the ground's name, the top bar, the start,
 // map, aquarium, 14+ and video-shop buttons and the click guide; the red dots, earnings, fish
 // king and dialogue guide grow here with the lobby.
+#include "engine/assets/WithFields.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Object.h"
 #include "ui/view/View.h"
@@ -15,7 +16,7 @@ class Text;
 class MyBtn;
 class UserInfor;
 
-class View_Lobby : public wrn::Assets::Scripts::View::View {
+class View_Lobby : public engine::WithFields<View_Lobby, wrn::Assets::Scripts::View::View> {
 public:
     engine::Ref<engine::Text> 地点显示txt;
     engine::Ref<MyBtn> btn_Start;
@@ -31,8 +32,7 @@ public:
     static void CancelGuideClick();
     void Open_VideoShop();
 
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<View_Lobby>& f);
 
 protected:
     void OnInit() override;

@@ -5,16 +5,9 @@
 
 using namespace engine;
 
-const FieldList& View_VidoeShop::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<View_VidoeShop> f(View::DeclaredFields());
-        f.Field("btn_Close", &View_VidoeShop::btn_Close);
-        return f;
-    }();
-    return table;
+void View_VidoeShop::Declare(FieldsOf<View_VidoeShop>& f) {
+    f.Field("btn_Close", &View_VidoeShop::btn_Close);
 }
-
-const FieldTable* View_VidoeShop::Fields() const { return &DeclaredFields(); }
 
 void View_VidoeShop::OnInit() {
     if (MyBtn* b = btn_Close.Get()) closeClicked_ = b->onClick().AddListener(*this, [this] { Close(); });

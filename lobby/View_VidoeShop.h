@@ -3,6 +3,7 @@
 // grow here with the lobby; for now it keeps its open data and closes.
 #include <functional>
 
+#include "engine/assets/WithFields.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Object.h"
 #include "framework/fsm/FSM_Main.h"
@@ -14,13 +15,12 @@ struct ViewDataVideoShop {
     std::function<void(ShopConfig::Product_Type_All)> openShop;  // opens the coin shop on a tab
 };
 
-class View_VidoeShop : public wrn::Assets::Scripts::View::View {
+class View_VidoeShop : public engine::WithFields<View_VidoeShop, wrn::Assets::Scripts::View::View> {
 public:
     engine::Ref<MyBtn> btn_Close;
     ViewDataVideoShop data;  // of the current open
 
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<View_VidoeShop>& f);
 
 protected:
     void OnInit() override;

@@ -5,5 +5,5 @@
 #include "platform/AndroidSDKTool.h"
 
 void RegisterPlatform(engine::Engine& engine) {
-    engine.GetComponentRegistry().Register<AndroidSDKTool>("AndroidSDKTool");
+    engine.GetComponentRegistry().Add<AndroidSDKTool>();
 }

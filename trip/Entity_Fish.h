@@ -4,12 +4,12 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/assets/Fields.h"
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 
 struct Table_鱼;
 
-class Entity_Fish : public engine::Behaviour {
+class Entity_Fish : public engine::WithFields<Entity_Fish, engine::Behaviour> {
 public:
     // Grade score thresholds of a catch; a grade is the number of them not above the score,
     // minus 1.
@@ -18,6 +18,5 @@ public:
     const Table_鱼* table_Fish = nullptr;  // a row of Resources; set when the fish is rolled
     float 长度 = 0;
 
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<Entity_Fish>& f);
 };

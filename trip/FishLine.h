@@ -1,7 +1,7 @@
 #pragma once
 // The drawn fishing line from the rod tip to the lure. For now it keeps its two ends and its
 // colour; the simulated chain of points grows here with the trip.
-#include "engine/assets/Fields.h"
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Color.h"
@@ -10,7 +10,7 @@ namespace engine {
 class GameObject;
 }
 
-class FishLine : public engine::Behaviour {
+class FishLine : public engine::WithFields<FishLine, engine::Behaviour> {
 public:
     void SetLine(engine::GameObject* start, engine::GameObject* end);
     void SetColor(engine::Color32 color) { lineColor = color; }
@@ -18,7 +18,4 @@ public:
     engine::Ref<engine::GameObject> m_StartPoint;  // the rod tip
     engine::Ref<engine::GameObject> m_EndPoint;    // the lure, later the fish's mouth
     engine::Color32 lineColor{255, 255, 255, 255};
-
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
 };

@@ -11,10 +11,10 @@
 
 void RegisterTrip(engine::Engine& engine) {
     engine::ComponentRegistry& r = engine.GetComponentRegistry();
-    r.Register<Entity_Fish>("Entity_Fish");
-    r.Register<UICamera>("UICamera");
-    r.Register<RodObject>("RodObject");
-    r.Register<FishLine>("FishLine");
-    r.Register<CameraController>("CameraController");
-    r.Register<Factory>("Factory");
+    r.Add<Entity_Fish>();
+    r.Add<UICamera>();
+    r.Add<RodObject>();
+    r.Add<FishLine>();
+    r.Add<CameraController>();
+    r.Add<Factory>();
 }

@@ -27,14 +27,7 @@ void RodObject::SetFishLineColor(Color32 color) {
     if (FishLine* line = fishLine_.Get()) line->SetColor(color);
 }
 
-const FieldList& RodObject::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<RodObject> f(BehaviourFields());
-        f.Field("m_pReadyLure", &RodObject::m_pReadyLure);
-        f.Field("lineStart", &RodObject::lineStart);
-        return f;
-    }();
-    return table;
+void RodObject::Declare(FieldsOf<RodObject>& f) {
+    f.Field("m_pReadyLure", &RodObject::m_pReadyLure);
+    f.Field("lineStart", &RodObject::lineStart);
 }
-
-const FieldTable* RodObject::Fields() const { return &DeclaredFields(); }

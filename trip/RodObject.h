@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/assets/Assets.h"
-#include "engine/assets/Fields.h"
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
@@ -14,7 +14,7 @@
 
 class FishLine;
 
-class RodObject : public engine::Behaviour {
+class RodObject : public engine::WithFields<RodObject, engine::Behaviour> {
 public:
     // Keeps the line and spans it from the rod's line start to the ready lure.
     void SetFishLine(FishLine* fishLine);
@@ -35,8 +35,7 @@ public:
     engine::Ref<engine::GameObject> 浮漂obj;       // the float, set by the ground loader
     engine::Event<> onLurePlop;                    // the lure reached the water
 
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<RodObject>& f);
 
 private:
     engine::Ref<FishLine> fishLine_;

@@ -21,13 +21,6 @@ void UICamera::OnInit() {
     uicamera = camera;
 }
 
-const FieldList& UICamera::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<UICamera> f(BehaviourFields());
-        f.Field("uicamera", &UICamera::uicamera);
-        return f;
-    }();
-    return table;
+void UICamera::Declare(FieldsOf<UICamera>& f) {
+    f.Field("uicamera", &UICamera::uicamera);
 }
-
-const FieldTable* UICamera::Fields() const { return &DeclaredFields(); }

@@ -2,17 +2,21 @@
 // Maps the type names used in object templates to C++ component classes. One registry per
 // engine run, kept in the run's services; a type is known to templates once the registration
 // function of its folder has run (the engine's own folders from the composition root, the
-// game's folders from the game's one function):
-//   registry.Register<Image>("Image");
+// game's folders from the game's one function). A class is filed under its own name, without
+// its namespaces:
+//   registry.Add<Image>();          // "Image"
+// and Register files one under another name.
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/base/ClassName.h"
 #include "engine/base/Json.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 
@@ -34,6 +38,10 @@ public:
     template <class T>
     void Register(std::string typeName) {
         Register(std::move(typeName), [] { return std::make_unique<T>(); });
+    }
+    template <class T>
+    void Add() {
+        Register<T>(ClassName(typeid(T)));
     }
     bool Has(std::string_view typeName) const;
     // A new component of that type (its TypeName set), or nullptr when the name is unknown.

@@ -2,18 +2,13 @@
 // Template fields, declared once per component class in one table. A field is a name, the
 // member (or getter and setter) that holds it and a reader for its JSON shape. Applying a
 // template's fields, copying for Instantiate and the UI dump's description all come from the
-// table, so adding a field is one line:
+// table, so adding a field is one line in the class's Declare (engine/assets/WithFields.h
+// supplies the rest):
 //
-//   const FieldList& Image::DeclaredFields() {
-//       static const FieldList table = [] {
-//           FieldsOf<Image> f(Graphic::DeclaredFields());  // the base class's fields come first
-//           f.Field("sprite", &Image::sprite_, read::Name).Set(&Image::SetSprite).ShowUnless("");
-//           f.Enum("imageType", &Image::type_, {"Simple", "Sliced", "Tiled", "Filled"});
-//           return f;
-//       }();
-//       return table;
+//   void Image::Declare(FieldsOf<Image>& f) {  // Graphic's fields come before these
+//       f.Field("sprite", &Image::sprite_, read::Name).Set(&Image::SetSprite).ShowUnless("");
+//       f.Enum("imageType", &Image::type_, {"Simple", "Sliced", "Tiled", "Filled"});
 //   }
-//   const FieldTable* Image::Fields() const { return &DeclaredFields(); }
 //
 // Fields apply in table order. A setter given with Set runs its side effects on apply; copies
 // take the member as it is, so a copy made before it is added to an object touches nothing. A

@@ -5,6 +5,6 @@
 
 namespace engine {
 
-void RegisterRenderComponents(ComponentRegistry& r) { r.Register<Volume>("Volume"); }
+void RegisterRenderComponents(ComponentRegistry& r) { r.Add<Volume>(); }
 
 }  // namespace engine

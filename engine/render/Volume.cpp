@@ -107,38 +107,31 @@ std::shared_ptr<VolumeProfile> ReadProfile(const Json& v, const FieldScope& s) {
 }
 }  // namespace
 
-const FieldList& Volume::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<Volume> f(BehaviourFields());
-        f.Field("isGlobal", &Volume::isGlobal);
-        f.Field("weight", &Volume::weight);
-        f.Field("priority", &Volume::priority);
-        f.Custom(
-            "profile",
-            [](Volume& vol, const Json& v, const FieldScope& s) {
-                if (v.is_null()) return;
-                if (!v.is_array()) {
-                    s.Mistyped("profile", "a list of volume components");
-                    return;
-                }
-                vol.profile_ = ReadProfile(v, s);
-            },
-            [](const Volume& from, Volume& to) {
-                to.profile_ = from.profile_ ? std::make_shared<VolumeProfile>(*from.profile_) : nullptr;
-            },
-            [](const Volume& vol) {
-                std::string names;
-                if (vol.profile_)
-                    for (auto& c : vol.profile_->Components())
-                        names += (names.empty() ? "" : ",") + c->TypeName() + (c->active ? "" : "(off)");
-                return names;
-            });
-        return f;
-    }();
-    return table;
+void Volume::Declare(FieldsOf<Volume>& f) {
+    f.Field("isGlobal", &Volume::isGlobal);
+    f.Field("weight", &Volume::weight);
+    f.Field("priority", &Volume::priority);
+    f.Custom(
+        "profile",
+        [](Volume& vol, const Json& v, const FieldScope& s) {
+            if (v.is_null()) return;
+            if (!v.is_array()) {
+                s.Mistyped("profile", "a list of volume components");
+                return;
+            }
+            vol.profile_ = ReadProfile(v, s);
+        },
+        [](const Volume& from, Volume& to) {
+            to.profile_ = from.profile_ ? std::make_shared<VolumeProfile>(*from.profile_) : nullptr;
+        },
+        [](const Volume& vol) {
+            std::string names;
+            if (vol.profile_)
+                for (auto& c : vol.profile_->Components())
+                    names += (names.empty() ? "" : ",") + c->TypeName() + (c->active ? "" : "(off)");
+            return names;
+        });
 }
-
-const FieldTable* Volume::Fields() const { return &DeclaredFields(); }
 
 // --- the manager -----------------------------------------------------------------------------
 

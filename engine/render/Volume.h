@@ -16,6 +16,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/assets/WithFields.h"
 #include "engine/base/Json.h"
 #include "engine/core/Component.h"
 
@@ -127,15 +128,14 @@ private:
 };
 
 // A volume in a scene. Copies of the object get copies of the profile.
-class Volume : public Behaviour {
+class Volume : public WithFields<Volume, Behaviour> {
 public:
     Volume() { SetTypeName("Volume"); }
 
     const std::shared_ptr<VolumeProfile>& Profile() const { return profile_; }
     void SetProfile(std::shared_ptr<VolumeProfile> profile) { profile_ = std::move(profile); }
 
-    static const FieldList& DeclaredFields();
-    const FieldTable* Fields() const override;
+    static void Declare(FieldsOf<Volume>& f);
 
     bool isGlobal = true;
     float weight = 1;

@@ -202,61 +202,54 @@ void Animation::OnDisable() {
 
 // --- template data -------------------------------------------------------------------------
 
-const FieldList& Animation::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<Animation> f(BehaviourFields());
-        // [{name, length, wrapMode, speed}]; a copy's clips start rewound and stopped.
-        f.Custom(
-            "clips",
-            [](Animation& a, const Json& v, const FieldScope& s) {
-                if (v.is_null()) return;
-                if (!v.is_array()) {
-                    s.Mistyped("clips", "a list of clips", "ignored");
-                    return;
+void Animation::Declare(FieldsOf<Animation>& f) {
+    // [{name, length, wrapMode, speed}]; a copy's clips start rewound and stopped.
+    f.Custom(
+        "clips",
+        [](Animation& a, const Json& v, const FieldScope& s) {
+            if (v.is_null()) return;
+            if (!v.is_array()) {
+                s.Mistyped("clips", "a list of clips", "ignored");
+                return;
+            }
+            for (auto& c : v) {
+                auto name = Member(c, "name", read::Name, std::string());
+                if (!c.is_object() || !name || name->empty()) {
+                    Log::Warning(Str(s.Where(), ": a clip has no name; left out"));
+                    continue;
                 }
-                for (auto& c : v) {
-                    auto name = Member(c, "name", read::Name, std::string());
-                    if (!c.is_object() || !name || name->empty()) {
-                        Log::Warning(Str(s.Where(), ": a clip has no name; left out"));
-                        continue;
-                    }
-                    const FieldOwner clip(Str(s.Where(), ": clip '", *name, "'"));
-                    WrapMode wrap = WrapMode::Default;
-                    if (auto w = ReadField(c, "wrapMode", read::Name, clip); w && !w->empty() && !ParseWrap(*w, wrap))
-                        Log::Warning(Str(s.Where(), ": clip '", *name, "' has unknown wrapMode '", *w, "'"));
-                    a.AddClip(*name, ReadField(c, "length", read::Float, clip).value_or(1.f), wrap);
-                    if (auto speed = ReadField(c, "speed", read::Float, clip)) a.clips_.back().speed = *speed;
-                }
-            },
-            [](const Animation& from, Animation& to) {
-                to.clips_.clear();
-                for (const ClipState& c : from.clips_) {
-                    ClipState copy = c;
-                    copy.time = 0;
-                    copy.playing = false;
-                    to.clips_.push_back(std::move(copy));
-                }
-            },
-            [](const Animation& a) {
-                std::string names;
-                for (auto& c : a.clips_) names += (names.empty() ? "" : ",") + c.name;
-                return names;
-            });
-        // The default clip: one of the clips.
-        f.Field("clip", &Animation::defaultClip_, read::Name).Set([](Animation& a, const std::string& name) {
-            if (a.HasClip(name))
-                a.defaultClip_ = name;
-            else
-                Log::Warning(Str("Animation on '", a.Name(), "': default clip '", name, "' is not one of its clips"));
+                const FieldOwner clip(Str(s.Where(), ": clip '", *name, "'"));
+                WrapMode wrap = WrapMode::Default;
+                if (auto w = ReadField(c, "wrapMode", read::Name, clip); w && !w->empty() && !ParseWrap(*w, wrap))
+                    Log::Warning(Str(s.Where(), ": clip '", *name, "' has unknown wrapMode '", *w, "'"));
+                a.AddClip(*name, ReadField(c, "length", read::Float, clip).value_or(1.f), wrap);
+                if (auto speed = ReadField(c, "speed", read::Float, clip)) a.clips_.back().speed = *speed;
+            }
+        },
+        [](const Animation& from, Animation& to) {
+            to.clips_.clear();
+            for (const ClipState& c : from.clips_) {
+                ClipState copy = c;
+                copy.time = 0;
+                copy.playing = false;
+                to.clips_.push_back(std::move(copy));
+            }
+        },
+        [](const Animation& a) {
+            std::string names;
+            for (auto& c : a.clips_) names += (names.empty() ? "" : ",") + c.name;
+            return names;
         });
-        f.Enum("wrapMode", &Animation::wrapMode_, WrapModeNames());
-        f.Field("playAutomatically", &Animation::playAutomatically_);
-        return f;
-    }();
-    return table;
+    // The default clip: one of the clips.
+    f.Field("clip", &Animation::defaultClip_, read::Name).Set([](Animation& a, const std::string& name) {
+        if (a.HasClip(name))
+            a.defaultClip_ = name;
+        else
+            Log::Warning(Str("Animation on '", a.Name(), "': default clip '", name, "' is not one of its clips"));
+    });
+    f.Enum("wrapMode", &Animation::wrapMode_, WrapModeNames());
+    f.Field("playAutomatically", &Animation::playAutomatically_);
 }
-
-const FieldTable* Animation::Fields() const { return &DeclaredFields(); }
 
 void Animation::ApplyFields(const Json& fields, TemplateContext& ctx) {
     Behaviour::ApplyFields(fields, ctx);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ enum class WrapMode {
     ClampForever,  // holds the last frame and keeps playing
 };
 
-class Animation : public Behaviour {
+class Animation : public WithFields<Animation, Behaviour> {
 public:
     // Clips
     void AddClip(std::string name, float length, WrapMode wrap = WrapMode::Default);
@@ -59,8 +60,7 @@ public:
     void Advance(float seconds);
 
     // Template fields (the table in the .cpp lists them)
-    static const FieldList& DeclaredFields();
-    const FieldTable* Fields() const override;
+    static void Declare(FieldsOf<Animation>& f);
     void ApplyFields(const Json& fields, TemplateContext& ctx) override;
 
     void OnEnable() override;

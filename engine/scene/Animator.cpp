@@ -274,28 +274,21 @@ void Animator::ClearHistory() {
 
 // --- template data -------------------------------------------------------------------------
 
-const FieldList& Animator::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<Animator> f(BehaviourFields());
-        // The controller (see AnimatorController.h) under "controller", or the fields themselves
-        // when they have "states". A copy shares the original's controller.
-        f.Custom(
-            "controller",
-            [](Animator& a, const Json& v, const FieldScope& s) {
-                if (!v.is_null()) a.SetController(AnimatorController::FromJson(v, s.Where()));
-            },
-            [](const Animator& from, Animator& to) { to.controller_ = from.controller_; });
-        f.Custom("states", [](Animator& a, const Json&, const FieldScope& s) {
-            if (!FindField(s.AllFields(), "controller"))
-                a.SetController(AnimatorController::FromJson(s.AllFields(), s.Where()));
-        });
-        f.Field("speed", &Animator::speed_);
-        f.Enum("updateMode", &Animator::updateMode_, {"Normal", "UnscaledTime"});
-        return f;
-    }();
-    return table;
+void Animator::Declare(FieldsOf<Animator>& f) {
+    // The controller (see AnimatorController.h) under "controller", or the fields themselves
+    // when they have "states". A copy shares the original's controller.
+    f.Custom(
+        "controller",
+        [](Animator& a, const Json& v, const FieldScope& s) {
+            if (!v.is_null()) a.SetController(AnimatorController::FromJson(v, s.Where()));
+        },
+        [](const Animator& from, Animator& to) { to.controller_ = from.controller_; });
+    f.Custom("states", [](Animator& a, const Json&, const FieldScope& s) {
+        if (!FindField(s.AllFields(), "controller"))
+            a.SetController(AnimatorController::FromJson(s.AllFields(), s.Where()));
+    });
+    f.Field("speed", &Animator::speed_);
+    f.Enum("updateMode", &Animator::updateMode_, {"Normal", "UnscaledTime"});
 }
-
-const FieldTable* Animator::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/scene/AnimatorController.h"
 
@@ -40,7 +41,7 @@ struct FiredAnimationEvent {
     float time = 0;  // seconds into the clip
 };
 
-class Animator : public Behaviour {
+class Animator : public WithFields<Animator, Behaviour> {
 public:
     using EventListener = std::function<void(const std::string& function, const std::string& argument)>;
 
@@ -90,8 +91,7 @@ public:
     void ClearHistory();
 
     // Template fields (the table in the .cpp lists them)
-    static const FieldList& DeclaredFields();
-    const FieldTable* Fields() const override;
+    static void Declare(FieldsOf<Animator>& f);
 
     // Enabling starts over in the default state with default parameters, as a real animator
     // does when its object is re-activated.

@@ -74,39 +74,32 @@ void AudioSource::OnDisable() {
     awakePlayed_ = false;
 }
 
-const FieldList& AudioSource::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<AudioSource> f(BehaviourFields());
-        // {name, length}, or a name with its length in "clipLength".
-        f.Custom(
-            "clip",
-            [](AudioSource& a, const Json& v, const FieldScope& s) {
-                if (v.is_null()) return;
-                if (v.is_string()) {
-                    auto length = ReadField(s.AllFields(), "clipLength", read::Float, s);
-                    a.clip_ = {v.get<std::string>(), length.value_or(0.f)};
-                    return;
-                }
-                auto name = Member(v, "name", read::Name, std::string());
-                auto length = Member(v, "length", read::Float, 0.f);
-                if (v.is_object() && name && length)
-                    a.clip_ = {*name, *length};
-                else
-                    s.Mistyped("clip", "{name, length} or a clip name");
-            },
-            [](const AudioSource& from, AudioSource& to) { to.clip_ = from.clip_; },
-            [](const AudioSource& a) { return Str(a.clip_.name, " ", read::ShowFloat(a.clip_.length)); });
-        f.Field("loop", &AudioSource::loop_);
-        f.Field("volume", &AudioSource::volume_).Set(&AudioSource::SetVolume);
-        f.Field("pitch", &AudioSource::pitch_);
-        f.Field("mute", &AudioSource::mute_);
-        f.Field("playOnAwake", &AudioSource::playOnAwake_);
-        return f;
-    }();
-    return table;
+void AudioSource::Declare(FieldsOf<AudioSource>& f) {
+    // {name, length}, or a name with its length in "clipLength".
+    f.Custom(
+        "clip",
+        [](AudioSource& a, const Json& v, const FieldScope& s) {
+            if (v.is_null()) return;
+            if (v.is_string()) {
+                auto length = ReadField(s.AllFields(), "clipLength", read::Float, s);
+                a.clip_ = {v.get<std::string>(), length.value_or(0.f)};
+                return;
+            }
+            auto name = Member(v, "name", read::Name, std::string());
+            auto length = Member(v, "length", read::Float, 0.f);
+            if (v.is_object() && name && length)
+                a.clip_ = {*name, *length};
+            else
+                s.Mistyped("clip", "{name, length} or a clip name");
+        },
+        [](const AudioSource& from, AudioSource& to) { to.clip_ = from.clip_; },
+        [](const AudioSource& a) { return Str(a.clip_.name, " ", read::ShowFloat(a.clip_.length)); });
+    f.Field("loop", &AudioSource::loop_);
+    f.Field("volume", &AudioSource::volume_).Set(&AudioSource::SetVolume);
+    f.Field("pitch", &AudioSource::pitch_);
+    f.Field("mute", &AudioSource::mute_);
+    f.Field("playOnAwake", &AudioSource::playOnAwake_);
 }
-
-const FieldTable* AudioSource::Fields() const { return &DeclaredFields(); }
 
 void AudioSource::ApplyFields(const Json& fields, TemplateContext& ctx) {
     Behaviour::ApplyFields(fields, ctx);

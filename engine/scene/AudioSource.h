@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/scene/AudioClip.h"
 
@@ -16,7 +17,7 @@ struct PlayedOneShot {
     double time = 0;  // unscaled seconds since start when it was asked for
 };
 
-class AudioSource : public Behaviour {
+class AudioSource : public WithFields<AudioSource, Behaviour> {
 public:
     // Settings
     const AudioClip& Clip() const { return clip_; }
@@ -52,8 +53,7 @@ public:
     void Advance(float seconds);
 
     // Template fields (the table in the .cpp lists them)
-    static const FieldList& DeclaredFields();
-    const FieldTable* Fields() const override;
+    static void Declare(FieldsOf<AudioSource>& f);
     void ApplyFields(const Json& fields, TemplateContext& ctx) override;
 
     void OnEnable() override;

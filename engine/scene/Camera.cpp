@@ -146,51 +146,44 @@ constexpr Reader<std::shared_ptr<RenderTexture>> kTexture{&AsTexture, "a texture
                                                           &ShowTexture};
 }  // namespace
 
-const FieldList& Camera::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<Camera> f(BehaviourFields());
-        f.Field("fieldOfView", &Camera::fieldOfView_).Set(&Camera::SetFieldOfView);
-        f.Field("orthographic", &Camera::orthographic_);
-        f.Field("orthographicSize", &Camera::orthographicSize_);
-        f.Field("nearClipPlane", &Camera::nearClip_);
-        f.Field("farClipPlane", &Camera::farClip_);
-        f.Field("depth", &Camera::depth_);
-        f.Field("backgroundColor", &Camera::background_);
-        f.Field("cullingMask", &Camera::cullingMask_, read::LayerMask);
-        f.Field("rect", &Camera::rect_);
-        f.Enum("clearFlags", &Camera::clearFlags_, {"Skybox", "SolidColor", "Depth", "Nothing"});
-        f.Enum("renderType", &Camera::renderType_, {"Base", "Overlay"});
-        // Overlay cameras by reference ("@Path"); a copy shares the original's stack and texture.
-        f.Custom(
-            "stack",
-            [](Camera& c, const Json& v, const FieldScope& s) {
-                if (v.is_null()) return;
-                if (!v.is_array()) {
-                    s.Mistyped("stack", "a list of camera references");
-                    return;
-                }
-                c.stack_.clear();
-                for (auto& ref : v) {
-                    if (Camera* overlay = s.Context().Find<Camera>(ref))
-                        c.stack_.emplace_back(overlay);
-                    else
-                        Log::Warning(Str(s.Where(), ": stack entry ", ref.dump(), " is not a camera; left out"));
-                }
-            },
-            [](const Camera& from, Camera& to) { to.stack_ = from.stack_; },
-            [](const Camera& c) {
-                std::string names;
-                for (auto& ref : c.stack_)
-                    names += (names.empty() ? "" : ",") + (ref ? ref->Name() : std::string("none"));
-                return names;
-            });
-        f.Field("targetTexture", &Camera::target_, kTexture);
-        f.Field("renderPostProcessing", &Camera::renderPostProcessing_);
-        return f;
-    }();
-    return table;
+void Camera::Declare(FieldsOf<Camera>& f) {
+    f.Field("fieldOfView", &Camera::fieldOfView_).Set(&Camera::SetFieldOfView);
+    f.Field("orthographic", &Camera::orthographic_);
+    f.Field("orthographicSize", &Camera::orthographicSize_);
+    f.Field("nearClipPlane", &Camera::nearClip_);
+    f.Field("farClipPlane", &Camera::farClip_);
+    f.Field("depth", &Camera::depth_);
+    f.Field("backgroundColor", &Camera::background_);
+    f.Field("cullingMask", &Camera::cullingMask_, read::LayerMask);
+    f.Field("rect", &Camera::rect_);
+    f.Enum("clearFlags", &Camera::clearFlags_, {"Skybox", "SolidColor", "Depth", "Nothing"});
+    f.Enum("renderType", &Camera::renderType_, {"Base", "Overlay"});
+    // Overlay cameras by reference ("@Path"); a copy shares the original's stack and texture.
+    f.Custom(
+        "stack",
+        [](Camera& c, const Json& v, const FieldScope& s) {
+            if (v.is_null()) return;
+            if (!v.is_array()) {
+                s.Mistyped("stack", "a list of camera references");
+                return;
+            }
+            c.stack_.clear();
+            for (auto& ref : v) {
+                if (Camera* overlay = s.Context().Find<Camera>(ref))
+                    c.stack_.emplace_back(overlay);
+                else
+                    Log::Warning(Str(s.Where(), ": stack entry ", ref.dump(), " is not a camera; left out"));
+            }
+        },
+        [](const Camera& from, Camera& to) { to.stack_ = from.stack_; },
+        [](const Camera& c) {
+            std::string names;
+            for (auto& ref : c.stack_)
+                names += (names.empty() ? "" : ",") + (ref ? ref->Name() : std::string("none"));
+            return names;
+        });
+    f.Field("targetTexture", &Camera::target_, kTexture);
+    f.Field("renderPostProcessing", &Camera::renderPostProcessing_);
 }
-
-const FieldTable* Camera::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

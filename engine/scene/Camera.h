@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Color.h"
@@ -31,7 +32,7 @@ enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 // Overlay cameras render only as part of a base camera's stack.
 enum class CameraRenderType { Base, Overlay };
 
-class Camera : public Behaviour {
+class Camera : public WithFields<Camera, Behaviour> {
 public:
     static constexpr int kEverything = -1;
     static constexpr int kDefaultScreenWidth = 1080;
@@ -106,8 +107,7 @@ public:
     Ray ScreenPointToRay(Vector3 screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
 
     // Template fields (the table in the .cpp lists them)
-    static const FieldList& DeclaredFields();
-    const FieldTable* Fields() const override;
+    static void Declare(FieldsOf<Camera>& f);
 
     void LateUpdate() override;
 

@@ -54,14 +54,9 @@ void Collider::OnDisable() {
     if (PhysicsScene* scene = PhysicsScene::Current()) scene->Remove(*this);
 }
 
-const FieldList& Collider::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<Collider> f(BehaviourFields());
-        f.Field("isTrigger", &Collider::isTrigger_);
-        f.Field("center", &Collider::center_).Set(&Collider::SetCenter);
-        return f;
-    }();
-    return table;
+void Collider::Declare(FieldsOf<Collider>& f) {
+    f.Field("isTrigger", &Collider::isTrigger_);
+    f.Field("center", &Collider::center_).Set(&Collider::SetCenter);
 }
 
 // --- shapes --------------------------------------------------------------------------------
@@ -84,16 +79,9 @@ WorldShape SphereCollider::Shape() const {
     return w;
 }
 
-const FieldList& SphereCollider::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<SphereCollider> f(Collider::DeclaredFields());
-        f.Field("radius", &SphereCollider::radius_).Set(&SphereCollider::SetRadius);
-        return f;
-    }();
-    return table;
+void SphereCollider::Declare(FieldsOf<SphereCollider>& f) {
+    f.Field("radius", &SphereCollider::radius_).Set(&SphereCollider::SetRadius);
 }
-
-const FieldTable* SphereCollider::Fields() const { return &DeclaredFields(); }
 
 void BoxCollider::SetSize(Vector3 size) {
     if (!IsLength(size.x) || !IsLength(size.y) || !IsLength(size.z)) {
@@ -113,16 +101,9 @@ WorldShape BoxCollider::Shape() const {
     return w;
 }
 
-const FieldList& BoxCollider::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<BoxCollider> f(Collider::DeclaredFields());
-        f.Field("size", &BoxCollider::size_).Set(&BoxCollider::SetSize);
-        return f;
-    }();
-    return table;
+void BoxCollider::Declare(FieldsOf<BoxCollider>& f) {
+    f.Field("size", &BoxCollider::size_).Set(&BoxCollider::SetSize);
 }
-
-const FieldTable* BoxCollider::Fields() const { return &DeclaredFields(); }
 
 void CapsuleCollider::SetRadius(float radius) {
     if (!IsLength(radius)) {
@@ -156,17 +137,10 @@ WorldShape CapsuleCollider::Shape() const {
     return w;
 }
 
-const FieldList& CapsuleCollider::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<CapsuleCollider> f(Collider::DeclaredFields());
-        f.Field("radius", &CapsuleCollider::radius_).Set(&CapsuleCollider::SetRadius);
-        f.Field("height", &CapsuleCollider::height_).Set(&CapsuleCollider::SetHeight);
-        f.Enum("direction", &CapsuleCollider::direction_, {"X", "Y", "Z"});
-        return f;
-    }();
-    return table;
+void CapsuleCollider::Declare(FieldsOf<CapsuleCollider>& f) {
+    f.Field("radius", &CapsuleCollider::radius_).Set(&CapsuleCollider::SetRadius);
+    f.Field("height", &CapsuleCollider::height_).Set(&CapsuleCollider::SetHeight);
+    f.Enum("direction", &CapsuleCollider::direction_, {"X", "Y", "Z"});
 }
-
-const FieldTable* CapsuleCollider::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

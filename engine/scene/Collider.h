@@ -20,6 +20,7 @@
 // only hear the messages.
 #include <cstdint>
 
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/math/Vector.h"
@@ -29,7 +30,7 @@ namespace engine {
 
 class Rigidbody;
 
-class Collider : public Behaviour {
+class Collider : public WithFields<Collider, Behaviour> {
 public:
     // The listener's argument is the other collider of the pair; nullptr when that collider has
     // been destroyed (an Exit after it died, or a message it did not live to see delivered).
@@ -54,8 +55,7 @@ public:
     ContactSink OnCollisionEnter() { return collisionEnter_; }
     ContactSink OnCollisionExit() { return collisionExit_; }
 
-    // Template fields (the table in the .cpp lists them)
-    static const FieldList& DeclaredFields();
+    static void Declare(FieldsOf<Collider>& f);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -79,29 +79,27 @@ private:
     mutable uint64_t bodyVersion_ = 0;   // the world's hierarchy version it was found at
 };
 
-class SphereCollider : public Collider {
+class SphereCollider : public WithFields<SphereCollider, Collider> {
 public:
     float Radius() const { return radius_; }
     void SetRadius(float radius);  // finite and not negative; other values log and are ignored
 
     WorldShape Shape() const override;
 
-    static const FieldList& DeclaredFields();
-    const FieldTable* Fields() const override;
+    static void Declare(FieldsOf<SphereCollider>& f);
 
 private:
     float radius_ = 0.5f;
 };
 
-class BoxCollider : public Collider {
+class BoxCollider : public WithFields<BoxCollider, Collider> {
 public:
     Vector3 Size() const { return size_; }
     void SetSize(Vector3 size);  // finite and not negative on each axis; other values log and are ignored
 
     WorldShape Shape() const override;
 
-    static const FieldList& DeclaredFields();
-    const FieldTable* Fields() const override;
+    static void Declare(FieldsOf<BoxCollider>& f);
 
 private:
     Vector3 size_ = Vector3::one();
@@ -110,7 +108,7 @@ private:
 // The capsule's axis in the object's space.
 enum class CapsuleDirection { X, Y, Z };
 
-class CapsuleCollider : public Collider {
+class CapsuleCollider : public WithFields<CapsuleCollider, Collider> {
 public:
     float Radius() const { return radius_; }
     void SetRadius(float radius);  // finite and not negative; other values log and are ignored
@@ -123,8 +121,7 @@ public:
 
     WorldShape Shape() const override;
 
-    static const FieldList& DeclaredFields();
-    const FieldTable* Fields() const override;
+    static void Declare(FieldsOf<CapsuleCollider>& f);
 
 private:
     float radius_ = 0.5f;

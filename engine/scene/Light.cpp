@@ -6,18 +6,11 @@
 
 namespace engine {
 
-const FieldList& Light::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<Light> f(BehaviourFields());
-        f.Enum("type", &Light::type_, {"Directional", "Point", "Spot"});
-        f.Field("color", &Light::color_);
-        f.Field("intensity", &Light::intensity_);
-        f.Field("range", &Light::range_);
-        return f;
-    }();
-    return table;
+void Light::Declare(FieldsOf<Light>& f) {
+    f.Enum("type", &Light::type_, {"Directional", "Point", "Spot"});
+    f.Field("color", &Light::color_);
+    f.Field("intensity", &Light::intensity_);
+    f.Field("range", &Light::range_);
 }
-
-const FieldTable* Light::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

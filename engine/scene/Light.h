@@ -1,5 +1,6 @@
 #pragma once
 // Light stand-in: settings only (effects switch a flash light on and off).
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 
@@ -7,7 +8,7 @@ namespace engine {
 
 enum class LightType { Directional, Point, Spot };
 
-class Light : public Behaviour {
+class Light : public WithFields<Light, Behaviour> {
 public:
     LightType Type() const { return type_; }
     void SetType(LightType t) { type_ = t; }
@@ -19,8 +20,7 @@ public:
     void SetRange(float r) { range_ = r; }
 
     // Template fields (the table in the .cpp lists them)
-    static const FieldList& DeclaredFields();
-    const FieldTable* Fields() const override;
+    static void Declare(FieldsOf<Light>& f);
 
 private:
     LightType type_ = LightType::Point;

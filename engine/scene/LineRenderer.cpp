@@ -46,33 +46,26 @@ std::string ShowPoints(const std::vector<Vector3>& points) {
 constexpr Reader<std::vector<Vector3>> kPoints{&AsPoints, "a list of points", &ShowPoints};
 }  // namespace
 
-const FieldList& LineRenderer::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<LineRenderer> f;
-        f.Field("positions", &LineRenderer::positions_, kPoints);
-        // Without positions: that many points at the origin.
-        f.Custom("positionCount", [](LineRenderer& l, const Json& v, const FieldScope& s) {
-            if (v.is_null() || FindField(s.AllFields(), "positions")) return;
-            if (auto count = read::AsInt(v))
-                l.SetPositionCount(*count);
-            else
-                s.Mistyped("positionCount", read::Int.expected);
-        });
-        f.Field("startWidth", &LineRenderer::startWidth_);
-        f.Field("endWidth", &LineRenderer::endWidth_);
-        f.Field("startColor", &LineRenderer::startColor_);
-        f.Field("endColor", &LineRenderer::endColor_);
-        f.Field("useWorldSpace", &LineRenderer::useWorldSpace_);
-        f.Field("loop", &LineRenderer::loop_);
-        f.Field("sortingOrder", &LineRenderer::sortingOrder_);
-        f.Field("enabled", &LineRenderer::enabled_);
-        // Set by code, not templates, yet part of how the copy looks.
-        f.BeforeCopy([](const LineRenderer& from, LineRenderer& to) { to.materialColors_ = from.materialColors_; });
-        return f;
-    }();
-    return table;
+void LineRenderer::Declare(FieldsOf<LineRenderer>& f) {
+    f.Field("positions", &LineRenderer::positions_, kPoints);
+    // Without positions: that many points at the origin.
+    f.Custom("positionCount", [](LineRenderer& l, const Json& v, const FieldScope& s) {
+        if (v.is_null() || FindField(s.AllFields(), "positions")) return;
+        if (auto count = read::AsInt(v))
+            l.SetPositionCount(*count);
+        else
+            s.Mistyped("positionCount", read::Int.expected);
+    });
+    f.Field("startWidth", &LineRenderer::startWidth_);
+    f.Field("endWidth", &LineRenderer::endWidth_);
+    f.Field("startColor", &LineRenderer::startColor_);
+    f.Field("endColor", &LineRenderer::endColor_);
+    f.Field("useWorldSpace", &LineRenderer::useWorldSpace_);
+    f.Field("loop", &LineRenderer::loop_);
+    f.Field("sortingOrder", &LineRenderer::sortingOrder_);
+    f.Field("enabled", &LineRenderer::enabled_);
+    // Set by code, not templates, yet part of how the copy looks.
+    f.BeforeCopy([](const LineRenderer& from, LineRenderer& to) { to.materialColors_ = from.materialColors_; });
 }
-
-const FieldTable* LineRenderer::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

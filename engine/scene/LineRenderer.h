@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
 
-class LineRenderer : public Component {
+class LineRenderer : public WithFields<LineRenderer, Component> {
 public:
     // Vertices. Growing the count adds points at the origin; an index out of range logs a
     // warning and changes nothing (reads give the origin).
@@ -45,8 +46,7 @@ public:
     bool HasMaterialColor(const std::string& property) const { return materialColors_.count(property) > 0; }
 
     // Template fields (the table in the .cpp lists them)
-    static const FieldList& DeclaredFields();
-    const FieldTable* Fields() const override;
+    static void Declare(FieldsOf<LineRenderer>& f);
 
 private:
     std::vector<Vector3> positions_;

@@ -17,16 +17,9 @@ Material& MeshRenderer::GetMaterial() {
     return *material_;
 }
 
-const FieldList& MeshRenderer::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<MeshRenderer> f;
-        // A copy draws with what the original draws with, shared; it makes its own when asked.
-        f.BeforeCopy([](const MeshRenderer& from, MeshRenderer& to) { to.material_ = from.material_; });
-        return f;
-    }();
-    return table;
+void MeshRenderer::Declare(FieldsOf<MeshRenderer>& f) {
+    // A copy draws with what the original draws with, shared; it makes its own when asked.
+    f.BeforeCopy([](const MeshRenderer& from, MeshRenderer& to) { to.material_ = from.material_; });
 }
-
-const FieldTable* MeshRenderer::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

@@ -4,12 +4,13 @@
 // changed on it shows on this drawer only.
 #include <memory>
 
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/scene/Material.h"
 
 namespace engine {
 
-class MeshRenderer : public Component {
+class MeshRenderer : public WithFields<MeshRenderer, Component> {
 public:
     const std::shared_ptr<Material>& SharedMaterial() const { return material_; }
     // The drawer draws with `material` again, and gives up a copy of its own.
@@ -20,8 +21,7 @@ public:
     bool HasOwnMaterial() const { return ownMaterial_; }
 
     // Template fields (the table in the .cpp lists them)
-    static const FieldList& DeclaredFields();
-    const FieldTable* Fields() const override;
+    static void Declare(FieldsOf<MeshRenderer>& f);
 
 private:
     std::shared_ptr<Material> material_;

@@ -85,19 +85,12 @@ void ParticleSystem::OnDisable() {
     awakeOnly_ = false;
 }
 
-const FieldList& ParticleSystem::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<ParticleSystem> f(BehaviourFields());
-        f.Field("duration", &ParticleSystem::duration_);
-        f.Field("loop", &ParticleSystem::loop_);
-        f.Field("playOnAwake", &ParticleSystem::playOnAwake_);
-        f.Field("useUnscaledTime", &ParticleSystem::unscaledTime_);
-        return f;
-    }();
-    return table;
+void ParticleSystem::Declare(FieldsOf<ParticleSystem>& f) {
+    f.Field("duration", &ParticleSystem::duration_);
+    f.Field("loop", &ParticleSystem::loop_);
+    f.Field("playOnAwake", &ParticleSystem::playOnAwake_);
+    f.Field("useUnscaledTime", &ParticleSystem::unscaledTime_);
 }
-
-const FieldTable* ParticleSystem::Fields() const { return &DeclaredFields(); }
 
 void ParticleSystem::ApplyFields(const Json& fields, TemplateContext& ctx) {
     Behaviour::ApplyFields(fields, ctx);

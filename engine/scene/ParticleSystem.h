@@ -5,11 +5,12 @@
 // Every request is counted so tests can check what an effect was asked to do.
 #include <string>
 
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 
 namespace engine {
 
-class ParticleSystem : public Behaviour {
+class ParticleSystem : public WithFields<ParticleSystem, Behaviour> {
 public:
     // Settings
     float Duration() const { return duration_; }
@@ -44,8 +45,7 @@ public:
     void Advance(float seconds);
 
     // Template fields (the table in the .cpp lists them)
-    static const FieldList& DeclaredFields();
-    const FieldTable* Fields() const override;
+    static void Declare(FieldsOf<ParticleSystem>& f);
     void ApplyFields(const Json& fields, TemplateContext& ctx) override;
 
     void OnEnable() override;

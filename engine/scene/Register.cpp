@@ -18,21 +18,21 @@
 namespace engine {
 
 void RegisterSceneComponents(ComponentRegistry& r) {
-    r.Register<Camera>("Camera");
-    r.Register<Light>("Light");
-    r.Register<Animator>("Animator");
-    r.Register<Animation>("Animation");
-    r.Register<SkeletonAnimation>("SkeletonAnimation");
-    r.Register<ParticleSystem>("ParticleSystem");
-    r.Register<AudioSource>("AudioSource");
-    r.Register<LineRenderer>("LineRenderer");
-    r.Register<TrailRenderer>("TrailRenderer");
-    r.Register<SpriteRenderer>("SpriteRenderer");
-    r.Register<MeshRenderer>("MeshRenderer");
-    r.Register<Rigidbody>("Rigidbody");
-    r.Register<SphereCollider>("SphereCollider");
-    r.Register<BoxCollider>("BoxCollider");
-    r.Register<CapsuleCollider>("CapsuleCollider");
+    r.Add<Camera>();
+    r.Add<Light>();
+    r.Add<Animator>();
+    r.Add<Animation>();
+    r.Add<SkeletonAnimation>();
+    r.Add<ParticleSystem>();
+    r.Add<AudioSource>();
+    r.Add<LineRenderer>();
+    r.Add<TrailRenderer>();
+    r.Add<SpriteRenderer>();
+    r.Add<MeshRenderer>();
+    r.Add<Rigidbody>();
+    r.Add<SphereCollider>();
+    r.Add<BoxCollider>();
+    r.Add<CapsuleCollider>();
 }
 
 }  // namespace engine

@@ -79,21 +79,14 @@ void Rigidbody::Step(float dt) {
     pendingRotation_.reset();
 }
 
-const FieldList& Rigidbody::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<Rigidbody> f(BehaviourFields());
-        f.Field("mass", &Rigidbody::mass_).Set(&Rigidbody::SetMass);
-        f.Field("drag", &Rigidbody::drag_).Set(&Rigidbody::SetDrag);
-        f.Field("angularDrag", &Rigidbody::angularDrag_).Set(&Rigidbody::SetAngularDrag);
-        f.Field("useGravity", &Rigidbody::useGravity_);
-        f.Field("isKinematic", &Rigidbody::isKinematic_);
-        f.Field("velocity", &Rigidbody::velocity_);
-        f.Field("angularVelocity", &Rigidbody::angularVelocity_);
-        return f;
-    }();
-    return table;
+void Rigidbody::Declare(FieldsOf<Rigidbody>& f) {
+    f.Field("mass", &Rigidbody::mass_).Set(&Rigidbody::SetMass);
+    f.Field("drag", &Rigidbody::drag_).Set(&Rigidbody::SetDrag);
+    f.Field("angularDrag", &Rigidbody::angularDrag_).Set(&Rigidbody::SetAngularDrag);
+    f.Field("useGravity", &Rigidbody::useGravity_);
+    f.Field("isKinematic", &Rigidbody::isKinematic_);
+    f.Field("velocity", &Rigidbody::velocity_);
+    f.Field("angularVelocity", &Rigidbody::angularVelocity_);
 }
-
-const FieldTable* Rigidbody::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
@@ -27,7 +28,7 @@ struct AppliedForce {
     bool torque = false;
 };
 
-class Rigidbody : public Behaviour {
+class Rigidbody : public WithFields<Rigidbody, Behaviour> {
 public:
     // Motion
     Vector3 Velocity() const { return velocity_; }
@@ -66,8 +67,7 @@ public:
     int StepCount() const { return steps_; }
 
     // Template fields (the table in the .cpp lists them)
-    static const FieldList& DeclaredFields();
-    const FieldTable* Fields() const override;
+    static void Declare(FieldsOf<Rigidbody>& f);
 
     void OnEnable() override;
     void OnDisable() override;

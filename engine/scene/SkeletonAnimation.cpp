@@ -176,60 +176,53 @@ void SkeletonAnimation::OnEnable() {
 
 // --- template data -------------------------------------------------------------------------
 
-const FieldList& SkeletonAnimation::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<SkeletonAnimation> f(BehaviourFields());
-        // [{name, length}] or {name: length}.
-        f.Custom(
-            "animations",
-            [](SkeletonAnimation& sk, const Json& v, const FieldScope& s) {
-                if (v.is_null()) return;
-                if (v.is_array()) {
-                    for (auto& a : v) {
-                        auto name = Member(a, "name", read::Name, std::string());
-                        if (!a.is_object() || !name || name->empty()) {
-                            Log::Warning(Str(s.Where(), ": an animation has no name; left out"));
-                            continue;
-                        }
-                        const FieldOwner animation(Str(s.Where(), ": animation '", *name, "'"));
-                        sk.AddAnimationData(*name, ReadField(a, "length", read::Float, animation).value_or(1.f));
+void SkeletonAnimation::Declare(FieldsOf<SkeletonAnimation>& f) {
+    // [{name, length}] or {name: length}.
+    f.Custom(
+        "animations",
+        [](SkeletonAnimation& sk, const Json& v, const FieldScope& s) {
+            if (v.is_null()) return;
+            if (v.is_array()) {
+                for (auto& a : v) {
+                    auto name = Member(a, "name", read::Name, std::string());
+                    if (!a.is_object() || !name || name->empty()) {
+                        Log::Warning(Str(s.Where(), ": an animation has no name; left out"));
+                        continue;
                     }
-                } else if (v.is_object()) {
-                    for (auto& [name, length] : v.items()) {
-                        if (auto l = read::AsFloat(length))
-                            sk.AddAnimationData(name, *l);
-                        else
-                            Log::Warning(Str(s.Where(), ": animation '", name, "' has no length; left out"));
-                    }
-                } else {
-                    s.Mistyped("animations", "a list or an object of animations", "ignored");
+                    const FieldOwner animation(Str(s.Where(), ": animation '", *name, "'"));
+                    sk.AddAnimationData(*name, ReadField(a, "length", read::Float, animation).value_or(1.f));
                 }
-            },
-            [](const SkeletonAnimation& from, SkeletonAnimation& to) { to.lengths_ = from.lengths_; },
-            [](const SkeletonAnimation& sk) {
-                std::string names;
-                for (auto& [name, length] : sk.lengths_) names += (names.empty() ? "" : ",") + name;
-                return names;
-            });
-        // Played on track 0 when enabled; one of the animations, or empty for none.
-        f.Field("animationName", &SkeletonAnimation::startAnimation_, read::Name)
-            .Set([](SkeletonAnimation& sk, const std::string& name) {
-                if (name.empty() || sk.HasAnimation(name))
-                    sk.startAnimation_ = name;
-                else
-                    Log::Warning(Str("SkeletonAnimation on '", sk.Name(), "': start animation '", name,
-                                     "' is not one of its animations"));
-            });
-        f.Field("loop", &SkeletonAnimation::startLoop_);
-        f.Field("timeScale", &SkeletonAnimation::timeScale_);
-        f.Field("color", &SkeletonAnimation::color_);
-        f.Field("unscaledTime", &SkeletonAnimation::unscaledTime_);
-        return f;
-    }();
-    return table;
+            } else if (v.is_object()) {
+                for (auto& [name, length] : v.items()) {
+                    if (auto l = read::AsFloat(length))
+                        sk.AddAnimationData(name, *l);
+                    else
+                        Log::Warning(Str(s.Where(), ": animation '", name, "' has no length; left out"));
+                }
+            } else {
+                s.Mistyped("animations", "a list or an object of animations", "ignored");
+            }
+        },
+        [](const SkeletonAnimation& from, SkeletonAnimation& to) { to.lengths_ = from.lengths_; },
+        [](const SkeletonAnimation& sk) {
+            std::string names;
+            for (auto& [name, length] : sk.lengths_) names += (names.empty() ? "" : ",") + name;
+            return names;
+        });
+    // Played on track 0 when enabled; one of the animations, or empty for none.
+    f.Field("animationName", &SkeletonAnimation::startAnimation_, read::Name)
+        .Set([](SkeletonAnimation& sk, const std::string& name) {
+            if (name.empty() || sk.HasAnimation(name))
+                sk.startAnimation_ = name;
+            else
+                Log::Warning(Str("SkeletonAnimation on '", sk.Name(), "': start animation '", name,
+                                 "' is not one of its animations"));
+        });
+    f.Field("loop", &SkeletonAnimation::startLoop_);
+    f.Field("timeScale", &SkeletonAnimation::timeScale_);
+    f.Field("color", &SkeletonAnimation::color_);
+    f.Field("unscaledTime", &SkeletonAnimation::unscaledTime_);
 }
-
-const FieldTable* SkeletonAnimation::Fields() const { return &DeclaredFields(); }
 
 void SkeletonAnimation::ApplyFields(const Json& fields, TemplateContext& ctx) {
     Behaviour::ApplyFields(fields, ctx);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 
@@ -33,7 +34,7 @@ struct SkeletonCompletion {
     double time = 0;  // scaled time since start when it completed
 };
 
-class SkeletonAnimation : public Behaviour {
+class SkeletonAnimation : public WithFields<SkeletonAnimation, Behaviour> {
 public:
     using CompleteListener = std::function<void(TrackEntry& entry)>;
 
@@ -71,8 +72,7 @@ public:
     void Advance(float seconds);
 
     // Template fields (the table in the .cpp lists them)
-    static const FieldList& DeclaredFields();
-    const FieldTable* Fields() const override;
+    static void Declare(FieldsOf<SkeletonAnimation>& f);
     void ApplyFields(const Json& fields, TemplateContext& ctx) override;
 
     void OnEnable() override;

@@ -4,15 +4,8 @@
 
 namespace engine {
 
-const FieldList& SpriteRenderer::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<SpriteRenderer> f;
-        f.Field("color", &SpriteRenderer::color_);
-        return f;
-    }();
-    return table;
+void SpriteRenderer::Declare(FieldsOf<SpriteRenderer>& f) {
+    f.Field("color", &SpriteRenderer::color_);
 }
-
-const FieldTable* SpriteRenderer::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

@@ -5,21 +5,14 @@
 
 namespace engine {
 
-const FieldList& TrailRenderer::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<TrailRenderer> f;
-        f.Field("enabled", &TrailRenderer::enabled_);
-        f.Field("emitting", &TrailRenderer::emitting_);
-        f.Field("time", &TrailRenderer::time_);
-        f.Field("startWidth", &TrailRenderer::startWidth_);
-        f.Field("endWidth", &TrailRenderer::endWidth_);
-        f.Field("startColor", &TrailRenderer::startColor_);
-        f.Field("endColor", &TrailRenderer::endColor_);
-        return f;
-    }();
-    return table;
+void TrailRenderer::Declare(FieldsOf<TrailRenderer>& f) {
+    f.Field("enabled", &TrailRenderer::enabled_);
+    f.Field("emitting", &TrailRenderer::emitting_);
+    f.Field("time", &TrailRenderer::time_);
+    f.Field("startWidth", &TrailRenderer::startWidth_);
+    f.Field("endWidth", &TrailRenderer::endWidth_);
+    f.Field("startColor", &TrailRenderer::startColor_);
+    f.Field("endColor", &TrailRenderer::endColor_);
 }
-
-const FieldTable* TrailRenderer::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

@@ -1,11 +1,12 @@
 #pragma once
 // Trail renderer stand-in: only its settings and how often it was cleared.
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 
 namespace engine {
 
-class TrailRenderer : public Component {
+class TrailRenderer : public WithFields<TrailRenderer, Component> {
 public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool on) { enabled_ = on; }
@@ -25,8 +26,7 @@ public:
     int ClearCount() const { return clears_; }
 
     // Template fields (the table in the .cpp lists them)
-    static const FieldList& DeclaredFields();
-    const FieldTable* Fields() const override;
+    static void Declare(FieldsOf<TrailRenderer>& f);
 
 private:
     bool enabled_ = true;

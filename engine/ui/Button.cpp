@@ -9,15 +9,8 @@ void Button::OnPointerClick(PointerEventData&) {
     onClick_.Invoke();
 }
 
-const FieldList& Button::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<Button> f(Selectable::DeclaredFields());
-        f.ShowAlways("interactable");
-        return f;
-    }();
-    return table;
+void Button::Declare(FieldsOf<Button>& f) {
+    f.ShowAlways("interactable");
 }
-
-const FieldTable* Button::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

@@ -4,13 +4,14 @@
 // not copied by Instantiate; they usually hold on to the original's owners.
 #include <memory>
 
+#include "engine/assets/WithFields.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Selectable.h"
 #include "engine/core/Event.h"
 
 namespace engine {
 
-class Button : public Selectable, public IPointerClickHandler {
+class Button : public WithFields<Button, Selectable>, public IPointerClickHandler {
 public:
     Button() { SetTypeName("Button"); }
 
@@ -22,8 +23,7 @@ public:
     void OnPointerClick(PointerEventData& data) override;
 
     // Template fields
-    static const FieldList& DeclaredFields();
-    const FieldTable* Fields() const override;
+    static void Declare(FieldsOf<Button>& f);
 
 private:
     Event<> onClick_;

@@ -85,17 +85,10 @@ void Canvas::Awake() {
 
 void Canvas::LateUpdate() { RefreshLayout(); }
 
-const FieldList& Canvas::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<Canvas> f(BehaviourFields());
-        f.Field("sortingOrder", &Canvas::sortingOrder_);
-        f.Field("overrideSorting", &Canvas::overrideSorting_);
-        f.Enum("renderMode", &Canvas::renderMode_, {"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"});
-        return f;
-    }();
-    return table;
+void Canvas::Declare(FieldsOf<Canvas>& f) {
+    f.Field("sortingOrder", &Canvas::sortingOrder_);
+    f.Field("overrideSorting", &Canvas::overrideSorting_);
+    f.Enum("renderMode", &Canvas::renderMode_, {"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"});
 }
-
-const FieldTable* Canvas::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

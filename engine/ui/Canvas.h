@@ -6,6 +6,7 @@
 // order among the other groups; a nested canvas without it draws in line with its parent.
 #include <memory>
 
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 
@@ -16,7 +17,7 @@ class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
-class Canvas : public Behaviour {
+class Canvas : public WithFields<Canvas, Behaviour> {
 public:
     Canvas() { SetTypeName("Canvas"); }
 
@@ -45,8 +46,7 @@ public:
     void LateUpdate() override;
 
     // Template fields
-    static const FieldList& DeclaredFields();
-    const FieldTable* Fields() const override;
+    static void Declare(FieldsOf<Canvas>& f);
 
 private:
     RectTransform* CachedRect();

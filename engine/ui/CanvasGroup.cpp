@@ -46,18 +46,11 @@ bool CanvasGroup::AllowsInteraction(const GameObject& object) { return BlockingI
 bool CanvasGroup::AllowsRaycasts(const GameObject& object) { return BlockingRaycasts(object) == nullptr; }
 
 // Dumps show a group only while it changes something.
-const FieldList& CanvasGroup::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<CanvasGroup> f;
-        f.Field("alpha", &CanvasGroup::alpha_).Set(&CanvasGroup::SetAlpha).ShowUnless(1.f);
-        f.Field("interactable", &CanvasGroup::interactable_).ShowUnless(true);
-        f.Field("blocksRaycasts", &CanvasGroup::blocksRaycasts_).ShowUnless(true);
-        f.Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups_);
-        return f;
-    }();
-    return table;
+void CanvasGroup::Declare(FieldsOf<CanvasGroup>& f) {
+    f.Field("alpha", &CanvasGroup::alpha_).Set(&CanvasGroup::SetAlpha).ShowUnless(1.f);
+    f.Field("interactable", &CanvasGroup::interactable_).ShowUnless(true);
+    f.Field("blocksRaycasts", &CanvasGroup::blocksRaycasts_).ShowUnless(true);
+    f.Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups_);
 }
-
-const FieldTable* CanvasGroup::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

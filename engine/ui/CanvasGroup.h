@@ -4,13 +4,14 @@
 // everything below it, up to a group that ignores its parents.
 #include <memory>
 
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 
 namespace engine {
 
 class GameObject;
 
-class CanvasGroup : public Component {
+class CanvasGroup : public WithFields<CanvasGroup, Component> {
 public:
     CanvasGroup() { SetTypeName("CanvasGroup"); }
 
@@ -33,8 +34,7 @@ public:
     static const CanvasGroup* BlockingRaycasts(const GameObject& object);
 
     // Template fields
-    static const FieldList& DeclaredFields();
-    const FieldTable* Fields() const override;
+    static void Declare(FieldsOf<CanvasGroup>& f);
 
 private:
     float alpha_ = 1.f;

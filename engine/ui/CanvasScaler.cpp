@@ -33,18 +33,11 @@ std::optional<Vector2> PositiveSize(const Json& v) {
 constexpr Reader<Vector2> kResolution{&PositiveSize, "a pair of positive numbers", &read::ShowVector2};
 }  // namespace
 
-const FieldList& CanvasScaler::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<CanvasScaler> f;
-        f.Enum("uiScaleMode", &CanvasScaler::mode_, {"ConstantPixelSize", "ScaleWithScreenSize"});
-        f.Field("referenceResolution", &CanvasScaler::reference_, kResolution);
-        f.Field("matchWidthOrHeight", &CanvasScaler::match_).Set(&CanvasScaler::SetMatchWidthOrHeight).Alias("match");
-        f.Field("scaleFactor", &CanvasScaler::constantScale_);
-        return f;
-    }();
-    return table;
+void CanvasScaler::Declare(FieldsOf<CanvasScaler>& f) {
+    f.Enum("uiScaleMode", &CanvasScaler::mode_, {"ConstantPixelSize", "ScaleWithScreenSize"});
+    f.Field("referenceResolution", &CanvasScaler::reference_, kResolution);
+    f.Field("matchWidthOrHeight", &CanvasScaler::match_).Set(&CanvasScaler::SetMatchWidthOrHeight).Alias("match");
+    f.Field("scaleFactor", &CanvasScaler::constantScale_);
 }
-
-const FieldTable* CanvasScaler::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

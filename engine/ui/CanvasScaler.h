@@ -4,6 +4,7 @@
 // 1 the height), so a 0.5 match halves the difference on screens of another shape.
 #include <memory>
 
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 
@@ -11,7 +12,7 @@ namespace engine {
 
 enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
-class CanvasScaler : public Component {
+class CanvasScaler : public WithFields<CanvasScaler, Component> {
 public:
     CanvasScaler() { SetTypeName("CanvasScaler"); }
 
@@ -38,8 +39,7 @@ public:
     static float BlendedScale(Vector2 screen, Vector2 reference, float match);
 
     // Template fields
-    static const FieldList& DeclaredFields();
-    const FieldTable* Fields() const override;
+    static void Declare(FieldsOf<CanvasScaler>& f);
 
 private:
     // The factor when the last one does not fit: a constant one, or a new blend kept as the last.

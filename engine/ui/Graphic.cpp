@@ -8,17 +8,10 @@ namespace engine {
 
 RectTransform& Graphic::Rect() const { return RectTransform::Of(gameObject()); }
 
-const FieldList& Graphic::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<Graphic> f(BehaviourFields());
-        f.Field("color", &Graphic::color_);
-        f.Action("alpha", read::Float, [](Graphic& g, float a) { g.color_.a = a; });  // over the colour's own
-        f.Field("raycastTarget", &Graphic::raycastTarget_);
-        return f;
-    }();
-    return table;
+void Graphic::Declare(FieldsOf<Graphic>& f) {
+    f.Field("color", &Graphic::color_);
+    f.Action("alpha", read::Float, [](Graphic& g, float a) { g.color_.a = a; });  // over the colour's own
+    f.Field("raycastTarget", &Graphic::raycastTarget_);
 }
-
-const FieldTable* Graphic::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // touches (an invisible blocker).
 #include <memory>
 
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 
@@ -11,7 +12,7 @@ namespace engine {
 
 class RectTransform;
 
-class Graphic : public Behaviour {
+class Graphic : public WithFields<Graphic, Behaviour> {
 public:
     Graphic() { SetTypeName("Graphic"); }
 
@@ -28,8 +29,7 @@ public:
     RectTransform& Rect() const;
 
     // Template fields
-    static const FieldList& DeclaredFields();
-    const FieldTable* Fields() const override;
+    static void Declare(FieldsOf<Graphic>& f);
 
 private:
     Color color_ = Color::white();

@@ -39,18 +39,11 @@ void GridLayoutGroup::ApplyLayout() {
     }
 }
 
-const FieldList& GridLayoutGroup::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<GridLayoutGroup> f(LayoutGroup::DeclaredFields());
-        f.Field("cellSize", &GridLayoutGroup::cellSize_);
-        f.Field("spacing", &GridLayoutGroup::spacing_);
-        f.Enum("constraint", &GridLayoutGroup::constraint_, {"Flexible", "FixedColumnCount", "FixedRowCount"});
-        f.Field("constraintCount", &GridLayoutGroup::constraintCount_).Set(&GridLayoutGroup::SetConstraintCount);
-        return f;
-    }();
-    return table;
+void GridLayoutGroup::Declare(FieldsOf<GridLayoutGroup>& f) {
+    f.Field("cellSize", &GridLayoutGroup::cellSize_);
+    f.Field("spacing", &GridLayoutGroup::spacing_);
+    f.Enum("constraint", &GridLayoutGroup::constraint_, {"Flexible", "FixedColumnCount", "FixedRowCount"});
+    f.Field("constraintCount", &GridLayoutGroup::constraintCount_).Set(&GridLayoutGroup::SetConstraintCount);
 }
-
-const FieldTable* GridLayoutGroup::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

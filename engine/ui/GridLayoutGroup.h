@@ -3,6 +3,7 @@
 // the constraint: as many as fit (Flexible), a fixed count of columns, or of rows.
 #include <memory>
 
+#include "engine/assets/WithFields.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/LayoutGroup.h"
 
@@ -10,7 +11,7 @@ namespace engine {
 
 enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
 
-class GridLayoutGroup : public LayoutGroup {
+class GridLayoutGroup : public WithFields<GridLayoutGroup, LayoutGroup> {
 public:
     GridLayoutGroup() { SetTypeName("GridLayoutGroup"); }
 
@@ -27,8 +28,7 @@ public:
     void ApplyLayout() override;
 
     // Template fields
-    static const FieldList& DeclaredFields();
-    const FieldTable* Fields() const override;
+    static void Declare(FieldsOf<GridLayoutGroup>& f);
 
 private:
     Vector2 cellSize_{100.f, 100.f};

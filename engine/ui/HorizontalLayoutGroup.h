@@ -2,17 +2,14 @@
 // Children in a row, left to right.
 #include <memory>
 
+#include "engine/assets/WithFields.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
 
-class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+class HorizontalLayoutGroup : public WithFields<HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup> {
 public:
-    HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) { SetTypeName("HorizontalLayoutGroup"); }
-
-    // Template fields
-    static const FieldList& DeclaredFields();
-    const FieldTable* Fields() const override;
+    HorizontalLayoutGroup() : WithFields(false) { SetTypeName("HorizontalLayoutGroup"); }
 };
 
 }  // namespace engine

@@ -33,24 +33,17 @@ void Image::SetNativeSize() {
     rt.SetSizeWithCurrentAnchors(RectAxis::Vertical, size->y);
 }
 
-const FieldList& Image::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<Image> f(Graphic::DeclaredFields());
-        f.Listed();
-        f.Field("sprite", &Image::sprite_, read::Name).Set(&Image::SetSprite).ShowUnless("");
-        f.Enum("imageType", &Image::type_, {"Simple", "Sliced", "Tiled", "Filled"});
-        f.Field("fillAmount", &Image::fillAmount_)
-            .Set(&Image::SetFillAmount)
-            .ShowIf([](const Image& i) { return i.type_ == ImageType::Filled; });
-        f.Field("preserveAspect", &Image::preserveAspect_);
-        f.Action("nativeSize", read::Bool, [](Image& i, bool on) {
-            if (on) i.SetNativeSize();
-        });
-        return f;
-    }();
-    return table;
+void Image::Declare(FieldsOf<Image>& f) {
+    f.Listed();
+    f.Field("sprite", &Image::sprite_, read::Name).Set(&Image::SetSprite).ShowUnless("");
+    f.Enum("imageType", &Image::type_, {"Simple", "Sliced", "Tiled", "Filled"});
+    f.Field("fillAmount", &Image::fillAmount_)
+        .Set(&Image::SetFillAmount)
+        .ShowIf([](const Image& i) { return i.type_ == ImageType::Filled; });
+    f.Field("preserveAspect", &Image::preserveAspect_);
+    f.Action("nativeSize", read::Bool, [](Image& i, bool on) {
+        if (on) i.SetNativeSize();
+    });
 }
-
-const FieldTable* Image::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

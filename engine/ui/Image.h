@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/assets/WithFields.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/Graphic.h"
 
@@ -13,7 +14,7 @@ namespace engine {
 
 enum class ImageType { Simple, Sliced, Tiled, Filled };
 
-class Image : public Graphic {
+class Image : public WithFields<Image, Graphic> {
 public:
     Image() { SetTypeName("Image"); }
 
@@ -38,8 +39,7 @@ public:
     void SetPreserveAspect(bool on) { preserveAspect_ = on; }
 
     // Template fields
-    static const FieldList& DeclaredFields();
-    const FieldTable* Fields() const override;
+    static void Declare(FieldsOf<Image>& f);
 
 private:
     std::string sprite_;

@@ -73,19 +73,12 @@ void InputField::OnDisable() {
     DeactivateInputField();
 }
 
-const FieldList& InputField::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<InputField> f(Selectable::DeclaredFields());
-        f.Field("characterLimit", &InputField::characterLimit_);
-        f.Field("textComponent", &InputField::textComponent_);
-        f.Field("placeholder", &InputField::placeholder_);
-        // After its parts, so the label shows the text.
-        f.Field("text", &InputField::text_).Set(&InputField::SetTextWithoutNotify).Show();
-        return f;
-    }();
-    return table;
+void InputField::Declare(FieldsOf<InputField>& f) {
+    f.Field("characterLimit", &InputField::characterLimit_);
+    f.Field("textComponent", &InputField::textComponent_);
+    f.Field("placeholder", &InputField::placeholder_);
+    // After its parts, so the label shows the text.
+    f.Field("text", &InputField::text_).Set(&InputField::SetTextWithoutNotify).Show();
 }
-
-const FieldTable* InputField::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/WithFields.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Selectable.h"
@@ -14,7 +15,7 @@
 
 namespace engine {
 
-class InputField : public Selectable, public IPointerClickHandler {
+class InputField : public WithFields<InputField, Selectable>, public IPointerClickHandler {
 public:
     InputField() { SetTypeName("InputField"); }
 
@@ -47,8 +48,7 @@ public:
     void OnDisable() override;
 
     // Template fields
-    static const FieldList& DeclaredFields();
-    const FieldTable* Fields() const override;
+    static void Declare(FieldsOf<InputField>& f);
 
 private:
     std::string Limited(std::string text) const;

@@ -55,17 +55,10 @@ std::optional<RectPadding> AsPadding(const Json& v) {
 constexpr Reader<RectPadding> kPadding{&AsPadding, "[left, right, top, bottom]", nullptr};
 }  // namespace
 
-const FieldList& LayoutGroup::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<LayoutGroup> f(BehaviourFields());
-        f.Field("padding", &LayoutGroup::padding_, kPadding);
-        f.Enum("childAlignment", &LayoutGroup::alignment_, TextAlignmentNames());
-        return f;
-    }();
-    return table;
+void LayoutGroup::Declare(FieldsOf<LayoutGroup>& f) {
+    f.Field("padding", &LayoutGroup::padding_, kPadding);
+    f.Enum("childAlignment", &LayoutGroup::alignment_, TextAlignmentNames());
 }
-
-const FieldTable* LayoutGroup::Fields() const { return &DeclaredFields(); }
 
 // --- one line ---------------------------------------------------------------------------------
 
@@ -98,15 +91,8 @@ void HorizontalOrVerticalLayoutGroup::ApplyLayout() {
     }
 }
 
-const FieldList& HorizontalOrVerticalLayoutGroup::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<HorizontalOrVerticalLayoutGroup> f(LayoutGroup::DeclaredFields());
-        f.Field("spacing", &HorizontalOrVerticalLayoutGroup::spacing_);
-        return f;
-    }();
-    return table;
+void HorizontalOrVerticalLayoutGroup::Declare(FieldsOf<HorizontalOrVerticalLayoutGroup>& f) {
+    f.Field("spacing", &HorizontalOrVerticalLayoutGroup::spacing_);
 }
-
-const FieldTable* HorizontalOrVerticalLayoutGroup::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

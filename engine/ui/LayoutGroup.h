@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/Text.h"
@@ -21,7 +22,7 @@ struct RectPadding {
     float bottom = 0;
 };
 
-class LayoutGroup : public Behaviour {
+class LayoutGroup : public WithFields<LayoutGroup, Behaviour> {
 public:
     // Settings
     RectPadding Padding() const { return padding_; }
@@ -33,8 +34,7 @@ public:
     virtual void ApplyLayout() = 0;
 
     // Template fields
-    static const FieldList& DeclaredFields();
-    const FieldTable* Fields() const override;
+    static void Declare(FieldsOf<LayoutGroup>& f);
 
     // Engine callbacks
     void OnEnable() override { ApplyLayout(); }
@@ -57,7 +57,7 @@ private:
 };
 
 // Children along one axis with spacing between them.
-class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
+class HorizontalOrVerticalLayoutGroup : public WithFields<HorizontalOrVerticalLayoutGroup, LayoutGroup> {
 public:
     float Spacing() const { return spacing_; }
     void SetSpacing(float s) { spacing_ = s; }
@@ -65,8 +65,7 @@ public:
     void ApplyLayout() override;
 
     // Template fields
-    static const FieldList& DeclaredFields();
-    const FieldTable* Fields() const override;
+    static void Declare(FieldsOf<HorizontalOrVerticalLayoutGroup>& f);
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}

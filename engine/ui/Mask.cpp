@@ -4,15 +4,8 @@
 
 namespace engine {
 
-const FieldList& Mask::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<Mask> f(BehaviourFields());
-        f.Field("showMaskGraphic", &Mask::showMaskGraphic_);
-        return f;
-    }();
-    return table;
+void Mask::Declare(FieldsOf<Mask>& f) {
+    f.Field("showMaskGraphic", &Mask::showMaskGraphic_);
 }
-
-const FieldTable* Mask::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

@@ -4,11 +4,12 @@
 // list do not take taps).
 #include <memory>
 
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 
 namespace engine {
 
-class Mask : public Behaviour {
+class Mask : public WithFields<Mask, Behaviour> {
 public:
     Mask() { SetTypeName("Mask"); }
 
@@ -16,8 +17,7 @@ public:
     void SetShowMaskGraphic(bool on) { showMaskGraphic_ = on; }
 
     // Template fields
-    static const FieldList& DeclaredFields();
-    const FieldTable* Fields() const override;
+    static void Declare(FieldsOf<Mask>& f);
 
 private:
     bool showMaskGraphic_ = true;

@@ -251,30 +251,23 @@ bool RectTransform::ContainsScreenPoint(Vector2 p) const {
 
 // --- template and copy ------------------------------------------------------------------------
 
-const FieldList& RectTransform::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<RectTransform> f;
-        f.Field("anchorMin", &RectTransform::anchorMin_);
-        f.Field("anchorMax", &RectTransform::anchorMax_);
-        f.Field("pivot", &RectTransform::pivot_);
-        f.Field("sizeDelta", &RectTransform::sizeDelta_);
-        f.Field("anchoredPosition", &RectTransform::anchoredPosition_);
-        // Corners over the size and position above, as a designer stretches a rectangle.
-        f.Action("offsetMin", read::Vec2, &RectTransform::MoveOffsetMin);
-        f.Action("offsetMax", read::Vec2, &RectTransform::MoveOffsetMax);
-        // The copy holds its anchored position against its new parent, as the original's Transform
-        // last placed it.
-        f.BeforeCopy([](const RectTransform& from, RectTransform& to) {
-            from.Sync();
-            to.writtenLocal_ = from.writtenLocal_;
-            to.synced_ = from.synced_;
-        });
-        return f;
-    }();
-    return table;
+void RectTransform::Declare(FieldsOf<RectTransform>& f) {
+    f.Field("anchorMin", &RectTransform::anchorMin_);
+    f.Field("anchorMax", &RectTransform::anchorMax_);
+    f.Field("pivot", &RectTransform::pivot_);
+    f.Field("sizeDelta", &RectTransform::sizeDelta_);
+    f.Field("anchoredPosition", &RectTransform::anchoredPosition_);
+    // Corners over the size and position above, as a designer stretches a rectangle.
+    f.Action("offsetMin", read::Vec2, &RectTransform::MoveOffsetMin);
+    f.Action("offsetMax", read::Vec2, &RectTransform::MoveOffsetMax);
+    // The copy holds its anchored position against its new parent, as the original's Transform
+    // last placed it.
+    f.BeforeCopy([](const RectTransform& from, RectTransform& to) {
+        from.Sync();
+        to.writtenLocal_ = from.writtenLocal_;
+        to.synced_ = from.synced_;
+    });
 }
-
-const FieldTable* RectTransform::Fields() const { return &DeclaredFields(); }
 
 void RectTransform::ApplyFields(const Json& fields, TemplateContext& ctx) {
     ChangeRect([&] { Component::ApplyFields(fields, ctx); });

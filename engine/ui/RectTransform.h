@@ -13,6 +13,7 @@
 // so world coordinates under it are screen pixels with the origin at the bottom left.
 #include <memory>
 
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
@@ -24,7 +25,7 @@ class GameObject;
 
 enum class RectAxis { Horizontal, Vertical };
 
-class RectTransform : public Component {
+class RectTransform : public WithFields<RectTransform, Component> {
 public:
     RectTransform() { SetTypeName("RectTransform"); }
     // The object's rectangle, added with the defaults when it has none.
@@ -74,8 +75,7 @@ public:
     RectTransform* ParentRect() const;
 
     // Template fields
-    static const FieldList& DeclaredFields();
-    const FieldTable* Fields() const override;
+    static void Declare(FieldsOf<RectTransform>& f);
     void ApplyFields(const Json& fields, TemplateContext& ctx) override;
 
 private:

@@ -23,24 +23,24 @@
 namespace engine {
 
 void RegisterUiComponents(ComponentRegistry& r) {
-    r.Register<RectTransform>("RectTransform");
-    r.Register<Canvas>("Canvas");
-    r.Register<CanvasScaler>("CanvasScaler");
-    r.Register<CanvasGroup>("CanvasGroup");
-    r.Register<UiRoot>("UiRoot");
-    r.Register<Graphic>("Graphic");
-    r.Register<Image>("Image");
-    r.Register<Text>("Text");
-    r.Register<Mask>("Mask");
-    r.Register<Selectable>("Selectable");
-    r.Register<Button>("Button");
-    r.Register<Toggle>("Toggle");
-    r.Register<Slider>("Slider");
-    r.Register<InputField>("InputField");
-    r.Register<ScrollRect>("ScrollRect");
-    r.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
-    r.Register<VerticalLayoutGroup>("VerticalLayoutGroup");
-    r.Register<GridLayoutGroup>("GridLayoutGroup");
+    r.Add<RectTransform>();
+    r.Add<Canvas>();
+    r.Add<CanvasScaler>();
+    r.Add<CanvasGroup>();
+    r.Add<UiRoot>();
+    r.Add<Graphic>();
+    r.Add<Image>();
+    r.Add<Text>();
+    r.Add<Mask>();
+    r.Add<Selectable>();
+    r.Add<Button>();
+    r.Add<Toggle>();
+    r.Add<Slider>();
+    r.Add<InputField>();
+    r.Add<ScrollRect>();
+    r.Add<HorizontalLayoutGroup>();
+    r.Add<VerticalLayoutGroup>();
+    r.Add<GridLayoutGroup>();
 }
 
 }  // namespace engine

@@ -90,20 +90,13 @@ void ScrollRect::OnDrag(PointerEventData& data) {
 
 void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
 
-const FieldList& ScrollRect::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<ScrollRect> f(BehaviourFields());
-        f.Field("content", &ScrollRect::content_);
-        f.Field("viewport", &ScrollRect::viewport_);
-        f.Field("horizontal", &ScrollRect::horizontal_);
-        f.Field("vertical", &ScrollRect::vertical_);
-        f.Enum("movementType", &ScrollRect::movement_, {"Unrestricted", "Elastic", "Clamped"});
-        f.Shown("position", &ScrollRect::NormalizedPosition, &read::ShowVector2);
-        return f;
-    }();
-    return table;
+void ScrollRect::Declare(FieldsOf<ScrollRect>& f) {
+    f.Field("content", &ScrollRect::content_);
+    f.Field("viewport", &ScrollRect::viewport_);
+    f.Field("horizontal", &ScrollRect::horizontal_);
+    f.Field("vertical", &ScrollRect::vertical_);
+    f.Enum("movementType", &ScrollRect::movement_, {"Unrestricted", "Elastic", "Clamped"});
+    f.Shown("position", &ScrollRect::NormalizedPosition, &read::ShowVector2);
 }
-
-const FieldTable* ScrollRect::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

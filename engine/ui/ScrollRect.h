@@ -5,6 +5,7 @@
 // no inertia, so a drag moves the content exactly by the finger's travel.
 #include <memory>
 
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/PointerHandlers.h"
@@ -16,7 +17,7 @@ namespace engine {
 
 enum class ScrollMovement { Unrestricted, Elastic, Clamped };
 
-class ScrollRect : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class ScrollRect : public WithFields<ScrollRect, Behaviour>, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
     ScrollRect() { SetTypeName("ScrollRect"); }
 
@@ -52,8 +53,7 @@ public:
     void OnDisable() override { dragging_ = false; }
 
     // Template fields
-    static const FieldList& DeclaredFields();
-    const FieldTable* Fields() const override;
+    static void Declare(FieldsOf<ScrollRect>& f);
 
 private:
     float NormalizedAxis(int axis) const;

@@ -16,15 +16,8 @@ void Selectable::OnPointerDown(PointerEventData&) {
 
 void Selectable::OnPointerUp(PointerEventData&) { pressed_ = false; }
 
-const FieldList& Selectable::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<Selectable> f(BehaviourFields());
-        f.Field("interactable", &Selectable::interactable_).ShowUnless(true);
-        return f;
-    }();
-    return table;
+void Selectable::Declare(FieldsOf<Selectable>& f) {
+    f.Field("interactable", &Selectable::interactable_).ShowUnless(true);
 }
-
-const FieldTable* Selectable::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

@@ -3,12 +3,13 @@
 // on, it is active and enabled, and no canvas group above it switches interaction off.
 #include <memory>
 
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/ui/PointerHandlers.h"
 
 namespace engine {
 
-class Selectable : public Behaviour, public IPointerDownHandler, public IPointerUpHandler {
+class Selectable : public WithFields<Selectable, Behaviour>, public IPointerDownHandler, public IPointerUpHandler {
 public:
     Selectable() { SetTypeName("Selectable"); }
 
@@ -26,8 +27,7 @@ public:
     void OnDisable() override { pressed_ = false; }
 
     // Template fields
-    static const FieldList& DeclaredFields();
-    const FieldTable* Fields() const override;
+    static void Declare(FieldsOf<Selectable>& f);
 
 private:
     bool interactable_ = true;

@@ -105,23 +105,16 @@ void Slider::OnDrag(PointerEventData& data) {
     if (IsInteractable()) SetFromPointer(data.position);
 }
 
-const FieldList& Slider::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<Slider> f(Selectable::DeclaredFields());
-        f.Field("minValue", &Slider::min_).Alias("min");
-        f.Field("maxValue", &Slider::max_).Alias("max");
-        f.Field("wholeNumbers", &Slider::wholeNumbers_);
-        f.Enum("direction", &Slider::direction_, {"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"});
-        f.Field("fillRect", &Slider::fill_);
-        f.Field("handleRect", &Slider::handle_);
-        // After the range, which it is clamped to.
-        f.Field("value", &Slider::value_).Set([](Slider& s, float v) { s.value_ = s.Clamped(v); }).Show();
-        return f;
-    }();
-    return table;
+void Slider::Declare(FieldsOf<Slider>& f) {
+    f.Field("minValue", &Slider::min_).Alias("min");
+    f.Field("maxValue", &Slider::max_).Alias("max");
+    f.Field("wholeNumbers", &Slider::wholeNumbers_);
+    f.Enum("direction", &Slider::direction_, {"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"});
+    f.Field("fillRect", &Slider::fill_);
+    f.Field("handleRect", &Slider::handle_);
+    // After the range, which it is clamped to.
+    f.Field("value", &Slider::value_).Set([](Slider& s, float v) { s.value_ = s.Clamped(v); }).Show();
 }
-
-const FieldTable* Slider::Fields() const { return &DeclaredFields(); }
 
 void Slider::ApplyFields(const Json& fields, TemplateContext& ctx) {
     Selectable::ApplyFields(fields, ctx);

@@ -5,6 +5,7 @@
 // on the slider sets the value from the pointer's place along it.
 #include <memory>
 
+#include "engine/assets/WithFields.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -15,7 +16,7 @@ namespace engine {
 
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
-class Slider : public Selectable, public IDragHandler {
+class Slider : public WithFields<Slider, Selectable>, public IDragHandler {
 public:
     Slider() { SetTypeName("Slider"); }
 
@@ -51,8 +52,7 @@ public:
     void OnEnable() override { ShowValue(); }
 
     // Template fields
-    static const FieldList& DeclaredFields();
-    const FieldTable* Fields() const override;
+    static void Declare(FieldsOf<Slider>& f);
     void ApplyFields(const Json& fields, TemplateContext& ctx) override;
 
 private:

@@ -52,18 +52,11 @@ std::vector<TextLink> Text::Links() const {
     return links;
 }
 
-const FieldList& Text::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<Text> f(Graphic::DeclaredFields());
-        f.Field("text", &Text::text_).Headline();
-        f.Field("fontSize", &Text::fontSize_);
-        f.Field("richText", &Text::richText_);
-        f.Enum("alignment", &Text::alignment_, TextAlignmentNames());
-        return f;
-    }();
-    return table;
+void Text::Declare(FieldsOf<Text>& f) {
+    f.Field("text", &Text::text_).Headline();
+    f.Field("fontSize", &Text::fontSize_);
+    f.Field("richText", &Text::richText_);
+    f.Enum("alignment", &Text::alignment_, TextAlignmentNames());
 }
-
-const FieldTable* Text::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

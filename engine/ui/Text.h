@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/WithFields.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -26,7 +27,7 @@ struct TextLink {
     std::string text;
 };
 
-class Text : public Graphic {
+class Text : public WithFields<Text, Graphic> {
 public:
     Text() { SetTypeName("Text"); }
 
@@ -47,8 +48,7 @@ public:
     std::vector<TextLink> Links() const;
 
     // Template fields
-    static const FieldList& DeclaredFields();
-    const FieldTable* Fields() const override;
+    static void Declare(FieldsOf<Text>& f);
 
 private:
     std::string text_;

@@ -29,17 +29,10 @@ void Toggle::OnPointerClick(PointerEventData&) {
     SetIsOn(!isOn_);
 }
 
-const FieldList& Toggle::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<Toggle> f(Selectable::DeclaredFields());
-        f.Field("graphic", &Toggle::graphic_);
-        // After the check mark, which it switches.
-        f.Field("isOn", &Toggle::isOn_).Set(&Toggle::SetIsOnWithoutNotify).Show();
-        return f;
-    }();
-    return table;
+void Toggle::Declare(FieldsOf<Toggle>& f) {
+    f.Field("graphic", &Toggle::graphic_);
+    // After the check mark, which it switches.
+    f.Field("isOn", &Toggle::isOn_).Set(&Toggle::SetIsOnWithoutNotify).Show();
 }
-
-const FieldTable* Toggle::Fields() const { return &DeclaredFields(); }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // check-mark graphic, when set, is enabled exactly while the toggle is on.
 #include <memory>
 
+#include "engine/assets/WithFields.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Selectable.h"
@@ -11,7 +12,7 @@
 
 namespace engine {
 
-class Toggle : public Selectable, public IPointerClickHandler {
+class Toggle : public WithFields<Toggle, Selectable>, public IPointerClickHandler {
 public:
     Toggle() { SetTypeName("Toggle"); }
 
@@ -30,8 +31,7 @@ public:
     void OnPointerClick(PointerEventData& data) override;
 
     // Template fields
-    static const FieldList& DeclaredFields();
-    const FieldTable* Fields() const override;
+    static void Declare(FieldsOf<Toggle>& f);
 
 private:
     void ShowState();

@@ -2,17 +2,14 @@
 // Children in a column, top to bottom.
 #include <memory>
 
+#include "engine/assets/WithFields.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
 
-class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+class VerticalLayoutGroup : public WithFields<VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup> {
 public:
-    VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) { SetTypeName("VerticalLayoutGroup"); }
-
-    // Template fields
-    static const FieldList& DeclaredFields();
-    const FieldTable* Fields() const override;
+    VerticalLayoutGroup() : WithFields(true) { SetTypeName("VerticalLayoutGroup"); }
 };
 
 }  // namespace engine

@@ -5,12 +5,12 @@
 // as a reference and "index"); copies made by a manager point back at it through SetManager.
 // Entities are engine components: a subclass's Clone() copies its own fields and calls
 // CopyEntityFieldsTo so the copies keep the template's trash parent and variant (or the
-// subclass declares a field table over DeclaredFields() and gets its Clone from it).
+// subclass derives from WithFields<Sub, AEntity<Sub>> and gets its Clone from its table).
 // An entity holds its manager through a checked reference: once the manager is gone, giving
 // the entity back only warns.
 #include <memory>
 
-#include "engine/assets/Fields.h"
+#include "engine/assets/WithFields.h"
 #include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
 #include "framework/pool/EntityManager.h"
@@ -19,14 +19,14 @@
 #include "framework/util/TypeName.h"
 
 template <class T>
-class AEntity : public engine::Behaviour, public IReuseableObject<T> {
+class AEntity : public engine::WithFields<AEntity<T>, engine::Behaviour>, public IReuseableObject<T> {
 public:
     // Giving back
 
     void DestroyObject() override {
         AReuseableObjectManager<T>* manager = entityManager_.Get();
         if (!manager) {
-            engine::Log::Warning(engine::Str(FullTypeName<T>(), " '", gameObject().Name(),
+            engine::Log::Warning(engine::Str(FullTypeName<T>(), " '", this->gameObject().Name(),
                                              hadManager_ ? "': its manager is gone; nothing takes it back"
                                                          : "' was not made by a manager; nothing takes it back"));
             return;
@@ -35,8 +35,8 @@ public:
     }
 
     // Subclasses that extend these call the base.
-    void OnCreated() override { gameObject().SetActive(true); }
-    void OnDestroyed() override { gameObject().SetActive(false); }
+    void OnCreated() override { this->gameObject().SetActive(true); }
+    void OnDestroyed() override { this->gameObject().SetActive(false); }
 
     // Manager and variant
 
@@ -48,7 +48,7 @@ public:
         if (!manager) return;
         const auto* checked = dynamic_cast<const CheckedTarget*>(manager);
         if (!checked) {
-            engine::Log::Error(engine::Str(FullTypeName<T>(), " '", gameObject().Name(),
+            engine::Log::Error(engine::Str(FullTypeName<T>(), " '", this->gameObject().Name(),
                                            "': its manager cannot be checked (not a CheckedTarget); not kept"));
             return;
         }
@@ -67,20 +67,14 @@ public:
     void SetIndex(int index) { index_ = index; }
     void SetTrashParent(engine::GameObject* trashParent) { trashParent_ = trashParent; }
     engine::GameObject* TrashParent() const { return trashParent_.Get(); }
-    static const engine::FieldList& DeclaredFields() {
-        static const engine::FieldList table = [] {
-            engine::FieldsOf<AEntity> f(engine::BehaviourFields());
-            f.Field("index", &AEntity::index_);
-            f.Field("trashParent", &AEntity::trashParent_);
-            return f;
-        }();
-        return table;
+    static void Declare(engine::FieldsOf<AEntity>& f) {
+        f.Field("index", &AEntity::index_);
+        f.Field("trashParent", &AEntity::trashParent_);
     }
-    const engine::FieldTable* Fields() const override { return &DeclaredFields(); }
 
 protected:
     AEntity() = default;
-    void CopyEntityFieldsTo(AEntity<T>& copy) const { DeclaredFields().Copy(*this, copy); }
+    void CopyEntityFieldsTo(AEntity<T>& copy) const { AEntity::DeclaredFields().Copy(*this, copy); }
 
 private:
     engine::Ref<engine::GameObject> trashParent_;           // the default manager's trash can; may be empty

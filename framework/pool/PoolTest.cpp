@@ -28,15 +28,8 @@ void PoolTest::Update() {
     }
 }
 
-const engine::FieldList& PoolTest::DeclaredFields() {
-    static const engine::FieldList table = [] {
-        engine::FieldsOf<PoolTest> f(engine::BehaviourFields());
-        f.Field("poolTarget", &PoolTest::poolTarget_);
-        return f;
-    }();
-    return table;
+void PoolTest::Declare(engine::FieldsOf<PoolTest>& f) {
+    f.Field("poolTarget", &PoolTest::poolTarget_);
 }
-
-const engine::FieldTable* PoolTest::Fields() const { return &DeclaredFields(); }
 
 }  // namespace Common::Pool

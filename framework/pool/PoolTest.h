@@ -5,13 +5,14 @@
 #include <deque>
 #include <memory>
 
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "framework/pool/ObjectPool.h"
 
 namespace Common::Pool {
 
-class PoolTest : public engine::Behaviour {
+class PoolTest : public engine::WithFields<PoolTest, engine::Behaviour> {
 public:
     void SetPoolTarget(engine::GameObject* target) { poolTarget_ = target; }
     const std::deque<ObjectPool<engine::GameObject>::Item>& SpawnedQueue() const { return spawnedQueue_; }
@@ -19,8 +20,7 @@ public:
     void Start() override;
     void Update() override;
     // Template fields: "poolTarget" (a reference).
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<PoolTest>& f);
 
 private:
     engine::Ref<engine::GameObject> poolTarget_;

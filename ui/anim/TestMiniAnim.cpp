@@ -55,31 +55,24 @@ void TestMiniAnim::Animate(Kind kind) {
     completed_ = miniAnim_.RegisterCompleted(*this, [] { Log::Info("动画结束"); });
 }
 
-const FieldList& TestMiniAnim::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<TestMiniAnim> f(BehaviourFields());
-        f.Custom(
-            "curve",
-            [](TestMiniAnim& c, const Json& v, const FieldScope& s) {
-                if (v.is_null()) return;
-                if (auto id = read::AsInt(v))
-                    c.curve = static_cast<MiniCurve>(*id);
-                else
-                    s.Mistyped("curve", "a curve id");
-            },
-            [](const TestMiniAnim& from, TestMiniAnim& to) { to.curve = from.curve; });
-        f.Enum("loopType", &TestMiniAnim::loopType, {"ResetStart", "Yoyo"});
-        f.Custom(
-            "animationCurve",
-            [](TestMiniAnim& c, const Json& v, const FieldScope&) {
-                if (!v.is_null()) c.animationCurve = AnimationCurve::FromJson(v);
-            },
-            [](const TestMiniAnim& from, TestMiniAnim& to) { to.animationCurve = from.animationCurve; });
-        return f;
-    }();
-    return table;
+void TestMiniAnim::Declare(FieldsOf<TestMiniAnim>& f) {
+    f.Custom(
+        "curve",
+        [](TestMiniAnim& c, const Json& v, const FieldScope& s) {
+            if (v.is_null()) return;
+            if (auto id = read::AsInt(v))
+                c.curve = static_cast<MiniCurve>(*id);
+            else
+                s.Mistyped("curve", "a curve id");
+        },
+        [](const TestMiniAnim& from, TestMiniAnim& to) { to.curve = from.curve; });
+    f.Enum("loopType", &TestMiniAnim::loopType, {"ResetStart", "Yoyo"});
+    f.Custom(
+        "animationCurve",
+        [](TestMiniAnim& c, const Json& v, const FieldScope&) {
+            if (!v.is_null()) c.animationCurve = AnimationCurve::FromJson(v);
+        },
+        [](const TestMiniAnim& from, TestMiniAnim& to) { to.animationCurve = from.animationCurve; });
 }
-
-const FieldTable* TestMiniAnim::Fields() const { return &DeclaredFields(); }
 
 }  // namespace MiniAnimation

@@ -3,6 +3,7 @@
 // developer actions "动画", "动画 by AnmationCurve", "动画循环", "停止动画" and
 // "测试删除Setter宿主"; each animation action puts the rectangle back, kills the animation
 // started last and moves the rectangle one width to the right, logging "动画结束" at the end.
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"
 #include "engine/math/AnimationCurve.h"
@@ -13,7 +14,7 @@
 
 namespace MiniAnimation {
 
-class TestMiniAnim : public engine::Behaviour {
+class TestMiniAnim : public engine::WithFields<TestMiniAnim, engine::Behaviour> {
 public:
     TestMiniAnim() { SetTypeName("TestMiniAnim"); }
 
@@ -27,8 +28,7 @@ public:
 
     void Awake() override;
 
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<TestMiniAnim>& f);
 
 private:
     enum class Kind { Curve, KeyframedCurve, Loop };

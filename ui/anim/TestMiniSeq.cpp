@@ -58,15 +58,8 @@ Task<> TestMiniSeq::Run() {
     if (co_await seq->Task()) Log::Info("Await Over");
 }
 
-const FieldList& TestMiniSeq::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<TestMiniSeq> f(BehaviourFields());
-        f.Field("rect", &TestMiniSeq::rect_);
-        return f;
-    }();
-    return table;
+void TestMiniSeq::Declare(FieldsOf<TestMiniSeq>& f) {
+    f.Field("rect", &TestMiniSeq::rect_);
 }
-
-const FieldTable* TestMiniSeq::Fields() const { return &DeclaredFields(); }
 
 }  // namespace MiniAnimation

@@ -5,6 +5,7 @@
 // "CallBack 执行" and "Await Over" in that order. A new run kills the one still running.
 #include <memory>
 
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"
 #include "engine/math/Vector.h"
@@ -15,7 +16,7 @@ namespace MiniAnimation {
 
 class MiniSequence;
 
-class TestMiniSeq : public engine::Behaviour {
+class TestMiniSeq : public engine::WithFields<TestMiniSeq, engine::Behaviour> {
 public:
     TestMiniSeq() { SetTypeName("TestMiniSeq"); }
 
@@ -24,8 +25,7 @@ public:
 
     void Start() override;
 
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<TestMiniSeq>& f);
 
 private:
     engine::Task<> Run();

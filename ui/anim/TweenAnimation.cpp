@@ -81,26 +81,19 @@ void TweenAnimation::Start() {
 
 void TweenAnimation::OnDestroy() { tween_.Kill(); }
 
-const engine::FieldList& TweenAnimation::DeclaredFields() {
-    static const engine::FieldList table = [] {
-        engine::FieldsOf<TweenAnimation> f(engine::BehaviourFields());
-        f.Enum("kind", &TweenAnimation::kind_,
-               {"Scale", "LocalMove", "Move", "AnchorPos", "LocalRotate", "Rotate", "Fade", "Color"});
-        f.Field("endValue", &TweenAnimation::endValue_, kEndValue);
-        f.Field("duration", &TweenAnimation::duration_);
-        f.Field("ease", &TweenAnimation::ease_, kEase);
-        f.Field("loops", &TweenAnimation::loops_);
-        f.Enum("loopType", &TweenAnimation::loopType_, {"Restart", "Yoyo"});
-        f.Field("autoPlay", &TweenAnimation::autoPlay_);
-        f.Field("autoKill", &TweenAnimation::autoKill_);
-        f.Field("isFrom", &TweenAnimation::isFrom_);
-        f.Field("isRelative", &TweenAnimation::isRelative_);
-        f.Field("ignoreTimeScale", &TweenAnimation::ignoreTimeScale_);
-        return f;
-    }();
-    return table;
+void TweenAnimation::Declare(engine::FieldsOf<TweenAnimation>& f) {
+    f.Enum("kind", &TweenAnimation::kind_,
+           {"Scale", "LocalMove", "Move", "AnchorPos", "LocalRotate", "Rotate", "Fade", "Color"});
+    f.Field("endValue", &TweenAnimation::endValue_, kEndValue);
+    f.Field("duration", &TweenAnimation::duration_);
+    f.Field("ease", &TweenAnimation::ease_, kEase);
+    f.Field("loops", &TweenAnimation::loops_);
+    f.Enum("loopType", &TweenAnimation::loopType_, {"Restart", "Yoyo"});
+    f.Field("autoPlay", &TweenAnimation::autoPlay_);
+    f.Field("autoKill", &TweenAnimation::autoKill_);
+    f.Field("isFrom", &TweenAnimation::isFrom_);
+    f.Field("isRelative", &TweenAnimation::isRelative_);
+    f.Field("ignoreTimeScale", &TweenAnimation::ignoreTimeScale_);
 }
-
-const engine::FieldTable* TweenAnimation::Fields() const { return &DeclaredFields(); }
 
 }  // namespace Tweening

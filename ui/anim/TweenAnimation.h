@@ -11,13 +11,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 #include "ui/anim/Tweening.h"
 
 namespace Tweening {
 
-class TweenAnimation final : public engine::Behaviour {
+class TweenAnimation final : public engine::WithFields<TweenAnimation, engine::Behaviour> {
 public:
     enum class Kind { Scale, LocalMove, Move, AnchorPos, LocalRotate, Rotate, Fade, Color };
 
@@ -56,8 +57,7 @@ public:
     // Behaviour and templates
     void Start() override;
     void OnDestroy() override;
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<TweenAnimation>& f);
 
 private:
     Tween Build();

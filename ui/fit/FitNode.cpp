@@ -34,13 +34,6 @@ void FitNode::Take(Config& c) const {
     c.sca = t.LocalScale();
 }
 
-const FieldList& FitNode::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<FitNode> f(BehaviourFields());
-        DeclareConfigs(f, kConfig);
-        return f;
-    }();
-    return table;
+void FitNode::Declare(FieldsOf<FitNode>& f) {
+    DeclareConfigs(f, kConfig);
 }
-
-const FieldTable* FitNode::Fields() const { return &DeclaredFields(); }

@@ -4,6 +4,7 @@
 //
 // Template fields "normal", "xserial", "pad": {"pos": [x, y, z], "rot": [x, y, z] (degrees),
 // "sca": [x, y, z]}; a missing value keeps its default (zero position and angles, unit scale).
+#include "engine/assets/WithFields.h"
 #include "engine/math/Vector.h"
 #include "ui/fit/DeviceFit.h"
 
@@ -13,14 +14,13 @@ struct FitNodeConfig {
     engine::Vector3 sca{1, 1, 1};
 };
 
-class FitNode : public DeviceFit<FitNode, FitNodeConfig> {
+class FitNode : public engine::WithFields<FitNode, DeviceFit<FitNode, FitNodeConfig>> {
 public:
     FitNode() { SetTypeName("FitNode"); }
 
     void Awake() override { ApplyForDeviceClass(); }
 
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<FitNode>& f);
 
 private:
     friend class DeviceFit<FitNode, FitNodeConfig>;

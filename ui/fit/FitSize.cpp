@@ -36,13 +36,6 @@ void FitSize::Take(Config& c) {
     c.localScale = rt.transform().LocalScale();
 }
 
-const FieldList& FitSize::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<FitSize> f(BehaviourFields());
-        DeclareConfigs(f, kConfig);
-        return f;
-    }();
-    return table;
+void FitSize::Declare(FieldsOf<FitSize>& f) {
+    DeclareConfigs(f, kConfig);
 }
-
-const FieldTable* FitSize::Fields() const { return &DeclaredFields(); }

@@ -5,6 +5,7 @@
 //
 // Template fields "normal", "xserial", "pad": {"enablePosi": true, "pos": [x, y],
 // "sizeDelta": [w, h], "localScale": [x, y, z]}.
+#include "engine/assets/WithFields.h"
 #include "engine/math/Vector.h"
 #include "ui/fit/DeviceFit.h"
 
@@ -15,14 +16,13 @@ struct FitSizeConfig {
     engine::Vector3 localScale{1, 1, 1};
 };
 
-class FitSize : public DeviceFit<FitSize, FitSizeConfig> {
+class FitSize : public engine::WithFields<FitSize, DeviceFit<FitSize, FitSizeConfig>> {
 public:
     FitSize() { SetTypeName("FitSize"); }
 
     void Start() override { ApplyForDeviceClass(); }
 
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<FitSize>& f);
 
 private:
     friend class DeviceFit<FitSize, FitSizeConfig>;

@@ -15,17 +15,10 @@ void FitView::Start() {
     rt.SetOffsetMin({left, down});
 }
 
-const FieldList& FitView::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<FitView> f(BehaviourFields());
-        f.Field("top", &FitView::top);
-        f.Field("down", &FitView::down);
-        f.Field("left", &FitView::left);
-        f.Field("right", &FitView::right);
-        f.Enum("m_DeviceType", &FitView::m_DeviceType, {"IPHONE", "IPHONEX", "IPAD"});
-        return f;
-    }();
-    return table;
+void FitView::Declare(FieldsOf<FitView>& f) {
+    f.Field("top", &FitView::top);
+    f.Field("down", &FitView::down);
+    f.Field("left", &FitView::left);
+    f.Field("right", &FitView::right);
+    f.Enum("m_DeviceType", &FitView::m_DeviceType, {"IPHONE", "IPHONEX", "IPAD"});
 }
-
-const FieldTable* FitView::Fields() const { return &DeclaredFields(); }

@@ -4,12 +4,13 @@
 //
 // Template fields "top", "down", "left", "right" (UI units) and "m_DeviceType" (IPHONE, IPHONEX
 // or IPAD).
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/DeviceInfo.h"
 
-class FitView : public engine::Behaviour {
+class FitView : public engine::WithFields<FitView, engine::Behaviour> {
 public:
     FitView() { SetTypeName("FitView"); }
 
@@ -17,8 +18,7 @@ public:
 
     void Start() override;
 
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<FitView>& f);
 
     float top = 0;
     float down = 0;

@@ -33,17 +33,10 @@ void LongScreenAdapter::OnConfigUsed(const AspectRatioAdapter::Config& chosen) {
     rect->SetOffsetMax({-c.right, -c.up});
 }
 
-const FieldList& LongScreenAdapter::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<LongScreenAdapter> f(BehaviourFields());
-        f.Custom(
-            "configs", [](LongScreenAdapter& a, const Json& v, const FieldScope& s) { ReadConfigs(a.configs, v, s, &ReadInsets); },
-            [](const LongScreenAdapter& from, LongScreenAdapter& to) { to.configs = from.configs; },
-            [](const LongScreenAdapter& a) { return ShowConfigs(a.configs.size()); });
-        f.Field("screenRect", &LongScreenAdapter::screenRect);
-        return f;
-    }();
-    return table;
+void LongScreenAdapter::Declare(FieldsOf<LongScreenAdapter>& f) {
+    f.Custom(
+        "configs", [](LongScreenAdapter& a, const Json& v, const FieldScope& s) { ReadConfigs(a.configs, v, s, &ReadInsets); },
+        [](const LongScreenAdapter& from, LongScreenAdapter& to) { to.configs = from.configs; },
+        [](const LongScreenAdapter& a) { return ShowConfigs(a.configs.size()); });
+    f.Field("screenRect", &LongScreenAdapter::screenRect);
 }
-
-const FieldTable* LongScreenAdapter::Fields() const { return &DeclaredFields(); }

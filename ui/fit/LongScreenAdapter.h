@@ -2,11 +2,12 @@
 // Insets a screen rectangle from its parent's edges by the chosen configuration.
 #include <vector>
 
+#include "engine/assets/WithFields.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRef.h"
 #include "ui/fit/AspectRatioAdapter.h"
 
-class LongScreenAdapter : public AspectRatioAdapter {
+class LongScreenAdapter : public engine::WithFields<LongScreenAdapter, AspectRatioAdapter> {
 public:
     struct Config : AspectRatioAdapter::Config {
         float left = 0;
@@ -17,8 +18,7 @@ public:
 
     LongScreenAdapter() { SetTypeName("LongScreenAdapter"); }
 
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<LongScreenAdapter>& f);
 
     std::vector<Config> configs;
     engine::UiRef<engine::RectTransform> screenRect;

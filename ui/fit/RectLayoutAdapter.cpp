@@ -25,16 +25,9 @@ void RectLayoutAdapter::OnConfigUsed(const AspectRatioAdapter::Config& chosen) {
     t.SetLocalPosition({c.localPos.x, c.localPos.y, 0});
 }
 
-const FieldList& RectLayoutAdapter::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<RectLayoutAdapter> f(BehaviourFields());
-        f.Custom(
-            "configs", [](RectLayoutAdapter& a, const Json& v, const FieldScope& s) { ReadConfigs(a.configs, v, s, &ReadRect); },
-            [](const RectLayoutAdapter& from, RectLayoutAdapter& to) { to.configs = from.configs; },
-            [](const RectLayoutAdapter& a) { return ShowConfigs(a.configs.size()); });
-        return f;
-    }();
-    return table;
+void RectLayoutAdapter::Declare(FieldsOf<RectLayoutAdapter>& f) {
+    f.Custom(
+        "configs", [](RectLayoutAdapter& a, const Json& v, const FieldScope& s) { ReadConfigs(a.configs, v, s, &ReadRect); },
+        [](const RectLayoutAdapter& from, RectLayoutAdapter& to) { to.configs = from.configs; },
+        [](const RectLayoutAdapter& a) { return ShowConfigs(a.configs.size()); });
 }
-
-const FieldTable* RectLayoutAdapter::Fields() const { return &DeclaredFields(); }

@@ -2,10 +2,11 @@
 // Places its own rectangle: local position and scale of the chosen configuration.
 #include <vector>
 
+#include "engine/assets/WithFields.h"
 #include "engine/math/Vector.h"
 #include "ui/fit/AspectRatioAdapter.h"
 
-class RectLayoutAdapter : public AspectRatioAdapter {
+class RectLayoutAdapter : public engine::WithFields<RectLayoutAdapter, AspectRatioAdapter> {
 public:
     struct Config : AspectRatioAdapter::Config {
         engine::Vector2 localPos{0, 0};
@@ -14,8 +15,7 @@ public:
 
     RectLayoutAdapter() { SetTypeName("RectLayoutAdapter"); }
 
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<RectLayoutAdapter>& f);
 
     std::vector<Config> configs;
 

@@ -1,6 +1,5 @@
 #include "ui/form/UIForm.h"
 
-#include "engine/assets/Fields.h"
 
 using namespace engine;
 
@@ -40,13 +39,3 @@ Task<> UIForm::PreClose() {
         co_await hook;
     });
 }
-
-const FieldList& UIForm::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<UIForm> f(BehaviourFields());
-        return f;
-    }();
-    return table;
-}
-
-const FieldTable* UIForm::Fields() const { return &DeclaredFields(); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/tasks/Task.h"
 
@@ -28,7 +29,7 @@ public:
     virtual engine::Task<> PreClose() = 0;
 };
 
-class UIForm : public engine::Behaviour, public IUIform {
+class UIForm : public engine::WithFields<UIForm, engine::Behaviour>, public IUIform {
 public:
     UIForm() { SetTypeName("UIForm"); }
 
@@ -39,9 +40,6 @@ public:
 
     void SetFormData(std::any data) { formData_ = std::move(data); }
     bool Inited() const { return inited_; }
-
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
 
     ::FormState FormState = ::FormState::Closed;
     std::vector<std::string> Children;  // asset names of forms opened with this one as parent

@@ -55,13 +55,6 @@ Task<> UIFormDefault::OnPreClose() {
 
 void UIFormDefault::OnDestroy() { KillAnimations(); }
 
-const FieldList& UIFormDefault::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<UIFormDefault> f(UIForm::DeclaredFields());
-        f.Field("frame", &UIFormDefault::frame);
-        return f;
-    }();
-    return table;
+void UIFormDefault::Declare(FieldsOf<UIFormDefault>& f) {
+    f.Field("frame", &UIFormDefault::frame);
 }
-
-const FieldTable* UIFormDefault::Fields() const { return &DeclaredFields(); }

@@ -5,6 +5,7 @@
 // Template field "frame": the panel that slides ("@Frame").
 #include <memory>
 
+#include "engine/assets/WithFields.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRef.h"
@@ -15,13 +16,12 @@ namespace MiniAnimation {
 class MiniSequence;
 }
 
-class UIFormDefault : public UIForm {
+class UIFormDefault : public engine::WithFields<UIFormDefault, UIForm> {
 public:
     UIFormDefault() { SetTypeName("UIFormDefault"); }
     ~UIFormDefault() override;
 
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<UIFormDefault>& f);
 
     engine::UiRef<engine::RectTransform> frame;
     engine::Vector3 defaultposition;  // the panel's anchored position at OnInit, z 0

@@ -1,6 +1,5 @@
 #include "ui/form/UISystemTest.h"
 
-#include "engine/assets/Fields.h"
 #include "framework/DebugAction.h"
 #include "ui/form/UIloader.h"
 
@@ -67,13 +66,3 @@ void UISystemTest::Start() {
         co_return;
     }));
 }
-
-const FieldList& UISystemTest::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<UISystemTest> f(BehaviourFields());
-        return f;
-    }();
-    return table;
-}
-
-const FieldTable* UISystemTest::Fields() const { return &DeclaredFields(); }

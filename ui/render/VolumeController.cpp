@@ -16,13 +16,6 @@ void VolumeController::SetBlur(bool b) {
     if (p && p->TryGet(blur)) blur->active = b;
 }
 
-const FieldList& VolumeController::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<VolumeController> f(BehaviourFields());
-        f.Field("volume", &VolumeController::volume);
-        return f;
-    }();
-    return table;
+void VolumeController::Declare(FieldsOf<VolumeController>& f) {
+    f.Field("volume", &VolumeController::volume);
 }
-
-const FieldTable* VolumeController::Fields() const { return &DeclaredFields(); }

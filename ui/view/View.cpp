@@ -1,6 +1,5 @@
 #include "ui/view/View.h"
 
-#include "engine/assets/Fields.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -62,16 +61,6 @@ void View::OpenAnim(Transform& target) {
     }
     Tasks().Run([&target, group] { return AnimationTemplete::NormalFormProp(target, *group, 1); }).Forget();
 }
-
-const FieldList& View::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<View> f(BehaviourFields());
-        return f;
-    }();
-    return table;
-}
-
-const FieldTable* View::Fields() const { return &DeclaredFields(); }
 
 }  // namespace wrn::Assets::Scripts::View
 

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/tasks/Task.h"
@@ -23,7 +24,6 @@
 
 namespace engine {
 class CanvasGroup;
-class FieldList;
 class Transform;
 }  // namespace engine
 
@@ -44,7 +44,7 @@ public:
 template <class T>
 using PreOpenAction = std::function<void(T* view)>;
 
-class View : public engine::Behaviour, public IView {
+class View : public engine::WithFields<View, engine::Behaviour>, public IView {
 public:
     std::vector<engine::Ref<View>> subViews;  // opened with this view as parent; closed with it
     std::string key;                          // set by the manager after OnInit
@@ -105,10 +105,6 @@ public:
     void InternalClose() override;
 
     virtual int GetOrder() { return 0; }
-
-    // Template fields
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
 
 protected:
     virtual void OnInit() {}

@@ -87,14 +87,7 @@ void ViewClickGuide::OnClose() {
     if (RectTransform* a = arrow.Get()) Tweening::DOKill(*a);
 }
 
-const FieldList& ViewClickGuide::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<ViewClickGuide> f(View::DeclaredFields());
-        f.Field("closeBtn", &ViewClickGuide::closeBtn);
-        f.Field("arrow", &ViewClickGuide::arrow);
-        return f;
-    }();
-    return table;
+void ViewClickGuide::Declare(FieldsOf<ViewClickGuide>& f) {
+    f.Field("closeBtn", &ViewClickGuide::closeBtn);
+    f.Field("arrow", &ViewClickGuide::arrow);
 }
-
-const FieldTable* ViewClickGuide::Fields() const { return &DeclaredFields(); }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/assets/WithFields.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Object.h"
 #include "ui/view/View.h"
@@ -33,7 +34,7 @@ struct ViewClickGuideData {
     float arrowScale = 1;
 };
 
-class ViewClickGuide : public wrn::Assets::Scripts::View::View {
+class ViewClickGuide : public engine::WithFields<ViewClickGuide, wrn::Assets::Scripts::View::View> {
 public:
     static constexpr float kBobDistance = 30;   // the arrow starts this far behind the pivot
     static constexpr float kBobSeconds = 0.5f;  // one way, then back
@@ -49,8 +50,7 @@ public:
     static float ArrowAngle(Vector2Int dir);
 
     // Template fields
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<ViewClickGuide>& f);
 
 protected:
     void OnOpen() override;

@@ -130,16 +130,9 @@ void View_GlobalMask::OnClose() {
     Show(loadingAnim.Get(), false);
 }
 
-const FieldList& View_GlobalMask::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<View_GlobalMask> f(View::DeclaredFields());
-        f.Field("slider_Progress", &View_GlobalMask::slider_Progress);
-        f.Field("maskImage", &View_GlobalMask::maskImage);
-        f.Field("loadingAnim", &View_GlobalMask::loadingAnim);
-        f.Field("toast", &View_GlobalMask::toast);
-        return f;
-    }();
-    return table;
+void View_GlobalMask::Declare(FieldsOf<View_GlobalMask>& f) {
+    f.Field("slider_Progress", &View_GlobalMask::slider_Progress);
+    f.Field("maskImage", &View_GlobalMask::maskImage);
+    f.Field("loadingAnim", &View_GlobalMask::loadingAnim);
+    f.Field("toast", &View_GlobalMask::toast);
 }
-
-const FieldTable* View_GlobalMask::Fields() const { return &DeclaredFields(); }

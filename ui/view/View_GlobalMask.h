@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/WithFields.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Event.h"
 #include "engine/tasks/Task.h"
@@ -42,7 +43,7 @@ struct View_GlobalMaskToast {
     float time = 0;   // seconds on screen, fades included
 };
 
-class View_GlobalMask : public wrn::Assets::Scripts::View::View {
+class View_GlobalMask : public engine::WithFields<View_GlobalMask, wrn::Assets::Scripts::View::View> {
 public:
     static constexpr float kBarSpeed = 0.6f;  // of the bar's length per second
 
@@ -57,8 +58,7 @@ public:
     static float ToastHoldSeconds(float time);
 
     // Template fields
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<View_GlobalMask>& f);
 
 protected:
     void OnInit() override;

@@ -68,46 +68,39 @@ void View_Inten::OnSelect(ShopConfig::Inten_Type mode) {
 
 // --- fields ----------------------------------------------------------------------------------
 
-const FieldList& View_Inten::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<View_Inten> f(View::DeclaredFields());
-        f.Field("dur_Text", &View_Inten::dur_Text);
-        f.Field("Text_Des", &View_Inten::Text_Des);
-        f.Field("beforeLevelText", &View_Inten::beforeLevelText);
-        f.Field("afterLevelText", &View_Inten::afterLevelText);
-        f.Field("beforeDesText", &View_Inten::beforeDesText);
-        f.Field("afterDesText", &View_Inten::afterDesText);
-        f.Field("oriLevelText", &View_Inten::oriLevelText);
-        f.Field("rateText", &View_Inten::rateText);
-        f.Field("affText", &View_Inten::affText);
-        f.Field("text_Full", &View_Inten::text_Full);
-        f.Field("text_intenFull", &View_Inten::text_intenFull);
-        f.Field("textNeed", &View_Inten::textNeed);
-        f.Field("beforeIcon", &View_Inten::beforeIcon);
-        f.Field("afterIcon", &View_Inten::afterIcon);
-        f.Field("durObj", &View_Inten::durObj);
-        f.Field("propObj", &View_Inten::propObj);
-        f.Field("beforeTrans", &View_Inten::beforeTrans);
-        f.Field("afterTrans", &View_Inten::afterTrans);
-        f.Field("intenTrans", &View_Inten::intenTrans);
-        f.Field("evoTrans", &View_Inten::evoTrans);
-        f.Field("totalBg", &View_Inten::totalBg);
-        f.Field("beforeBg", &View_Inten::beforeBg);
-        f.Field("afterBg", &View_Inten::afterBg);
-        f.Field("text_Bg", &View_Inten::text_Bg);
-        f.Field("mainTrans", &View_Inten::mainTrans);
-        f.Field("resuTrans", &View_Inten::resuTrans);
-        f.Field("intenBtn", &View_Inten::intenBtn);
-        f.Field("evoBtn", &View_Inten::evoBtn);
-        widgets::RefListField(f, "mainBgList", &View_Inten::mainBgList);
-        widgets::RefListField(f, "materials", &View_Inten::materials);
-        widgets::RefListField(f, "gradeTexts", &View_Inten::gradeTexts);
-        widgets::RefListField(f, "materBtn", &View_Inten::materBtn);
-        f.Field("scrollRect_Types", &View_Inten::scrollRect_Types);
-        f.Field("userInfor", &View_Inten::userInfor);
-        return f;
-    }();
-    return table;
+void View_Inten::Declare(FieldsOf<View_Inten>& f) {
+    f.Field("dur_Text", &View_Inten::dur_Text);
+    f.Field("Text_Des", &View_Inten::Text_Des);
+    f.Field("beforeLevelText", &View_Inten::beforeLevelText);
+    f.Field("afterLevelText", &View_Inten::afterLevelText);
+    f.Field("beforeDesText", &View_Inten::beforeDesText);
+    f.Field("afterDesText", &View_Inten::afterDesText);
+    f.Field("oriLevelText", &View_Inten::oriLevelText);
+    f.Field("rateText", &View_Inten::rateText);
+    f.Field("affText", &View_Inten::affText);
+    f.Field("text_Full", &View_Inten::text_Full);
+    f.Field("text_intenFull", &View_Inten::text_intenFull);
+    f.Field("textNeed", &View_Inten::textNeed);
+    f.Field("beforeIcon", &View_Inten::beforeIcon);
+    f.Field("afterIcon", &View_Inten::afterIcon);
+    f.Field("durObj", &View_Inten::durObj);
+    f.Field("propObj", &View_Inten::propObj);
+    f.Field("beforeTrans", &View_Inten::beforeTrans);
+    f.Field("afterTrans", &View_Inten::afterTrans);
+    f.Field("intenTrans", &View_Inten::intenTrans);
+    f.Field("evoTrans", &View_Inten::evoTrans);
+    f.Field("totalBg", &View_Inten::totalBg);
+    f.Field("beforeBg", &View_Inten::beforeBg);
+    f.Field("afterBg", &View_Inten::afterBg);
+    f.Field("text_Bg", &View_Inten::text_Bg);
+    f.Field("mainTrans", &View_Inten::mainTrans);
+    f.Field("resuTrans", &View_Inten::resuTrans);
+    f.Field("intenBtn", &View_Inten::intenBtn);
+    f.Field("evoBtn", &View_Inten::evoBtn);
+    widgets::RefListField(f, "mainBgList", &View_Inten::mainBgList);
+    widgets::RefListField(f, "materials", &View_Inten::materials);
+    widgets::RefListField(f, "gradeTexts", &View_Inten::gradeTexts);
+    widgets::RefListField(f, "materBtn", &View_Inten::materBtn);
+    f.Field("scrollRect_Types", &View_Inten::scrollRect_Types);
+    f.Field("userInfor", &View_Inten::userInfor);
 }
-
-const FieldTable* View_Inten::Fields() const { return &DeclaredFields(); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/Config.h"
+#include "engine/assets/WithFields.h"
 #include "engine/core/Connection.h"
 #include "engine/math/Color.h"
 #include "engine/ui/UiRef.h"
@@ -24,7 +25,7 @@ class Text;
 }  // namespace engine
 class IUserInfor;
 
-class View_Inten : public wrn::Assets::Scripts::View::View {
+class View_Inten : public engine::WithFields<View_Inten, wrn::Assets::Scripts::View::View> {
 public:
     static constexpr int32_t kNeedTextId = 43064;   // before the coins an upgrade needs
     static constexpr int32_t kSubTitleId = 43115;   // the top bar's subtitle
@@ -62,8 +63,7 @@ public:
     int GetOrder() override { return 3; }
 
     // Template fields
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<View_Inten>& f);
 
 protected:
     void Awake() override;

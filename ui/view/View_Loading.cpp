@@ -32,15 +32,8 @@ void View_Loading::ShowMessage(int32_t textId) {
     if (Text* t = text_Message.Get()) t->SetText(LocalizationManager::Instance().GetStrByIdNew(textId));
 }
 
-const FieldList& View_Loading::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<View_Loading> f(View::DeclaredFields());
-        f.Field("text_Message", &View_Loading::text_Message);
-        f.Field("加载slider", &View_Loading::加载slider);
-        f.Field("加载text", &View_Loading::加载text);
-        return f;
-    }();
-    return table;
+void View_Loading::Declare(FieldsOf<View_Loading>& f) {
+    f.Field("text_Message", &View_Loading::text_Message);
+    f.Field("加载slider", &View_Loading::加载slider);
+    f.Field("加载text", &View_Loading::加载text);
 }
-
-const FieldTable* View_Loading::Fields() const { return &DeclaredFields(); }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/assets/WithFields.h"
 #include "ui/view/View.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ class Slider;
 class Text;
 }  // namespace engine
 
-class View_Loading : public wrn::Assets::Scripts::View::View {
+class View_Loading : public engine::WithFields<View_Loading, wrn::Assets::Scripts::View::View> {
 public:
     static constexpr float kMessageStep = 0.15f;  // seven steps fill the bar
 
@@ -30,8 +31,7 @@ public:
     int GetOrder() override { return 1; }
 
     // Template fields
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<View_Loading>& f);
 
 protected:
     void OnOpen() override;

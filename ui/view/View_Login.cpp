@@ -164,23 +164,16 @@ Task<> View_Login::FakeProgress() {
 
 void View_Login::进度有变化(float f) { ProgressText::Advance(加载slider.Get(), 加载text.Get(), f); }
 
-const FieldList& View_Login::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<View_Login> f(View::DeclaredFields());
-        f.Field("btn_Login", &View_Login::btn_Login);
-        f.Field("HyperLinkRichText", &View_Login::HyperLinkRichText);
-        f.Field("btn_RightAge", &View_Login::btn_RightAge);
-        f.Field("btn_CloseRightAge", &View_Login::btn_CloseRightAge);
-        f.Field("btn_SureRightAge", &View_Login::btn_SureRightAge);
-        f.Field("obj_RightAgePanel", &View_Login::obj_RightAgePanel);
-        f.Field("formAgreement", &View_Login::formAgreement);
-        f.Field("agreeBtn", &View_Login::agreeBtn);
-        f.Field("disagreeBtn", &View_Login::disagreeBtn);
-        f.Field("加载slider", &View_Login::加载slider);
-        f.Field("加载text", &View_Login::加载text);
-        return f;
-    }();
-    return table;
+void View_Login::Declare(FieldsOf<View_Login>& f) {
+    f.Field("btn_Login", &View_Login::btn_Login);
+    f.Field("HyperLinkRichText", &View_Login::HyperLinkRichText);
+    f.Field("btn_RightAge", &View_Login::btn_RightAge);
+    f.Field("btn_CloseRightAge", &View_Login::btn_CloseRightAge);
+    f.Field("btn_SureRightAge", &View_Login::btn_SureRightAge);
+    f.Field("obj_RightAgePanel", &View_Login::obj_RightAgePanel);
+    f.Field("formAgreement", &View_Login::formAgreement);
+    f.Field("agreeBtn", &View_Login::agreeBtn);
+    f.Field("disagreeBtn", &View_Login::disagreeBtn);
+    f.Field("加载slider", &View_Login::加载slider);
+    f.Field("加载text", &View_Login::加载text);
 }
-
-const FieldTable* View_Login::Fields() const { return &DeclaredFields(); }

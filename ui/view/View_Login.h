@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/WithFields.h"
 #include "engine/core/Connection.h"
 #include "engine/tasks/Task.h"
 #include "ui/view/View.h"
@@ -23,7 +24,7 @@ class Text;
 class HyperLinkRichText;
 class MyBtn;
 
-class View_Login : public wrn::Assets::Scripts::View::View {
+class View_Login : public engine::WithFields<View_Login, wrn::Assets::Scripts::View::View> {
 public:
     static constexpr float kFakeStep = 0.005f;  // per frame, 100 frames
     static constexpr int kFakeSteps = 100;
@@ -57,8 +58,7 @@ public:
     int GetOrder() override { return 0; }
 
     // Template fields
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<View_Login>& f);
 
 protected:
     void Start() override;

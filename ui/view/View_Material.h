@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/WithFields.h"
 #include "engine/math/Color.h"
 #include "ui/view/View.h"
 
@@ -13,7 +14,7 @@ class GameObject;
 class Text;
 }  // namespace engine
 
-class View_Material : public wrn::Assets::Scripts::View::View {
+class View_Material : public engine::WithFields<View_Material, wrn::Assets::Scripts::View::View> {
 public:
     engine::Ref<engine::Button> sureBtn, closeBtn;
     // The bag's cell of the shown material; the bag screen takes its `BagMaterial_Info` from it.
@@ -29,6 +30,5 @@ public:
     int GetOrder() override { return 4; }
 
     // Template fields
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<View_Material>& f);
 };

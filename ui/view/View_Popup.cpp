@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "engine/assets/Fields.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -144,13 +143,3 @@ void View_Popup::OnClose() {
     CloseAction = nullptr;
     if (action) action();
 }
-
-const FieldList& View_Popup::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<View_Popup> f(View::DeclaredFields());
-        return f;
-    }();
-    return table;
-}
-
-const FieldTable* View_Popup::Fields() const { return &DeclaredFields(); }

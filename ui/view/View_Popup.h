@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/WithFields.h"
 #include "engine/core/Connection.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
@@ -27,7 +28,7 @@ class GameObject;
 class Text;
 }  // namespace engine
 
-class View_Popup : public wrn::Assets::Scripts::View::View {
+class View_Popup : public engine::WithFields<View_Popup, wrn::Assets::Scripts::View::View> {
 public:
     // Runs once when the popup next closes, then is cleared.
     std::function<void()> CloseAction;
@@ -64,10 +65,6 @@ public:
     engine::GameObject* GetBtnTrans();  // "Pad/Buttons"
 
     int GetOrder() override { return 6; }
-
-    // Template fields
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
 
 protected:
     void OnOpen() override;

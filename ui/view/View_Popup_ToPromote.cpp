@@ -49,14 +49,7 @@ void View_Popup_ToPromote::Promote() {
 
 void View_Popup_ToPromote::Hide() { gameObject().SetActive(false); }
 
-const FieldList& View_Popup_ToPromote::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<View_Popup_ToPromote> f(View::DeclaredFields());
-        f.Field("btn_Close", &View_Popup_ToPromote::btn_Close);
-        f.Field("btn_ToPromote", &View_Popup_ToPromote::btn_ToPromote);
-        return f;
-    }();
-    return table;
+void View_Popup_ToPromote::Declare(FieldsOf<View_Popup_ToPromote>& f) {
+    f.Field("btn_Close", &View_Popup_ToPromote::btn_Close);
+    f.Field("btn_ToPromote", &View_Popup_ToPromote::btn_ToPromote);
 }
-
-const FieldTable* View_Popup_ToPromote::Fields() const { return &DeclaredFields(); }

@@ -6,6 +6,7 @@
 //
 // The popup hides itself by deactivating its object, not through the view manager: the
 // manager then reports it closed and OnClose does not run.
+#include "engine/assets/WithFields.h"
 #include "engine/core/Connection.h"
 #include "ui/view/View.h"
 
@@ -13,7 +14,7 @@ namespace engine {
 class Button;
 }  // namespace engine
 
-class View_Popup_ToPromote : public wrn::Assets::Scripts::View::View {
+class View_Popup_ToPromote : public engine::WithFields<View_Popup_ToPromote, wrn::Assets::Scripts::View::View> {
 public:
     static constexpr int kStrongCloseDelayMilliseconds = 5000;  // game time
 
@@ -29,8 +30,7 @@ public:
     int GetOrder() override { return 3; }
 
     // Template fields
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<View_Popup_ToPromote>& f);
 
 protected:
     void Awake() override;

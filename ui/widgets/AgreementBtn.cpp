@@ -13,13 +13,6 @@ void AgreementBtn::Off(bool) {
     if (Image* mark = onMark()) mark->gameObject().SetActive(false);
 }
 
-const FieldList& AgreementBtn::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<AgreementBtn> f(StateBtn::BaseFields());
-        f.Field("onMark", &AgreementBtn::onMark_);
-        return f;
-    }();
-    return table;
+void AgreementBtn::Declare(FieldsOf<AgreementBtn>& f) {
+    f.Field("onMark", &AgreementBtn::onMark_);
 }
-
-const FieldTable* AgreementBtn::Fields() const { return &DeclaredFields(); }

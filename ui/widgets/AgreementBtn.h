@@ -1,17 +1,17 @@
 #pragma once
 // The check box of the login screen's privacy agreement: the mark shows while it is on.
+#include "engine/assets/WithFields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRef.h"
 #include "ui/widgets/StateBtn.h"
 
-class AgreementBtn : public StateBtn {
+class AgreementBtn : public engine::WithFields<AgreementBtn, StateBtn> {
 public:
     AgreementBtn() { SetTypeName("AgreementBtn"); }
 
     engine::Image* onMark() const { return onMark_.Get(*this); }
 
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<AgreementBtn>& f);
 
 protected:
     void On(bool anim) override;

@@ -12,13 +12,6 @@ void CopyText::OnPointerClick(PointerEventData&) {
     if (text && e) e->GetDevice().SetClipboard(text->GetText());
 }
 
-const FieldList& CopyText::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<CopyText> f(BehaviourFields());
-        f.Field("textToCopy", &CopyText::textToCopy_);
-        return f;
-    }();
-    return table;
+void CopyText::Declare(FieldsOf<CopyText>& f) {
+    f.Field("textToCopy", &CopyText::textToCopy_);
 }
-
-const FieldTable* CopyText::Fields() const { return &DeclaredFields(); }

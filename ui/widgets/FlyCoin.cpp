@@ -31,13 +31,6 @@ void FlyCoin::SetCount(int count) {
     Tweening::DOFade(*label, 0, 2).SetEase(Tweening::Ease::OutCirc);
 }
 
-const FieldList& FlyCoin::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<FlyCoin> f(AEntity<FlyCoin>::DeclaredFields());
-        f.Field("text", &FlyCoin::text_);
-        return f;
-    }();
-    return table;
+void FlyCoin::Declare(FieldsOf<FlyCoin>& f) {
+    f.Field("text", &FlyCoin::text_);
 }
-
-const FieldTable* FlyCoin::Fields() const { return &DeclaredFields(); }

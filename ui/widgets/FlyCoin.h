@@ -1,12 +1,13 @@
 #pragma once
 // A floating label of a coin change ("<sprite=1>+25") that rises 150 units and fades out in
 // 2 s, then goes back to the entity manager that made it. The aquarium makes one per tapped fish.
+#include "engine/assets/WithFields.h"
 #include "engine/core/Connection.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRef.h"
 #include "framework/pool/AEntity.h"
 
-class FlyCoin : public AEntity<FlyCoin> {
+class FlyCoin : public engine::WithFields<FlyCoin, AEntity<FlyCoin>> {
 public:
     FlyCoin() { SetTypeName("FlyCoin"); }
 
@@ -16,8 +17,7 @@ public:
     void SetCount(int count);
     engine::Text* text() const { return text_.Get(*this); }
 
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<FlyCoin>& f);
 
 private:
     engine::UiRef<engine::Text> text_;

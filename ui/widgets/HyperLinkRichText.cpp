@@ -76,14 +76,7 @@ void HyperLinkRichText::Follow(const TextLink& link) {
                      "' is neither an https address nor a known popup; ignored"));
 }
 
-const FieldList& HyperLinkRichText::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<HyperLinkRichText> f(BehaviourFields());
-        f.Field("text", &HyperLinkRichText::text_);
-        widgets::NameListField(f, "popupKeys", &HyperLinkRichText::popupKeys);
-        return f;
-    }();
-    return table;
+void HyperLinkRichText::Declare(FieldsOf<HyperLinkRichText>& f) {
+    f.Field("text", &HyperLinkRichText::text_);
+    widgets::NameListField(f, "popupKeys", &HyperLinkRichText::popupKeys);
 }
-
-const FieldTable* HyperLinkRichText::Fields() const { return &DeclaredFields(); }

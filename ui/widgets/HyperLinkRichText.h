@@ -12,13 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRef.h"
 
-class HyperLinkRichText : public engine::Behaviour, public engine::IPointerClickHandler {
+class HyperLinkRichText : public engine::WithFields<HyperLinkRichText, engine::Behaviour>, public engine::IPointerClickHandler {
 public:
     HyperLinkRichText() { SetTypeName("HyperLinkRichText"); }
 
@@ -32,8 +33,7 @@ public:
 
     void OnPointerClick(engine::PointerEventData& data) override;
 
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<HyperLinkRichText>& f);
 
 private:
     void Follow(const engine::TextLink& link);

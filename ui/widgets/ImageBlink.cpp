@@ -29,15 +29,8 @@ Task<> ImageBlink::Blink() {
     }
 }
 
-const FieldList& ImageBlink::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<ImageBlink> f(BehaviourFields());
-        f.Field("image", &ImageBlink::image_);
-        f.Field("blinkTime", &ImageBlink::blinkTime);
-        f.Field("blinkCount", &ImageBlink::blinkCount);
-        return f;
-    }();
-    return table;
+void ImageBlink::Declare(FieldsOf<ImageBlink>& f) {
+    f.Field("image", &ImageBlink::image_);
+    f.Field("blinkTime", &ImageBlink::blinkTime);
+    f.Field("blinkCount", &ImageBlink::blinkCount);
 }
-
-const FieldTable* ImageBlink::Fields() const { return &DeclaredFields(); }

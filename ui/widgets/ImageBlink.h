@@ -1,11 +1,12 @@
 #pragma once
 // Blinks a UI image: blinkCount times hidden for blinkTime, then shown for blinkTime. A new
 // blink replaces one still running, so StopBlink always ends the blinking.
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRef.h"
 
-class ImageBlink : public engine::Behaviour {
+class ImageBlink : public engine::WithFields<ImageBlink, engine::Behaviour> {
 public:
     ImageBlink() { SetTypeName("ImageBlink"); }
 
@@ -17,8 +18,7 @@ public:
     float blinkTime = 0.4f;  // seconds of scaled time
     int blinkCount = 2;
 
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<ImageBlink>& f);
 
 private:
     engine::Task<> Blink();

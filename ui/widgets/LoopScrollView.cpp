@@ -144,15 +144,8 @@ void LoopScrollView::DeleteOneItem() {
 
 void LoopScrollView::Update() { RefreshGestureScrollView(); }
 
-const FieldList& LoopScrollView::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<LoopScrollView> f(BehaviourFields());
-        f.Field("scrollRect", &LoopScrollView::scrollRect_);
-        return f;
-    }();
-    return table;
+void LoopScrollView::Declare(FieldsOf<LoopScrollView>& f) {
+    f.Field("scrollRect", &LoopScrollView::scrollRect_);
 }
-
-const FieldTable* LoopScrollView::Fields() const { return &DeclaredFields(); }
 
 }  // namespace LoopScrollTest::LoopScroll

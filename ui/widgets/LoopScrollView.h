@@ -9,6 +9,7 @@
 // top); the row node of data row i stands at anchored (content x, -rowHeight * i).
 #include <vector>
 
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -49,7 +50,7 @@ public:
     virtual void OtherItemAfterDeleteOne(LoopScrollItem& item) = 0;
 };
 
-class LoopScrollView : public engine::Behaviour {
+class LoopScrollView : public engine::WithFields<LoopScrollView, engine::Behaviour> {
 public:
     LoopScrollView() { SetTypeName("LoopScrollView"); }
 
@@ -83,8 +84,7 @@ public:
 
     void Update() override;
 
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<LoopScrollView>& f);
 
 private:
     engine::RectTransform* Content() const;

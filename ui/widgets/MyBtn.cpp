@@ -69,13 +69,6 @@ Task<> MyBtn::HandleClick() {
     onClick_.Invoke();
 }
 
-const FieldList& MyBtn::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<MyBtn> f(BehaviourFields());
-        f.Listed();
-        return f;
-    }();
-    return table;
+void MyBtn::Declare(FieldsOf<MyBtn>& f) {
+    f.Listed();
 }
-
-const FieldTable* MyBtn::Fields() const { return &DeclaredFields(); }

@@ -3,6 +3,7 @@
 // the same node: a press dips it 2 units, the click springs it back in 0.08 s and only then
 // tells the subscribers, so every click is seen to finish before the screen reacts. Clicks that
 // come while the spring runs are dropped.
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Event.h"
@@ -15,7 +16,7 @@ namespace engine {
 class RectTransform;
 }  // namespace engine
 
-class MyBtn : public engine::Behaviour,
+class MyBtn : public engine::WithFields<MyBtn, engine::Behaviour>,
               public engine::IPointerDownHandler,
               public engine::IPointerUpHandler,
               public engine::IPointerExitHandler {
@@ -42,8 +43,7 @@ public:
     void OnPointerExit(engine::PointerEventData& data) override;
     void OnPointerUp(engine::PointerEventData& data) override;
 
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<MyBtn>& f);
 
 protected:
     void Awake() override;

@@ -233,15 +233,8 @@ void NumberSprite::Pop(std::function<void()> AnimOver) {
 
 // --- template ---------------------------------------------------------------------------------
 
-const FieldList& NumberSprite::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<NumberSprite> f(BehaviourFields());
-        widgets::NameListField(f, "numberSpriteArray", &NumberSprite::numberSpriteArray);
-        widgets::NameListField(f, "numberCritSpriteArray", &NumberSprite::numberCritSpriteArray);
-        f.Field("space", &NumberSprite::space_);
-        return f;
-    }();
-    return table;
+void NumberSprite::Declare(FieldsOf<NumberSprite>& f) {
+    widgets::NameListField(f, "numberSpriteArray", &NumberSprite::numberSpriteArray);
+    widgets::NameListField(f, "numberCritSpriteArray", &NumberSprite::numberCritSpriteArray);
+    f.Field("space", &NumberSprite::space_);
 }
-
-const FieldTable* NumberSprite::Fields() const { return &DeclaredFields(); }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/assets/Fields.h"
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
@@ -21,7 +22,7 @@ class Image;
 class RectTransform;
 }  // namespace engine
 
-class NumberSprite : public engine::Behaviour {
+class NumberSprite : public engine::WithFields<NumberSprite, engine::Behaviour> {
 public:
     enum class Transverse : int32_t { LEFT = 0, MIDDLE = 1, RIGHT = 2 };
 
@@ -56,8 +57,7 @@ public:
     // Template fields
     std::vector<std::string> numberSpriteArray;      // the normal glyph set
     std::vector<std::string> numberCritSpriteArray;  // the critical-hit glyph set
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<NumberSprite>& f);
 
 private:
     // The common steps of every SetNum form: sign, glyphs, widths and the layout.

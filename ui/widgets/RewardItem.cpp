@@ -10,15 +10,8 @@ void RewardItem::SetInfor(const std::string& icon, const std::string& name, cons
     if (Text* t = rewardNum()) t->SetText(num);
 }
 
-const FieldList& RewardItem::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<RewardItem> f(BehaviourFields());
-        f.Field("rewardIcon", &RewardItem::rewardIcon_);
-        f.Field("rewardName", &RewardItem::rewardName_);
-        f.Field("rewardNum", &RewardItem::rewardNum_);
-        return f;
-    }();
-    return table;
+void RewardItem::Declare(FieldsOf<RewardItem>& f) {
+    f.Field("rewardIcon", &RewardItem::rewardIcon_);
+    f.Field("rewardName", &RewardItem::rewardName_);
+    f.Field("rewardNum", &RewardItem::rewardNum_);
 }
-
-const FieldTable* RewardItem::Fields() const { return &DeclaredFields(); }

@@ -2,12 +2,13 @@
 // One reward entry: its icon, name and amount.
 #include <string>
 
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRef.h"
 
-class RewardItem : public engine::Behaviour {
+class RewardItem : public engine::WithFields<RewardItem, engine::Behaviour> {
 public:
     RewardItem() { SetTypeName("RewardItem"); }
 
@@ -17,8 +18,7 @@ public:
     engine::Text* rewardName() const { return rewardName_.Get(*this); }
     engine::Text* rewardNum() const { return rewardNum_.Get(*this); }
 
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<RewardItem>& f);
 
 private:
     engine::UiRef<engine::Image> rewardIcon_;

@@ -10,13 +10,6 @@ void StarList::star(int value) {
         if (Toggle* t = toggle_stars[i].Get(*this)) t->SetIsOn(static_cast<int>(i) < value);
 }
 
-const FieldList& StarList::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<StarList> f(BehaviourFields());
-        widgets::RefListField(f, "toggle_stars", &StarList::toggle_stars);
-        return f;
-    }();
-    return table;
+void StarList::Declare(FieldsOf<StarList>& f) {
+    widgets::RefListField(f, "toggle_stars", &StarList::toggle_stars);
 }
-
-const FieldTable* StarList::Fields() const { return &DeclaredFields(); }

@@ -2,11 +2,12 @@
 // A row of toggles showing a star count: toggle i is on exactly when i < the count.
 #include <vector>
 
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiRef.h"
 
-class StarList : public engine::Behaviour {
+class StarList : public engine::WithFields<StarList, engine::Behaviour> {
 public:
     StarList() { SetTypeName("StarList"); }
 
@@ -15,6 +16,5 @@ public:
 
     std::vector<engine::UiRef<engine::Toggle>> toggle_stars;
 
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<StarList>& f);
 };

@@ -11,13 +11,6 @@ void Stars::SetStar(int star) {
         if (Image* image = stars[i].Get(*this)) image->gameObject().SetActive(static_cast<int>(i) < star);
 }
 
-const FieldList& Stars::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<Stars> f(BehaviourFields());
-        widgets::RefListField(f, "stars", &Stars::stars);
-        return f;
-    }();
-    return table;
+void Stars::Declare(FieldsOf<Stars>& f) {
+    widgets::RefListField(f, "stars", &Stars::stars);
 }
-
-const FieldTable* Stars::Fields() const { return &DeclaredFields(); }

@@ -2,11 +2,12 @@
 // A row of star images: image i's node is shown exactly when i < the count.
 #include <vector>
 
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRef.h"
 
-class Stars : public engine::Behaviour {
+class Stars : public engine::WithFields<Stars, engine::Behaviour> {
 public:
     Stars() { SetTypeName("Stars"); }
 
@@ -14,6 +15,5 @@ public:
 
     std::vector<engine::UiRef<engine::Image>> stars;
 
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<Stars>& f);
 };

@@ -33,11 +33,6 @@ void StateBtn::OnClick() {
     switchEvent_.Invoke(isOn);
 }
 
-const FieldList& StateBtn::BaseFields() {
-    static const FieldList table = [] {
-        FieldsOf<StateBtn> f(BehaviourFields());
-        f.Field("isOn", &StateBtn::isOn).Show();
-        return f;
-    }();
-    return table;
+void StateBtn::Declare(FieldsOf<StateBtn>& f) {
+    f.Field("isOn", &StateBtn::isOn).Show();
 }

@@ -2,13 +2,14 @@
 // A two-state toggle button beside the engine's button on the same node: a click flips the
 // state, shows it and tells switchEvent; SetState shows a state without telling anyone (the
 // settings screen shows the saved settings with it). Subclasses draw the state.
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Event.h"
 #include "engine/ui/Button.h"
 
 
-class StateBtn : public engine::Behaviour {
+class StateBtn : public engine::WithFields<StateBtn, engine::Behaviour> {
 public:
     // Screens add their handler of the player's toggles; it gets the new state.
     engine::Sink<bool> switchEvent() { return switchEvent_; }
@@ -16,6 +17,9 @@ public:
     void SetState(bool on, bool anim = true);
     bool IsOn() const { return isOn; }
     engine::Button* btn() const { return btn_.Get(); }
+
+    // Template fields
+    static void Declare(engine::FieldsOf<StateBtn>& f);
 
 protected:
     StateBtn() = default;
@@ -25,8 +29,6 @@ protected:
     virtual void OnClick();
     virtual void On(bool anim) { (void)anim; }
     virtual void Off(bool anim) { (void)anim; }
-
-    static const engine::FieldList& BaseFields();
 
     bool isOn = false;
 

@@ -34,15 +34,8 @@ void StateBtnSetting::MoveKnob(RectTransform* marker, float seconds, bool anim) 
                     .SetCurve(MiniCurve::InSine);
 }
 
-const FieldList& StateBtnSetting::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<StateBtnSetting> f(StateBtn::BaseFields());
-        f.Field("handler", &StateBtnSetting::handler_);
-        f.Field("onPosi", &StateBtnSetting::onPosi_);
-        f.Field("offPosi", &StateBtnSetting::offPosi_);
-        return f;
-    }();
-    return table;
+void StateBtnSetting::Declare(FieldsOf<StateBtnSetting>& f) {
+    f.Field("handler", &StateBtnSetting::handler_);
+    f.Field("onPosi", &StateBtnSetting::onPosi_);
+    f.Field("offPosi", &StateBtnSetting::offPosi_);
 }
-
-const FieldTable* StateBtnSetting::Fields() const { return &DeclaredFields(); }

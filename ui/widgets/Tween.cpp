@@ -25,13 +25,6 @@ void Tween::SetAlpha(float alpha) {
 
 void Tween::SetScale(float scale) { transform().SetLocalScale({scale, scale, scale}); }
 
-const FieldList& Tween::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<Tween> f(BehaviourFields());
-        f.Listed();
-        return f;
-    }();
-    return table;
+void Tween::Declare(FieldsOf<Tween>& f) {
+    f.Listed();
 }
-
-const FieldTable* Tween::Fields() const { return &DeclaredFields(); }

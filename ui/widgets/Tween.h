@@ -1,9 +1,10 @@
 #pragma once
 // Replays the tween set up on the same node (Tweening::TweenAnimation) from its beginning
 // every time the node is shown.
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 
-class Tween : public engine::Behaviour {
+class Tween : public engine::WithFields<Tween, engine::Behaviour> {
 public:
     Tween() { SetTypeName("Tween"); }
 
@@ -15,6 +16,5 @@ public:
 
     void OnEnable() override;
 
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<Tween>& f);
 };

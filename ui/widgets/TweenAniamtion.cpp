@@ -12,13 +12,6 @@ void TweenAniamtion::Update() {
     if (time_ >= closeTime) gameObject().SetActive(false);
 }
 
-const FieldList& TweenAniamtion::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<TweenAniamtion> f(BehaviourFields());
-        f.Field("closeTime", &TweenAniamtion::closeTime);
-        return f;
-    }();
-    return table;
+void TweenAniamtion::Declare(FieldsOf<TweenAniamtion>& f) {
+    f.Field("closeTime", &TweenAniamtion::closeTime);
 }
-
-const FieldTable* TweenAniamtion::Fields() const { return &DeclaredFields(); }

@@ -1,8 +1,9 @@
 #pragma once
 // Hides its node closeTime seconds (scaled) after it was shown; 0 never hides.
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 
-class TweenAniamtion : public engine::Behaviour {
+class TweenAniamtion : public engine::WithFields<TweenAniamtion, engine::Behaviour> {
 public:
     TweenAniamtion() { SetTypeName("TweenAniamtion"); }
 
@@ -12,8 +13,7 @@ public:
     void OnEnable() override { time_ = 0; }
     void Update() override;
 
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<TweenAniamtion>& f);
 
 private:
     float time_ = 0;  // shown for this long

@@ -84,19 +84,12 @@ void UGUISpriteAnimation::Update() {
     }
 }
 
-const FieldList& UGUISpriteAnimation::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<UGUISpriteAnimation> f(BehaviourFields());
-        f.Field("ImageSource", &UGUISpriteAnimation::imageSource_);
-        f.Field("FPS", &UGUISpriteAnimation::FPS);
-        widgets::NameListField(f, "SpriteFrames", &UGUISpriteAnimation::SpriteFrames);
-        f.Field("Foward", &UGUISpriteAnimation::Foward);
-        f.Field("AutoPlay", &UGUISpriteAnimation::AutoPlay);
-        f.Field("Loop", &UGUISpriteAnimation::Loop);
-        f.Field("IsNative", &UGUISpriteAnimation::IsNative);
-        return f;
-    }();
-    return table;
+void UGUISpriteAnimation::Declare(FieldsOf<UGUISpriteAnimation>& f) {
+    f.Field("ImageSource", &UGUISpriteAnimation::imageSource_);
+    f.Field("FPS", &UGUISpriteAnimation::FPS);
+    widgets::NameListField(f, "SpriteFrames", &UGUISpriteAnimation::SpriteFrames);
+    f.Field("Foward", &UGUISpriteAnimation::Foward);
+    f.Field("AutoPlay", &UGUISpriteAnimation::AutoPlay);
+    f.Field("Loop", &UGUISpriteAnimation::Loop);
+    f.Field("IsNative", &UGUISpriteAnimation::IsNative);
 }
-
-const FieldTable* UGUISpriteAnimation::Fields() const { return &DeclaredFields(); }

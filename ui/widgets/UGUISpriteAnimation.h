@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRef.h"
 
-class UGUISpriteAnimation : public engine::Behaviour {
+class UGUISpriteAnimation : public engine::WithFields<UGUISpriteAnimation, engine::Behaviour> {
 public:
     UGUISpriteAnimation() { SetTypeName("UGUISpriteAnimation"); }
 
@@ -40,8 +41,7 @@ public:
     void Start() override;
     void Update() override;
 
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<UGUISpriteAnimation>& f);
 
 private:
     void Halt() {

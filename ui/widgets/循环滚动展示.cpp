@@ -18,15 +18,8 @@ void 循环滚动展示::Update() {
         if (c && c->AnchoredPosition().x < 0) c->SetAnchoredPosition(_content2初始位置);
 }
 
-const FieldList& 循环滚动展示::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<循环滚动展示> f(BehaviourFields());
-        f.Field("content1Trs", &循环滚动展示::content1Trs_);
-        f.Field("content2Trs", &循环滚动展示::content2Trs_);
-        f.Field("speed", &循环滚动展示::speed);
-        return f;
-    }();
-    return table;
+void 循环滚动展示::Declare(FieldsOf<循环滚动展示>& f) {
+    f.Field("content1Trs", &循环滚动展示::content1Trs_);
+    f.Field("content2Trs", &循环滚动展示::content2Trs_);
+    f.Field("speed", &循环滚动展示::speed);
 }
-
-const FieldTable* 循环滚动展示::Fields() const { return &DeclaredFields(); }

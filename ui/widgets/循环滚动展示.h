@@ -2,12 +2,13 @@
 // An endless horizontal marquee: two copies of a content strip move left at a constant speed,
 // and a copy that has passed the left edge (anchored x below 0) jumps back to where the second
 // copy started.
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRef.h"
 
-class 循环滚动展示 : public engine::Behaviour {
+class 循环滚动展示 : public engine::WithFields<循环滚动展示, engine::Behaviour> {
 public:
     循环滚动展示() { SetTypeName("循环滚动展示"); }
 
@@ -18,8 +19,7 @@ public:
     void Start() override;
     void Update() override;
 
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<循环滚动展示>& f);
 
 private:
     engine::UiRef<engine::RectTransform> content1Trs_;

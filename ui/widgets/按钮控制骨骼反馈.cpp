@@ -12,15 +12,8 @@ void 按钮控制骨骼反馈::OnPointerUp(PointerEventData&) {
     if (SkeletonAnimation* sk = skeleton()) sk->SetAnimation(0, 按钮弹起动画, true);
 }
 
-const FieldList& 按钮控制骨骼反馈::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<按钮控制骨骼反馈> f(BehaviourFields());
-        f.Field("skeleton", &按钮控制骨骼反馈::skeleton_);
-        f.Field("按钮按下动画", &按钮控制骨骼反馈::按钮按下动画, read::Name);
-        f.Field("按钮弹起动画", &按钮控制骨骼反馈::按钮弹起动画, read::Name);
-        return f;
-    }();
-    return table;
+void 按钮控制骨骼反馈::Declare(FieldsOf<按钮控制骨骼反馈>& f) {
+    f.Field("skeleton", &按钮控制骨骼反馈::skeleton_);
+    f.Field("按钮按下动画", &按钮控制骨骼反馈::按钮按下动画, read::Name);
+    f.Field("按钮弹起动画", &按钮控制骨骼反馈::按钮弹起动画, read::Name);
 }
-
-const FieldTable* 按钮控制骨骼反馈::Fields() const { return &DeclaredFields(); }

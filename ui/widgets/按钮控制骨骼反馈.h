@@ -3,12 +3,13 @@
 // animation once on track 0, releasing plays the release animation there in a loop.
 #include <string>
 
+#include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/scene/SkeletonAnimation.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/UiRef.h"
 
-class 按钮控制骨骼反馈 : public engine::Behaviour, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+class 按钮控制骨骼反馈 : public engine::WithFields<按钮控制骨骼反馈, engine::Behaviour>, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
 public:
     按钮控制骨骼反馈() { SetTypeName("按钮控制骨骼反馈"); }
 
@@ -19,8 +20,7 @@ public:
     void OnPointerDown(engine::PointerEventData& data) override;
     void OnPointerUp(engine::PointerEventData& data) override;
 
-    static const engine::FieldList& DeclaredFields();
-    const engine::FieldTable* Fields() const override;
+    static void Declare(engine::FieldsOf<按钮控制骨骼反馈>& f);
 
 private:
     engine::UiRef<engine::SkeletonAnimation> skeleton_;

@@ -12,15 +12,8 @@ void 按钮控制骨骼颜色反馈::OnPointerUp(PointerEventData&) {
     if (SkeletonAnimation* sk = skeletonGraphic()) sk->SetColor(normalColor);
 }
 
-const FieldList& 按钮控制骨骼颜色反馈::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<按钮控制骨骼颜色反馈> f(BehaviourFields());
-        f.Field("skeletonGraphic", &按钮控制骨骼颜色反馈::skeletonGraphic_);
-        f.Field("normalColor", &按钮控制骨骼颜色反馈::normalColor);
-        f.Field("pressColor", &按钮控制骨骼颜色反馈::pressColor);
-        return f;
-    }();
-    return table;
+void 按钮控制骨骼颜色反馈::Declare(FieldsOf<按钮控制骨骼颜色反馈>& f) {
+    f.Field("skeletonGraphic", &按钮控制骨骼颜色反馈::skeletonGraphic_);
+    f.Field("normalColor", &按钮控制骨骼颜色反馈::normalColor);
+    f.Field("pressColor", &按钮控制骨骼颜色反馈::pressColor);
 }
-
-const FieldTable* 按钮控制骨骼颜色反馈::Fields() const { return &DeclaredFields(); }

@@ -14,13 +14,6 @@ void 文字控制Tween::OnEnable() {
     skeleton->OnEnable();
 }
 
-const FieldList& 文字控制Tween::DeclaredFields() {
-    static const FieldList table = [] {
-        FieldsOf<文字控制Tween> f(BehaviourFields());
-        f.Listed();
-        return f;
-    }();
-    return table;
+void 文字控制Tween::Declare(FieldsOf<文字控制Tween>& f) {
+    f.Listed();
 }
-
-const FieldTable* 文字控制Tween::Fields() const { return &DeclaredFields(); }

@@ -5,6 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Fields.h"
+#include "engine/assets/WithFields.h"
 #include "engine/core/Layers.h"
 #include "tests/common/EngineFixture.h"
 
@@ -13,18 +14,12 @@ using namespace engine;
 namespace {
 
 // A component that reads a number and a reference from template data.
-class Linker : public Behaviour {
+class Linker : public WithFields<Linker, Behaviour> {
 public:
-    static const FieldList& DeclaredFields() {
-        static const FieldList table = [] {
-            FieldsOf<Linker> f(BehaviourFields());
-            f.Field("speed", &Linker::speed);
-            f.Field("target", &Linker::target);
-            return f;
-        }();
-        return table;
+    static void Declare(FieldsOf<Linker>& f) {
+        f.Field("speed", &Linker::speed);
+        f.Field("target", &Linker::target);
     }
-    const FieldTable* Fields() const override { return &DeclaredFields(); }
     void Awake() override { awakeSawTarget = target.IsAlive(); }
     float speed = -1;
     Ref<GameObject> target;
@@ -40,7 +35,7 @@ class AssetsTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        E().GetComponentRegistry().Register<Linker>("Linker");
+        E().GetComponentRegistry().Add<Linker>();
         root_ = test::NewTempDir("fishing-assets");
         Write(root_ / "views/View_Sample.prefab.json", R"({
             "name": "View_Sample",

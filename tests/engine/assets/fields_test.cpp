@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Fields.h"
+#include "engine/assets/WithFields.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/AudioSource.h"
 #include "engine/scene/Camera.h"
@@ -113,23 +115,17 @@ TEST_F(FieldsTest, ReadersTakeTheirShapesLeaveAbsentFieldsAloneAndWarnOnceForOth
 enum class Mode { Off, Slow, Fast };
 
 // A component with one field of each kind a table offers.
-class Gauge : public Behaviour {
+class Gauge : public WithFields<Gauge, Behaviour> {
 public:
     Gauge() { SetTypeName("Gauge"); }
-    static const FieldList& DeclaredFields() {
-        static const FieldList table = [] {
-            FieldsOf<Gauge> f(BehaviourFields());
-            f.Field("label", &Gauge::label).Headline();
-            f.Field("level", &Gauge::level).Set(&Gauge::SetLevel).Alias("lvl").Show();
-            f.Enum("mode", &Gauge::mode, {"Off", "Slow", "Fast"}).ShowUnless(Mode::Off);
-            f.Field("target", &Gauge::target);
-            f.Field("needle", &Gauge::needle);
-            f.Field("secret", &Gauge::secret);
-            return f;
-        }();
-        return table;
+    static void Declare(FieldsOf<Gauge>& f) {
+        f.Field("label", &Gauge::label).Headline();
+        f.Field("level", &Gauge::level).Set(&Gauge::SetLevel).Alias("lvl").Show();
+        f.Enum("mode", &Gauge::mode, {"Off", "Slow", "Fast"}).ShowUnless(Mode::Off);
+        f.Field("target", &Gauge::target);
+        f.Field("needle", &Gauge::needle);
+        f.Field("secret", &Gauge::secret);
     }
-    const FieldTable* Fields() const override { return &DeclaredFields(); }
     void SetLevel(int v) {
         level = std::min(v, 10);
         ++sets;
@@ -222,6 +218,64 @@ TEST_F(FieldsTest, DumpDescribesWhatTheTablesShow) {
     const std::string dump = DumpTree(*view);
     EXPECT_NE(dump.find("dial Gauge(off)=\"Depth\" level=3 mode=Fast\n"), std::string::npos) << dump;
     EXPECT_NE(dump.find("  panel\n"), std::string::npos) << "a group that changes nothing is left out:\n" << dump;
+}
+
+// --- bases -----------------------------------------------------------------------------------
+
+// A dial, one that adds a field of its own and one that adds none; a marker that is no behaviour.
+class Dial : public WithFields<Dial, Behaviour> {
+public:
+    static void Declare(FieldsOf<Dial>& f) { f.Field("turns", &Dial::turns).Show(); }
+    int turns = 0;
+};
+class SpeedDial : public WithFields<SpeedDial, Dial> {
+public:
+    static void Declare(FieldsOf<SpeedDial>& f) { f.Field("speed", &SpeedDial::speed).Show(); }
+    float speed = 0;
+};
+class PlainDial : public WithFields<PlainDial, Dial> {};
+class Marker : public WithFields<Marker, Component> {
+public:
+    static void Declare(FieldsOf<Marker>& f) { f.Field("tag", &Marker::tag); }
+    std::string tag;
+};
+
+TEST_F(FieldsTest, DerivedTableHasItsBasesFieldsFirstAndAClassWithoutDeclareGetsItsBasesTable) {
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(SpeedDial::DeclaredFields().Names(), (Names{"enabled", "turns", "speed"}));
+    EXPECT_EQ(PlainDial::DeclaredFields().Names(), Dial::DeclaredFields().Names());
+    EXPECT_NE(&PlainDial::DeclaredFields(), &Dial::DeclaredFields()) << "a table of its own, over its base's";
+    EXPECT_EQ(Marker::DeclaredFields().Names(), Names{"tag"}) << "only a behaviour has \"enabled\"";
+
+    GameObject* g = GameObject::Create("dials");
+    TemplateContext ctx(*g, "dials");
+    auto* speed = g->AddComponent<SpeedDial>();
+    auto* plain = g->AddComponent<PlainDial>();
+    speed->ApplyFields(Json::parse(R"({"enabled": false, "turns": 3, "speed": 1.5})"), ctx);
+    plain->ApplyFields(Json::parse(R"({"turns": 4, "speed": 9})"), ctx);
+    EXPECT_FALSE(speed->Enabled());
+    EXPECT_EQ(speed->turns, 3);
+    EXPECT_EQ(speed->speed, 1.5f);
+    EXPECT_EQ(plain->turns, 4);
+
+    std::vector<ShownField> shown;
+    ASSERT_TRUE(speed->Fields()->Describe(*speed, shown));
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].name, "speed") << "a dump shows the class's own fields before its base's";
+    EXPECT_EQ(shown[1].name, "turns");
+
+    GameObject* copy = Instantiate(*g);
+    ASSERT_NE(copy->GetComponent<PlainDial>(), nullptr) << "copied as its own class:\n" << log_.Dump();
+    EXPECT_EQ(copy->GetComponent<PlainDial>()->turns, 4);
+    EXPECT_EQ(copy->GetComponent<SpeedDial>()->speed, 1.5f);
+    EXPECT_FALSE(copy->GetComponent<SpeedDial>()->Enabled());
+
+    ComponentRegistry registry;
+    registry.Add<SpeedDial>();
+    auto made = registry.Create("SpeedDial");
+    ASSERT_NE(made, nullptr) << "filed under its class's name, without its namespace";
+    EXPECT_NE(dynamic_cast<SpeedDial*>(made.get()), nullptr);
+    EXPECT_EQ(made->TypeName(), "SpeedDial");
 }
 
 // --- copies ----------------------------------------------------------------------------------

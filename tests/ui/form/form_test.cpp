@@ -9,7 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/Fields.h"
+#include "engine/assets/WithFields.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/DebugAction.h"
@@ -25,17 +25,9 @@ namespace {
 std::vector<std::string>* g_journal = nullptr;
 
 // Writes its hooks into the journal; its pre-close waits for the test while `holdClose` is set.
-class JournalForm : public UIForm {
+class JournalForm : public WithFields<JournalForm, UIForm> {
 public:
     JournalForm() { SetTypeName("JournalForm"); }
-    static const FieldList& DeclaredFields() {
-        static const FieldList table = [] {
-            FieldsOf<JournalForm> f(UIForm::DeclaredFields());
-            return f;
-        }();
-        return table;
-    }
-    const FieldTable* Fields() const override { return &DeclaredFields(); }
 
     static inline bool holdClose = false;
     CompletionSource<> releaseClose;
@@ -74,7 +66,7 @@ protected:
         GameTest::SetUp();
         g_journal = &journal;
         JournalForm::holdClose = false;
-        E().GetComponentRegistry().Register<JournalForm>("JournalForm");
+        E().GetComponentRegistry().Add<JournalForm>();
         for (const char* name : {"A", "B", "C"}) E().GetAssets().AddTemplate(Str("resources/", name), FormTemplate(name));
         E().GetAssets().AddTemplate("resources/Bare", FormTemplate("Bare", nullptr));
         loader_ = UIloader::Instance();

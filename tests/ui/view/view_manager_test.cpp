@@ -79,10 +79,10 @@ class ViewManagerTest : public test::ViewTest {
 protected:
     void SetUp() override {
         ViewTest::SetUp();
-        E().GetComponentRegistry().Register<RecordingView>("RecordingView");
-        E().GetComponentRegistry().Register<OtherView>("OtherView");
-        E().GetComponentRegistry().Register<PoppingView>("PoppingView");
-        E().GetComponentRegistry().Register<BrokenView>("BrokenView");
+        E().GetComponentRegistry().Add<RecordingView>();
+        E().GetComponentRegistry().Add<OtherView>();
+        E().GetComponentRegistry().Add<PoppingView>();
+        E().GetComponentRegistry().Add<BrokenView>();
         for (const char* key : {"View_A", "View_B", "View_C", "View_P"}) AddView(key);
     }
     void AddView(const std::string& key, const std::string& type = "RecordingView") {
