@@ -16,7 +16,7 @@
 #include "engine/device/Device.h"
 #include "engine/net/WebClient.h"
 #include "engine/settings/SettingsStore.h"
-#include "framework/GlobalData.h"
+#include "flow/GlobalData.h"
 #include "framework/util/Helper.h"
 #include "platform/PlatformUtility.h"
 

@@ -9,7 +9,7 @@
 #include "data/UserData.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
-#include "framework/GlobalData.h"
+#include "flow/GlobalData.h"
 
 using namespace engine;
 

@@ -5,9 +5,9 @@
 #include "data/UserData.h"
 #include "fishing/Game.h"
 #include "fishing/View_Game.h"
-#include "framework/GlobalData.h"
-#include "framework/fsm/FSM_Main.h"
-#include "framework/realname/MinorsPlayLimit.h"
+#include "flow/GlobalData.h"
+#include "flow/fsm/FSM_Main.h"
+#include "fishing/MinorsPlayLimit.h"
 #include "ui/view/ViewManager.h"
 
 using namespace engine;

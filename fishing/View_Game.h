@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/core/Object.h"
-#include "framework/fsm/FSM_Main.h"
+#include "flow/fsm/FSM_Main.h"
 #include "ui/view/View.h"
 
 namespace engine {

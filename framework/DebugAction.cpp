@@ -1,6 +1,6 @@
 #include "framework/DebugAction.h"
 
-#include "framework/GlobalData.h"
+#include "flow/GlobalData.h"
 #include "framework/singleton/RunServices.h"
 
 struct DebugAction::Actions {

@@ -2,21 +2,21 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "framework/CheckExit.h"
+#include "flow/CheckExit.h"
 #include "framework/FPS_Display_Per.h"
 #include "framework/FPSdisplay.h"
-#include "framework/GlobalData.h"
+#include "flow/GlobalData.h"
 #include "framework/GlobalManager.h"
-#include "framework/Main.h"
+#include "flow/Main.h"
 #include "framework/UISplash.h"
 #include "framework/iOS_Popup.h"
 #include "framework/pool/ObjectPoolCompoent.h"
 #include "framework/pool/PoolTest.h"
 #include "framework/realname/AntiAddiction.h"
 #include "framework/test/EnumTest.h"
-#include "framework/test/StartTest.h"
+#include "flow/test/StartTest.h"
 #include "framework/test/WebglDownload.h"
-#include "framework/安全区适配.h"
+#include "flow/安全区适配.h"
 
 void RegisterFramework(engine::Engine& engine) {
     engine::ComponentRegistry& r = engine.GetComponentRegistry();

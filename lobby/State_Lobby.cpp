@@ -5,8 +5,8 @@
 
 #include "data/UserData.h"
 #include "engine/base/Log.h"
-#include "framework/GlobalData.h"
-#include "framework/fsm/FSM_Main.h"
+#include "flow/GlobalData.h"
+#include "flow/fsm/FSM_Main.h"
 #include "lobby/View_Lobby.h"
 #include "lobby/View_VidoeShop.h"
 #include "platform/IOS_SDK.h"

@@ -3,7 +3,7 @@
 #include "data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "framework/GlobalData.h"
+#include "flow/GlobalData.h"
 #include "ui/widgets/MyBtn.h"
 
 using namespace engine;

@@ -5,7 +5,7 @@
 
 #include "engine/core/Connection.h"
 #include "engine/core/Object.h"
-#include "framework/fsm/FSM_Main.h"
+#include "flow/fsm/FSM_Main.h"
 #include "ui/view/View.h"
 
 class MyBtn;

@@ -1,7 +1,7 @@
 // Coins, diamonds, shells, experience and level, energy, props and rewards by id.
 #include <gtest/gtest.h>
 
-#include "framework/GlobalData.h"
+#include "flow/GlobalData.h"
 #include "tests/data/PlayerFixture.h"
 
 using namespace engine;

@@ -14,7 +14,7 @@
 #include "data/UserData.h"
 #include "engine/device/Device.h"
 #include "engine/settings/SettingsStore.h"
-#include "framework/GlobalData.h"
+#include "flow/GlobalData.h"
 #include "tests/common/EngineFixture.h"
 #include "tests/data/SaveService.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/device/Device.h"
-#include "framework/GlobalData.h"
+#include "flow/GlobalData.h"
 
 DeviceInfo::DeviceType FitDeviceClass() {
     engine::Engine* e = engine::Engine::Current();

@@ -12,7 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/DebugAction.h"
-#include "framework/GlobalData.h"
+#include "flow/GlobalData.h"
 #include "platform/AnalyzeManager.h"
 #include "platform/AndroidSDKTool.h"
 #include "platform/PlatformUtility.h"

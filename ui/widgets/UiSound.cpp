@@ -1,6 +1,6 @@
 #include "ui/widgets/UiSound.h"
 
-#include "framework/GlobalData.h"
+#include "flow/GlobalData.h"
 #include "framework/singleton/RunServices.h"
 
 namespace UiSound {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/DebugAction.h"
-#include "framework/GlobalData.h"
+#include "flow/GlobalData.h"
 #include "framework/SoundManager.h"
 #include "framework/pool/ObjectPoolCompoent.h"
 #include "framework/singleton/MonoSingleton.h"

@@ -10,7 +10,7 @@
 #include "engine/device/Device.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRoot.h"
-#include "framework/GlobalData.h"
+#include "flow/GlobalData.h"
 #include "tests/common/GameFixture.h"
 #include "ui/fit/FitNode.h"
 #include "ui/fit/FitSize.h"
