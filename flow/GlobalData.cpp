@@ -104,7 +104,7 @@ void GlobalData::ShowPlayerGuideRewardUI() { NewcomerGuide::Instance().ShowPlaye
 
 void GlobalData::OnDestroy() { MonoSingleton::OnDestroy(); }
 
-void GlobalData::AppleDevice() { iOS = DeviceInfo::AppleDevice(); }
+void GlobalData::AppleDevice() { RunFlags::Instance().iOS = DeviceInfo::AppleDevice(); }
 
 Task<> GlobalData::Init(std::function<void(float)> 进度callback) {
     AppleDevice();

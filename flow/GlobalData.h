@@ -14,8 +14,8 @@
 #include "engine/math/Color.h"
 #include "data/TableTypes.h"
 #include "framework/DeviceInfo.h"
+#include "framework/RunFlags.h"
 #include "framework/singleton/MonoSingleton.h"
-#include "platform/PlatformUtility.h"
 
 class FSM_Main;
 class FSM_System;
@@ -33,9 +33,8 @@ public:
     engine::Task<> Init(std::function<void(float)> 进度callback);
 
     static bool ShowGift_ShowShop();
-    // The editor or a development build: developer actions are offered only then. Inline, so
-    // the developer-action registry needs only the build flags.
-    static bool CanDebug() { return PlatformUtility::IsEditor() || PlatformUtility::IsDevelopmentBuild(); }
+    // The editor or a development build: developer actions are offered only then.
+    static bool CanDebug() { return RunFlags::CanDebug(); }
     void AppleDevice();
     void TriggerGoRate();
 
@@ -46,15 +45,22 @@ public:
     static FSM_System* fSM_System();
     static const std::string& AntiAddiction_AI();
 
+    // The run's flags (RunFlags), which the folders below read; forwarded here by name.
+    DeviceInfo::DeviceType& iOS() { return RunFlags::Instance().iOS; }
+    bool& isTest() { return RunFlags::Instance().isTest; }
+    bool& isNewPlay() { return RunFlags::Instance().isNewPlay; }
+    bool& Lobby开启每日福利() { return RunFlags::Instance().Lobby开启每日福利; }
+    bool& Lobby开启渔场() { return RunFlags::Instance().Lobby开启渔场; }
+    bool& Lobby开启水族馆() { return RunFlags::Instance().Lobby开启水族馆; }
+    bool& Lobby鱼王现世() { return RunFlags::Instance().Lobby鱼王现世; }
+
     std::string LoginTimeStamp;
-    DeviceInfo::DeviceType iOS = DeviceInfo::DeviceType::IPHONE;
     bool isInited = false;
     float 屏幕宽 = 0;
     float 屏幕高 = 0;
     屏幕安全区数据 屏幕安全区;
     std::string sensitivityWordHttpAddress;
     engine::Event<> goRateEvent;
-    bool isTest = true;
     float powerIncrease = 3;
     float tiredIncrease = 1;
     float rarityNum = 1;
@@ -62,7 +68,6 @@ public:
     bool isDangerous = false;
     int preReadyCnt = 0;
     int jerkScuCountOnce = 0;
-    bool isNewPlay = false;
     // The newcomer guide's queries and actions, answered by the guide control.
     bool isInGuide() const;
     bool IsNeedGuide() const;
@@ -133,11 +138,6 @@ public:
     std::string GetQualityStr(int32_t quality);
     float CostCoeByQuality(int32_t quality);
 
-    // Wishes carried across a change of state.
-    bool Lobby开启每日福利 = false;
-    bool Lobby开启渔场 = false;
-    bool Lobby开启水族馆 = false;
-    bool Lobby鱼王现世 = false;
     engine::Ref<View_Lobby> view_Lobby;  // set when the lobby screen opens
 
 protected:

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "flow/GlobalData.h"
 #include "flow/fsm/FSM_Main.h"
+#include "framework/RunFlags.h"
 #include "lobby/View_Lobby.h"
 #include "lobby/View_VidoeShop.h"
 #include "platform/IOS_SDK.h"
@@ -44,10 +45,10 @@ Task<> State_Lobby::Enter() {
     // to close when it exits.
     std::erase(subViews, Ref<View>(loading.Get()));
 
-    GlobalData* global = GlobalData::Instance();
-    if (global && global->Lobby开启水族馆) {
+    RunFlags& flags = RunFlags::Instance();
+    if (flags.Lobby开启水族馆) {
         Open_View_Aqua();
-        global->Lobby开启水族馆 = false;
+        flags.Lobby开启水族馆 = false;
     }
 }
 

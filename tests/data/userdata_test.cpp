@@ -14,7 +14,7 @@
 #include "data/UserData.h"
 #include "engine/device/Device.h"
 #include "engine/settings/SettingsStore.h"
-#include "flow/GlobalData.h"
+#include "framework/RunFlags.h"
 #include "tests/common/EngineFixture.h"
 #include "tests/data/SaveService.h"
 
@@ -163,9 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(UserDataTest, ANewPlayerStartsWithEveryDefault) {
     UserData::SetServiceAddress("");
     U().SetOpenId(kPlayer);
-    GlobalData::Instance();
     Load();
-    EXPECT_TRUE(GlobalData::Instance()->isNewPlay);
+    EXPECT_TRUE(RunFlags::Instance().isNewPlay);
     EXPECT_EQ(S().GetInt(UserData::FirstRunKey), 1);
     EXPECT_EQ(U().Exp(), 0);
     EXPECT_EQ(U().GetMigratedInt("Hook", 60), 60);

@@ -37,7 +37,7 @@ TEST_F(DeviceClassTest, TheCanvasShapeGivesTheClassWithBothBoundsOrdinary) {
         Screen(c.w, c.h);
         log_.Clear();
         GlobalData::Instance()->AppleDevice();
-        EXPECT_EQ(GlobalData::Instance()->iOS, c.type) << c.w << "x" << c.h;
+        EXPECT_EQ(GlobalData::Instance()->iOS(), c.type) << c.w << "x" << c.h;
         EXPECT_TRUE(log_.Has(c.log)) << c.w << "x" << c.h << "\n" << log_.Dump();
     }
 }
