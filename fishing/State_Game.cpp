@@ -7,6 +7,7 @@
 #include "fishing/View_Game.h"
 #include "flow/GlobalData.h"
 #include "flow/fsm/FSM_Main.h"
+#include "framework/SoundManager.h"
 #include "fishing/MinorsPlayLimit.h"
 #include "ui/view/ViewManager.h"
 
@@ -74,7 +75,7 @@ void State_Game::ExitState() {
             view->ClearAction();
             view->Close();
         }
-    GlobalData::OnLoopFXStop(6);
+    SoundManager::OnLoopFXStop(6);
     if (ViewManager* views = ViewManager::Instance()) views->CloseView("View_CoinShop");
     UserData::Instance().保存玩家本地数据();
 }

@@ -7,15 +7,9 @@
 
 using namespace engine;
 
-void GlobalData::OnFXSoundPlay(int32_t index) {
-    if (SoundManager* s = SoundManager::Instance()) s->PlaySoundFX(index);
-}
-void GlobalData::OnLoopFXPlay(int32_t index) {
-    if (SoundManager* s = SoundManager::Instance()) s->PlaySoundBG(index);
-}
-void GlobalData::OnLoopFXStop(int32_t index) {
-    if (SoundManager* s = SoundManager::Instance()) s->StopSoundBG(index);
-}
+void GlobalData::OnFXSoundPlay(int32_t index) { SoundManager::OnFXSoundPlay(index); }
+void GlobalData::OnLoopFXPlay(int32_t index) { SoundManager::OnLoopFXPlay(index); }
+void GlobalData::OnLoopFXStop(int32_t index) { SoundManager::OnLoopFXStop(index); }
 void GlobalData::SoundConfig() { SoundManager::SoundConfig(); }
 
 RoutineHandle GlobalData::Keep(RoutineHandle handle) {

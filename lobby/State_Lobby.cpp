@@ -8,6 +8,7 @@
 #include "flow/GlobalData.h"
 #include "flow/fsm/FSM_Main.h"
 #include "framework/RunFlags.h"
+#include "framework/SoundManager.h"
 #include "lobby/View_Lobby.h"
 #include "lobby/View_VidoeShop.h"
 #include "platform/IOS_SDK.h"
@@ -37,7 +38,7 @@ Task<> State_Lobby::Enter() {
     Ref<View_Loading> loading = co_await views->OpenViewAsync<View_Loading>("View_Loading", ViewGroup::Top);
     AddSubView(loading.Get());
     view_Loading = loading;
-    GlobalData::OnLoopFXPlay(1);
+    SoundManager::OnLoopFXPlay(1);
     views->CloseView("View_Login");
     co_await OpenLobbyView();
     if (ViewManager* v = ViewManager::Instance()) v->CloseView("View_Loading");
@@ -118,7 +119,7 @@ void State_Lobby::HandleRate() {
 
 void State_Lobby::ExitState() {
     rate_ = {};
-    GlobalData::OnLoopFXStop(1);
+    SoundManager::OnLoopFXStop(1);
     for (const Ref<View>& ref : subViews)
         if (View* view = ref.Get()) {
             view->ClearAction();
