@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/core/Object.h"
-#include "flow/fsm/FSM_Main.h"
+#include "data/Config.h"
 #include "ui/view/View.h"
 
 namespace engine {

@@ -165,10 +165,4 @@ void GlobalData::TriggerGoRate() {
     if (goRateEvent.ListenerCount() > 0) goRateEvent.Invoke();
 }
 
-bool GlobalData::ShowGift_ShowShop() {
-    if (PlatformUtility::IsEditor()) return true;
-    if (PlatformUtility::IsWebGL()) return KVConfig::Instance().ShowGift_ShowShop;
-    if (PlatformUtility::IsAndroid()) return AndroidSDKTool::Instance() && AndroidSDKTool::Instance()->showPay;
-    if (PlatformUtility::IsIOS()) return true;
-    return false;
-}
+bool GlobalData::ShowGift_ShowShop() { return KVConfig::Instance().ShowGiftAndShop(); }

@@ -5,7 +5,7 @@
 
 #include "engine/core/Connection.h"
 #include "engine/core/Object.h"
-#include "flow/fsm/FSM_Main.h"
+#include "data/Config.h"
 #include "ui/view/View.h"
 
 class MyBtn;

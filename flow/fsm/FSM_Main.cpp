@@ -14,10 +14,12 @@
 #include "fishing/State_Game.h"
 #include "flow/GlobalData.h"
 #include "framework/assets/AA.h"
+#include "lobby/View_Lobby.h"
 #include "lobby/View_VidoeShop.h"
 #include "platform/AnalyzeManager.h"
 #include "platform/IOS_SDK.h"
 #include "platform/SDKManager.h"
+#include "results/State_Aquarium.h"
 #include "trip/CameraController.h"
 #include "trip/FishLine.h"
 #include "trip/RodObject.h"
@@ -228,3 +230,18 @@ void FSM_Main::GoRate() {
 }
 
 void FSM_Main::RateOK() { UserData::Instance().SetRated(true); }
+
+Connection FSM_Main::OnGoRate(TaskScope& owner, std::function<void()> listener) {
+    GlobalData* global = GlobalData::Instance();
+    return global ? global->goRateEvent.AddListener(owner, std::move(listener)) : Connection();
+}
+
+void FSM_Main::OpenVideoShop() {
+    FlowTasks().Run([this] { return Open_View_VideoShop({}); }).Forget();
+}
+
+void FSM_Main::EnterAquarium() { Change<State_Aquarium>(); }
+
+void FSM_Main::SetLobbyView(View_Lobby* view) {
+    if (GlobalData* global = GlobalData::Instance()) global->view_Lobby = view;
+}

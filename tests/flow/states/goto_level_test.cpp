@@ -11,6 +11,7 @@
 #include "data/LocalizationManager.h"
 #include "fishing/Game.h"
 #include "fishing/State_Game.h"
+#include "fishing/View_Game.h"
 #include "tests/flow/states/FlowFixture.h"
 #include "trip/CameraController.h"
 #include "trip/FishLine.h"
@@ -157,6 +158,23 @@ TEST_F(GotoLevelTest, TheLobbyStartButtonGoesFishingOnTheSavedGround) {
     Tap("View_Lobby/btn_Start");
     ASSERT_TRUE(E().RunUntil([&] { return InGame() && !Views().IsOpenedView("View_Loading"); }, 20)) << log_.Dump();
     EXPECT_NE(W().FindScene("Level2"), nullptr);
+}
+
+// The fishing state sits below the flow: it hears the rating request and opens the video shop
+// through it.
+TEST_F(GotoLevelTest, TheFishingStateReachesTheFlowForTheRatingAndTheVideoShop) {
+    Go(2);
+    auto* state = dynamic_cast<State_Game*>(Main().CurrentState());
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->GetGame(), &Main().GetGame());
+    GlobalData::Instance()->TriggerGoRate();
+    EXPECT_TRUE(E().RunUntil([&] { return Views().IsOpenedView("View_Popup_Rate1"); }, 5)) << log_.Dump();
+
+    View_Game* view = state->view_Game.Get();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->data.openVideoShop);
+    view->data.openVideoShop();
+    EXPECT_TRUE(E().RunUntil([&] { return Views().IsOpenedView("View_VideoShop"); }, 5)) << log_.Dump();
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include "fishing/Game.h"
 #include "fishing/InGameInfo.h"
 #include "flow/GlobalData.h"
+#include "flow/fsm/FSM_System.h"
 #include "ui/guide/NewcomerGuide.h"
 #include "lobby/View_Lobby.h"
 #include "lobby/View_VidoeShop.h"
+#include "results/State_Aquarium.h"
 #include "ui/view/ViewClickGuide.h"
 #include "ui/widgets/MyBtn.h"
 #include "tests/flow/states/FlowFixture.h"
@@ -85,6 +87,34 @@ TEST_F(LobbyFlowTest, TheVideoShopOpensOverEverythingWithItsCoinShopCallback) {
     ASSERT_TRUE(shop->data.openShop);
     shop->data.openShop(ShopConfig::Product_Type_All{});
     EXPECT_EQ(asked, 1);
+}
+
+// The lobby state sits below the flow and reaches it through it: the rating request, the 14+
+// button's named action, the video shop and the change to the aquarium.
+TEST_F(LobbyFlowTest, TheLobbyReachesTheFlowForItsButtonsAndTheAquarium) {
+    ASSERT_TRUE(InLobby());
+    auto* lobby = dynamic_cast<State_Lobby*>(Main().CurrentState());
+    ASSERT_NE(lobby, nullptr);
+    View_Lobby* view = lobby->view_Lobby.Get();
+    ASSERT_NE(view, nullptr);
+
+    GlobalData::Instance()->TriggerGoRate();
+    ASSERT_TRUE(E().RunUntil([&] { return Views().IsOpenedView("View_Popup_Rate1"); }, 5)) << log_.Dump();
+    Tap("View_Popup_Rate1/Pad/button_Close");
+
+    FSM_System& system = *GlobalData::fSM_System();
+    ASSERT_FALSE(system.HasFSMAction("AntiAddiction")) << "the editor starts no system state";
+    int asked = 0;
+    system.SetFSMAction<std::function<void()>>("AntiAddiction", [&](std::function<void()>) { ++asked; });
+    view->RunAction("Open_View_14+");
+    EXPECT_EQ(asked, 1) << "through the main machine's named action";
+
+    view->RunAction("Open_View_VideoShop");
+    ASSERT_TRUE(E().RunUntil([&] { return Views().IsOpenedView("View_VideoShop"); }, 5)) << log_.Dump();
+
+    view->RunAction("Open_View_Aqua");
+    ASSERT_TRUE(E().RunUntil([&] { return dynamic_cast<State_Aquarium*>(Main().CurrentState()) != nullptr; }, 5));
+    EXPECT_TRUE(E().RunUntil([&] { return !Views().IsOpenedView("View_VideoShop"); }, 5)) << "the lobby closes what it opened";
 }
 
 // The guide reaches the lobby and the trip through the hooks the run sets up: its reward popup
