@@ -99,7 +99,14 @@ void GlobalData::TouristGameNew(int32_t id, std::function<void()> k) {
     NewcomerGuide::Instance().TouristGameNew(id, std::move(k));
 }
 void GlobalData::PauseTime(bool pause) { NewcomerGuide::PauseTime(pause); }
-void GlobalData::ResetTaskComData() { NewcomerGuide::ResetTaskComData(*this); }
+void GlobalData::ResetTaskComData() {
+    fishId = 0;
+    equipBuyId = -1;
+    equipIntId = -1;
+    skillId = 0;
+    onEquipId = -1;
+    isInten = false;
+}
 void GlobalData::ShowPlayerGuideRewardUI() { NewcomerGuide::Instance().ShowPlayerGuideRewardUI(); }
 
 void GlobalData::OnDestroy() { MonoSingleton::OnDestroy(); }

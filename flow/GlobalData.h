@@ -80,7 +80,7 @@ public:
     bool IsShowPlayerGuideRewardUI() const;
     void TouristGameNew(int32_t id, std::function<void()> k);
     void PauseTime(bool pause);
-    void ResetTaskComData();
+    void ResetTaskComData();  // the task fields below
     void ShowPlayerGuideRewardUI();
     int fishId = 0, equipBuyId = 0, onEquipId = 0, equipIntId = 0, skillId = 0;
     int equipTypeId = 0;  // ShopConfig.Product_Type; Rod (0) by default

@@ -2,6 +2,7 @@
 
 #include "data/Register.h"
 #include "fishing/Register.h"
+#include "flow/Register.h"
 #include "framework/Register.h"
 #include "lobby/Register.h"
 #include "platform/Register.h"
@@ -11,11 +12,12 @@
 
 void RegisterGame(engine::Engine& engine) {
     RegisterFramework(engine);
-    RegisterUi(engine);
-    RegisterData(engine);
-    RegisterFishing(engine);
-    RegisterTrip(engine);
     RegisterPlatform(engine);
+    RegisterData(engine);
+    RegisterUi(engine);
+    RegisterTrip(engine);
+    RegisterFishing(engine);
     RegisterLobby(engine);
     RegisterResults(engine);
+    RegisterFlow(engine);
 }

@@ -9,8 +9,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "flow/CheckExit.h"
-#include "framework/Register.h"
+#include "flow/Register.h"
 #include "flow/RegisterGame.h"
+#include "framework/Register.h"
+#include "framework/UISplash.h"
 #include "platform/AndroidSDKTool.h"
 #include "platform/Register.h"
 #include "tests/common/EngineFixture.h"
@@ -52,7 +54,8 @@ struct FolderCase {
 
 TEST_F(RegisterTest, AGameComponentIsKnownOnlyAfterItsFoldersFunctionRan) {
     const FolderCase cases[] = {
-        {"CheckExit", RegisterFramework, [](GameObject& g) { return g.GetComponent<CheckExit>() != nullptr; }},
+        {"UISplash", RegisterFramework, [](GameObject& g) { return g.GetComponent<UISplash>() != nullptr; }},
+        {"CheckExit", RegisterFlow, [](GameObject& g) { return g.GetComponent<CheckExit>() != nullptr; }},
         {"TweenAnimation", RegisterUi,
          [](GameObject& g) { return g.GetComponent<Tweening::TweenAnimation>() != nullptr; }},
         {"AndroidSDKTool", RegisterPlatform, [](GameObject& g) { return g.GetComponent<AndroidSDKTool>() != nullptr; }},
@@ -76,7 +79,7 @@ TEST_F(RegisterTest, RegistrationsBelongToTheirRun) {
     RegisterGame(E());
     EXPECT_TRUE(E().GetComponentRegistry().Has("Main"));
     log_.Clear();
-    RegisterFramework(E());
+    RegisterFlow(E());
     EXPECT_TRUE(log_.Contains("component type 'Main' registered twice")) << log_.Dump();
 
     engine_.reset();

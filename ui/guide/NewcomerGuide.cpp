@@ -11,7 +11,6 @@
 #include "engine/tasks/Task.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "flow/GlobalData.h"
 #include "platform/AnalyzeManager.h"
 #include "platform/IOS_SDK.h"
 #include "ui/view/ViewManager.h"
@@ -80,15 +79,6 @@ bool NewcomerGuide::StepComplete(int32_t id) const {
 // --- actions --------------------------------------------------------------------------------
 
 void NewcomerGuide::PauseTime(bool pause) { Time::SetTimeScale(pause ? 0.f : 1.f); }
-
-void NewcomerGuide::ResetTaskComData(GlobalData& data) {
-    data.fishId = 0;
-    data.equipBuyId = -1;
-    data.equipIntId = -1;
-    data.skillId = 0;
-    data.onEquipId = -1;
-    data.isInten = false;
-}
 
 void NewcomerGuide::SetGuidePause(bool pause) {
     guidePause_ = pause;

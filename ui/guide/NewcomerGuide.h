@@ -19,7 +19,6 @@
 #include "framework/singleton/Singleton.h"
 #include "ui/view/ViewClickGuide.h"
 
-class GlobalData;
 namespace engine {
 class RectTransform;
 }
@@ -65,7 +64,6 @@ public:
     // (or, for steps 6 and 10, when the popup closes itself after 1 s of scaled time).
     void TouristGameNew(int32_t touristId, std::function<void()> operationOver);
     static void PauseTime(bool pause);
-    static void ResetTaskComData(GlobalData& data);
     // The reward popup of the guide's stages.
     void ShowPlayerGuideRewardUI();
 

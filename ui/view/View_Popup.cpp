@@ -9,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "flow/GlobalData.h"
 #include "ui/guide/NewcomerGuide.h"
 #include "ui/anim/TweenAnimation.h"
 #include "ui/view/PanelChildren.h"

@@ -313,7 +313,7 @@ TEST_F(GuideTest, PauseTimeGoesBackToOneAndTaskDataResets) {
     global->equipBuyId = global->equipIntId = global->onEquipId = 3;
     global->skillId = 2;
     global->isInten = true;
-    NewcomerGuide::ResetTaskComData(*global);
+    global->ResetTaskComData();
     EXPECT_EQ(global->fishId, 0);
     EXPECT_EQ(global->equipBuyId, -1);
     EXPECT_EQ(global->equipIntId, -1);
