@@ -8,7 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
-#include "framework/RegisterGame.h"
+#include "flow/RegisterGame.h"
 #include "platform/AndroidNativeStandIn.h"
 
 int main(int argc, char** argv) {

@@ -13,7 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
-#include "framework/RegisterGame.h"
+#include "flow/RegisterGame.h"
 #include "platform/AndroidNativeStandIn.h"
 
 using namespace engine;

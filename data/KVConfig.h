@@ -11,6 +11,10 @@ public:
     // stored switch.
     bool AntiAddiction() const;
     void SetAntiAddiction(bool on) { antiAddiction_ = on; }
+    // Shop offers, gift entries and the top bar's shop buttons (GlobalData::ShowGift_ShowShop):
+    // shown in the editor and on iOS, on the web by the switch below, on Android as the
+    // channel's package says (its showPay), and nowhere else.
+    bool ShowGiftAndShop() const;
 
     int32_t EvaluationNumEveryDay = 4;  // rating prompts allowed per day
     bool ShowGift_ShowShop = false;     // shop and gift display (web builds)

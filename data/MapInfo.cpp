@@ -5,17 +5,16 @@
 
 #include "data/Resources.h"
 #include "engine/base/Log.h"
-#include "fishing/GameData.h"
 
 using namespace engine;
 
 const Table_Map* MapInfo::currentMap() {
-    if (!m_dataMap) m_dataMap = GameData::Instance().GetMap(1);
+    if (!m_dataMap) m_dataMap = Resources::Instance().GetMapTableFromId(1);
     return m_dataMap;
 }
 
 void MapInfo::Setm_strMapID(int32_t id) {
-    m_dataMap = GameData::Instance().GetMap(id);
+    m_dataMap = Resources::Instance().GetMapTableFromId(id);
     Init(m_dataMap);
 }
 
@@ -31,7 +30,7 @@ void MapInfo::Init(const Table_Map* row) {
 }
 
 int32_t MapInfo::FileNameNumber(int32_t id, size_t at, size_t count, const char* what) const {
-    const Table_Map* row = GameData::Instance().GetMap(id);
+    const Table_Map* row = Resources::Instance().GetMapTableFromId(id);
     if (!row) return 0;
     const std::string& name = row->FileName;
     if (name.size() < at + count) {

@@ -5,7 +5,7 @@
 
 #include "data/DocValue.h"
 #include "data/JsonRows.h"
-#include "trip/Entity_Fish.h"
+#include "data/LandedFish.h"
 
 using engine::Json;
 using engine::OrderedJson;
@@ -71,7 +71,7 @@ Json FloatJson(float value) {
 
 int32_t 已钓的鱼信息类::评分等级() const {
     int32_t count = 0;
-    for (int32_t threshold : Entity_Fish::等级分数区间)
+    for (int32_t threshold : LandedFish::等级分数区间)
         if (threshold <= 最高分数) ++count;
     return count - 1;
 }

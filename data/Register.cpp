@@ -5,8 +5,11 @@
 #include "data/LocalizationStr.h"
 #include "data/OpenCCSqlData.h"
 #include "data/SetActiveByLocation.h"
+#include "data/UserData.h"
 #include "engine/Engine.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "framework/SoundManager.h"
+#include "platform/AndroidSDKTool.h"
 
 void RegisterData(engine::Engine& engine) {
     engine::ComponentRegistry& r = engine.GetComponentRegistry();
@@ -15,4 +18,9 @@ void RegisterData(engine::Engine& engine) {
     r.Add<ImageLocalizeBySo>();
     r.Add<SetActiveByLocation>();
     r.Add<SQL::OpenCCSqlData>();
+
+    // What the folders below hand to the player's save data: the channel's open id and the mute.
+    AndroidSDKTool::SetOpenIdStore(engine, [](const std::string& id) { UserData::Instance().SetOpenId(id); });
+    SoundManager::SetMuteSetting(engine, {[] { return UserData::Instance().Mute(); },
+                                          [](bool mute) { UserData::Instance().SetMute(mute); }});
 }

@@ -16,7 +16,7 @@
 #include "engine/device/Device.h"
 #include "engine/net/WebClient.h"
 #include "engine/settings/SettingsStore.h"
-#include "framework/GlobalData.h"
+#include "framework/RunFlags.h"
 #include "framework/util/Helper.h"
 #include "platform/PlatformUtility.h"
 
@@ -47,11 +47,11 @@ std::filesystem::path DevFile() { return Engine::Current()->GetDevice().DataDir(
 
 Task<> UserData::加载玩家数据() {
     SettingsStore& store = Store();
-    GlobalData* global = GlobalData::Instance();
+    RunFlags& flags = RunFlags::Instance();
     if (store.GetInt(FirstRunKey, 0) != 0) {
-        if (global) global->isNewPlay = false;
+        flags.isNewPlay = false;
     } else {
-        if (global) global->isNewPlay = true;
+        flags.isNewPlay = true;
         store.SetInt(FirstRunKey, 1);
         Flush("the first-run mark");
     }

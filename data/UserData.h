@@ -29,7 +29,7 @@
 namespace engine {
 class WebRequest;
 }
-class Entity_Fish;
+struct LandedFish;
 
 class UserData : public Common::Singleton::Singleton<UserData> {
 public:
@@ -309,8 +309,8 @@ public:
     FishBook GetFishBookReward(const FishBook& info);
     void ChangeFishBookInfo(const FishBookInfo& info);
     // Records a landed fish on its page. A fish that is on no page records nothing.
-    void RecordFishAchieve(const Entity_Fish& fish);
-    bool IsCanReceiveAward(const Entity_Fish& fish);
+    void RecordFishAchieve(const LandedFish& fish);
+    bool IsCanReceiveAward(const LandedFish& fish);
     int32_t GetFishBookMinGrade(const FishBookInfo& info) const;
     bool IsFishAllUnLock(const FishBookInfo& info) const;
     void ChangeNewFishBookByArchive(const std::vector<int32_t>& fishIds);

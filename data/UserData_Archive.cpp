@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "data/LandedFish.h"
 #include "data/Resources.h"
 #include "data/UserData.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/settings/SettingsStore.h"
-#include "trip/Entity_Fish.h"
 
 using namespace engine;
 
@@ -234,7 +234,7 @@ void UserData::MarkClaimable(const Table_Archive& row) {
 
 // --- catches and claim tests -----------------------------------------------------------------------
 
-void UserData::RecordFishAchieve(const Entity_Fish& fish) {
+void UserData::RecordFishAchieve(const LandedFish& fish) {
     if (!fish.table_Fish) {
         Log::Warning("RecordFishAchieve: the fish has no fish row; nothing recorded");
         return;
@@ -259,7 +259,7 @@ void UserData::RecordFishAchieve(const Entity_Fish& fish) {
     ChangeFishBookInfo(*page);
 }
 
-bool UserData::IsCanReceiveAward(const Entity_Fish& fish) {
+bool UserData::IsCanReceiveAward(const LandedFish& fish) {
     if (!fish.table_Fish) return false;
     FishBook page = GetFishBookInfoByFishId(fish.table_Fish->ID);
     return page && GetFishBookMinGrade(*page) >= page->nextRewardLevel && IsFishAllUnLock(*page) &&

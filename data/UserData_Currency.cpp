@@ -9,7 +9,7 @@
 #include "data/UserData.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
-#include "framework/GlobalData.h"
+#include "framework/RunFlags.h"
 
 using namespace engine;
 
@@ -87,8 +87,7 @@ void UserData::SetExp(int32_t value) {
 }
 
 void UserData::SetLevel(uint16_t level) {
-    GlobalData* global = GlobalData::Instance();
-    if (!global || !global->isTest) return;
+    if (!RunFlags::Instance().isTest) return;
     Level();
     SetSettingInt("PlayerLevel", level, true);
 }

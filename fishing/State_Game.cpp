@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "data/UserData.h"
+#include "fishing/FishingFlow.h"
 #include "fishing/Game.h"
+#include "fishing/MinorsPlayLimit.h"
 #include "fishing/View_Game.h"
-#include "framework/GlobalData.h"
-#include "framework/fsm/FSM_Main.h"
-#include "framework/realname/MinorsPlayLimit.h"
+#include "framework/SoundManager.h"
 #include "ui/view/ViewManager.h"
 
 using namespace engine;
@@ -15,14 +15,13 @@ using wrn::Assets::Scripts::View::View;
 using wrn::Assets::Scripts::View::ViewManager;
 
 Game* State_Game::GetGame() const {
-    FSM_Main* machine = FSM.Get();
-    return machine ? &machine->GetGame() : nullptr;
+    FishingFlow* flow = FishingFlow::Current();
+    return flow ? &flow->GetGame() : nullptr;
 }
 
 void State_Game::EnterState(IState<FSM_Main>* lastState) {
     (void)lastState;
-    if (GlobalData* global = GlobalData::Instance())
-        rate_ = global->goRateEvent.AddListener(Tasks(), [this] { HandleRate(); });
+    if (FishingFlow* flow = FishingFlow::Current()) rate_ = flow->OnGoRate(Tasks(), [this] { HandleRate(); });
     if (Game* game = GetGame()) {
         energyEnough_ = game->energyEnoughEvent.AddListener(Tasks(), [] {});
         energyNotEnough_ = game->energyNotEnoughEvent.AddListener(Tasks(), [](float) {});
@@ -35,10 +34,7 @@ void State_Game::OpenGameView() {
     if (!views) return;
     ViewGameData data;
     data.openVideoShop = [] {
-        FSM_Main* machine = GlobalData::fSM_Main();
-        if (!machine) return;
-        std::function<void(ShopConfig::Product_Type_All)> none;
-        machine->FlowTasks().Run([machine, none] { return machine->Open_View_VideoShop(none); }).Forget();
+        if (FishingFlow* flow = FishingFlow::Current()) flow->OpenVideoShop();
     };
     views->OpenView<View_Game>("View_Game", [this](View_Game* view) { OnLoadView_Game(view); }, ViewGroup::Overlay,
                                data);
@@ -56,7 +52,7 @@ void State_Game::AddSubView(View* view) {
 }
 
 void State_Game::HandleRate() {
-    if (FSM_Main* machine = FSM.Get()) machine->GoRate();
+    if (FishingFlow* flow = FishingFlow::Current()) flow->GoRate();
 }
 
 void State_Game::UpdateState(float deltaTime) {
@@ -74,7 +70,7 @@ void State_Game::ExitState() {
             view->ClearAction();
             view->Close();
         }
-    GlobalData::OnLoopFXStop(6);
+    SoundManager::OnLoopFXStop(6);
     if (ViewManager* views = ViewManager::Instance()) views->CloseView("View_CoinShop");
     UserData::Instance().保存玩家本地数据();
 }

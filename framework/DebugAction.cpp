@@ -1,6 +1,6 @@
 #include "framework/DebugAction.h"
 
-#include "framework/GlobalData.h"
+#include "framework/RunFlags.h"
 #include "framework/singleton/RunServices.h"
 
 struct DebugAction::Actions {
@@ -12,7 +12,7 @@ DebugAction::ActionEvent& DebugAction::AddActionEvent() {
 }
 
 void DebugAction::AddAction(const std::string& name, std::function<void()> action) {
-    if (!GlobalData::CanDebug()) return;
+    if (!RunFlags::CanDebug()) return;
     Actions* actions = Common::Singleton::FindInRun<Actions>();
     if (!actions || actions->event.ListenerCount() == 0) return;
     actions->event.Invoke(name, std::move(action));

@@ -1,7 +1,7 @@
 #pragma once
-// Developer actions: Parts register named actions when they start; a debug menu that
+// Developer actions: game code registers named actions when it starts; a debug menu that
 // subscribes to AddActionEvent receives them. Nothing is stored without a subscriber, and
-// nothing is offered at all unless GlobalData::CanDebug() (the editor or a development build).
+// nothing is offered at all unless RunFlags::CanDebug() (the editor or a development build).
 // The event belongs to the running engine, so a menu's subscription ends with the run.
 #include <functional>
 #include <string>

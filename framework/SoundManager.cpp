@@ -1,6 +1,6 @@
 #include "framework/SoundManager.h"
 
-#include "data/UserData.h"
+#include "engine/Engine.h"
 #include "engine/assets/Fields.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +14,7 @@ using namespace engine;
 struct SoundManager::RunState {
     std::map<int, std::string> clips;
     bool muted = false;
+    MuteSetting setting;
 };
 
 namespace {
@@ -69,6 +70,16 @@ void SoundManager::OnInit() {
         *source = made;
     }
     ApplyMute(IsMuted());
+}
+
+void SoundManager::OnFXSoundPlay(int32_t index) {
+    if (SoundManager* s = Instance()) s->PlaySoundFX(index);
+}
+void SoundManager::OnLoopFXPlay(int32_t index) {
+    if (SoundManager* s = Instance()) s->PlaySoundBG(index);
+}
+void SoundManager::OnLoopFXStop(int32_t index) {
+    if (SoundManager* s = Instance()) s->StopSoundBG(index);
 }
 
 void SoundManager::PlaySoundFX(int32_t index) { Tasks().Run([this, index] { return Play(index, false); }).Forget(); }
@@ -154,16 +165,21 @@ void SoundManager::ApplyMute(bool mute) {
 }
 
 void SoundManager::SetMute(bool mute) {
-    UserData::Instance().SetMute(mute);
+    if (const auto& write = Common::Singleton::InRun<RunState>().setting.write) write(mute);
     ApplyMute(mute);
 }
 
 void SoundManager::初始Mute() {
-    bool mute = UserData::Instance().Mute();
+    RunState& run = Common::Singleton::InRun<RunState>();
+    bool mute = run.setting.read ? run.setting.read() : run.muted;
     if (SoundManager* manager = Instance())
         manager->ApplyMute(mute);
     else
-        Common::Singleton::InRun<RunState>().muted = mute;
+        run.muted = mute;
+}
+
+void SoundManager::SetMuteSetting(engine::Engine& engine, MuteSetting setting) {
+    engine.Services().GetOrCreate<RunState>().setting = std::move(setting);
 }
 
 bool SoundManager::IsMuted() {

@@ -2,8 +2,10 @@
 // Every sound of the game by clip id: one-shots on the first source, loops on the first free
 // of two sources. Clips load on first use and stay cached for the run. One request is handled
 // at a time (`_当前index`), so at most one clip load is in flight. Game code plays sound only
-// through GlobalData::OnFXSoundPlay, OnLoopFXPlay and OnLoopFXStop.
+// through the three shortcuts OnFXSoundPlay, OnLoopFXPlay and OnLoopFXStop (GlobalData's
+// shortcuts of the same names forward to them).
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -15,6 +17,7 @@
 
 namespace engine {
 class AudioSource;
+class Engine;
 }  // namespace engine
 
 class SoundManager : public engine::WithFields<SoundManager, Common::Singleton::MonoSingleton<SoundManager>> {
@@ -33,6 +36,12 @@ public:
     // Empty before SoundConfig in this run.
     static const std::map<int, std::string>& Clips();
 
+    // The shortcuts: the manager's PlaySoundFX, PlaySoundBG and StopSoundBG; nothing once the
+    // manager is gone.
+    static void OnFXSoundPlay(int32_t index);
+    static void OnLoopFXPlay(int32_t index);
+    static void OnLoopFXStop(int32_t index);
+
     // Fire and forget: callers never wait for a sound.
     void PlaySoundFX(int32_t index);
     void PlaySoundBG(int32_t index);
@@ -42,6 +51,13 @@ public:
     void SetMute(bool mute);  // saved as the player's setting
     static void 初始Mute();   // the saved setting, applied to both sources
     static bool IsMuted();
+    // The player's setting belongs to the save data, above this folder: it registers how the
+    // setting is read and written for the run (RegisterData). Without it a mute lasts the run.
+    struct MuteSetting {
+        std::function<bool()> read;
+        std::function<void(bool)> write;
+    };
+    static void SetMuteSetting(engine::Engine& engine, MuteSetting setting);
 
     int32_t source1播放index() const { return source1播放index_; }
     int32_t source2播放index() const { return source2播放index_; }
@@ -54,7 +70,7 @@ protected:
     void OnInit() override;
 
 private:
-    struct RunState;  // the clip table and the mute flag, in the run's services
+    struct RunState;  // the clip table, the mute flag and its setting, in the run's services
 
     engine::Task<> Play(int32_t index, bool loop);
     // The cached clip, else loads it; an invalid clip when it cannot be had.

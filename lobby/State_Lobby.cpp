@@ -5,12 +5,12 @@
 
 #include "data/UserData.h"
 #include "engine/base/Log.h"
-#include "framework/GlobalData.h"
-#include "framework/fsm/FSM_Main.h"
+#include "framework/RunFlags.h"
+#include "framework/SoundManager.h"
+#include "lobby/LobbyFlow.h"
 #include "lobby/View_Lobby.h"
 #include "lobby/View_VidoeShop.h"
 #include "platform/IOS_SDK.h"
-#include "results/State_Aquarium.h"
 #include "ui/view/ViewManager.h"
 #include "ui/view/View_Loading.h"
 
@@ -29,14 +29,13 @@ void State_Lobby::AddSubView(View* view) {
 }
 
 Task<> State_Lobby::Enter() {
-    if (GlobalData* global = GlobalData::Instance())
-        rate_ = global->goRateEvent.AddListener(Tasks(), [this] { HandleRate(); });
+    if (LobbyFlow* flow = LobbyFlow::Current()) rate_ = flow->OnGoRate(Tasks(), [this] { HandleRate(); });
     ViewManager* views = ViewManager::Instance();
     if (!views) co_return;
     Ref<View_Loading> loading = co_await views->OpenViewAsync<View_Loading>("View_Loading", ViewGroup::Top);
     AddSubView(loading.Get());
     view_Loading = loading;
-    GlobalData::OnLoopFXPlay(1);
+    SoundManager::OnLoopFXPlay(1);
     views->CloseView("View_Login");
     co_await OpenLobbyView();
     if (ViewManager* v = ViewManager::Instance()) v->CloseView("View_Loading");
@@ -44,10 +43,10 @@ Task<> State_Lobby::Enter() {
     // to close when it exits.
     std::erase(subViews, Ref<View>(loading.Get()));
 
-    GlobalData* global = GlobalData::Instance();
-    if (global && global->Lobby开启水族馆) {
+    RunFlags& flags = RunFlags::Instance();
+    if (flags.Lobby开启水族馆) {
         Open_View_Aqua();
-        global->Lobby开启水族馆 = false;
+        flags.Lobby开启水族馆 = false;
     }
 }
 
@@ -65,14 +64,14 @@ Task<> State_Lobby::OpenLobbyView() {
 void State_Lobby::OnLoadView(View_Lobby* view) {
     if (!view) return;
     view_Lobby = view;
-    if (GlobalData* global = GlobalData::Instance()) global->view_Lobby = view;
+    if (LobbyFlow* flow = LobbyFlow::Current()) flow->SetLobbyView(view);
     AddSubView(view);
     if (View_Loading* loading = view_Loading.Get()) loading->Close();
     view->SetAction("StartGame", [] {
-        FSM_Main* machine = GlobalData::fSM_Main();
-        if (!machine) return;
+        LobbyFlow* flow = LobbyFlow::Current();
+        if (!flow) return;
         int32_t map = UserData::Instance().MapId();
-        machine->FlowTasks().Run([machine, map] { return machine->GotoLevel(map); }).Forget();
+        flow->FlowTasks().Run([flow, map] { return flow->GotoLevel(map); }).Forget();
     });
     view->SetAction("Open_View_Aqua", [this] { Open_View_Aqua(); });
     view->SetAction("Open_View_14+", [this] { Open_View_14(); });
@@ -82,42 +81,42 @@ void State_Lobby::OnLoadView(View_Lobby* view) {
 void State_Lobby::OpenVideoShop() {
     Tasks()
         .Run([this]() -> Task<> {
-            FSM_Main* machine = GlobalData::fSM_Main();
-            if (!machine) co_return;
+            LobbyFlow* flow = LobbyFlow::Current();
+            if (!flow) co_return;
             // The coin shop comes with the lobby's shops; until then the shop's tab request is logged.
             std::function<void(ShopConfig::Product_Type_All)> openCoinShop = [](ShopConfig::Product_Type_All type) {
                 Log::Warning(Str("State_Lobby: the coin shop (tab ", static_cast<int>(type), ") is not built yet"));
             };
-            Ref<View_VidoeShop> shop = co_await machine->Open_View_VideoShop(openCoinShop);
+            Ref<View_VidoeShop> shop = co_await flow->Open_View_VideoShop(openCoinShop);
             AddSubView(shop.Get());
         })
         .Forget();
 }
 
 void State_Lobby::Open_View_14() {
-    if (FSM_Main* machine = GlobalData::fSM_Main())
-        machine->RunFSMAction<std::function<void()>>("AntiAddiction", std::function<void()>([] {}));
+    if (LobbyFlow* flow = LobbyFlow::Current())
+        flow->Machine().RunFSMAction<std::function<void()>>("AntiAddiction", std::function<void()>([] {}));
 }
 
 void State_Lobby::Open_View_Aqua() {
     IOS_SDK::Event("shuizuxiang");
-    FSM_Main* machine = GlobalData::fSM_Main();
-    if (!machine) return;
-    machine->FlowTasks()
-        .Run([machine]() -> Task<> {
+    LobbyFlow* flow = LobbyFlow::Current();
+    if (!flow) return;
+    flow->FlowTasks()
+        .Run([flow]() -> Task<> {
             co_await Delay(200);
-            machine->Change<State_Aquarium>();
+            flow->EnterAquarium();
         })
         .Forget();
 }
 
 void State_Lobby::HandleRate() {
-    if (FSM_Main* machine = GlobalData::fSM_Main()) machine->GoRate();
+    if (LobbyFlow* flow = LobbyFlow::Current()) flow->GoRate();
 }
 
 void State_Lobby::ExitState() {
     rate_ = {};
-    GlobalData::OnLoopFXStop(1);
+    SoundManager::OnLoopFXStop(1);
     for (const Ref<View>& ref : subViews)
         if (View* view = ref.Get()) {
             view->ClearAction();

@@ -1,9 +1,9 @@
 #include "lobby/UserInfor.h"
 
+#include "data/KVConfig.h"
 #include "data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "framework/GlobalData.h"
 #include "ui/widgets/MyBtn.h"
 
 using namespace engine;
@@ -23,7 +23,7 @@ void UserInfor::Declare(FieldsOf<UserInfor>& f) {
 
 void UserInfor::Init(std::function<void(Shop)> openShop_, std::function<void()> back, const std::string& subTitle) {
     gameObject().SetActive(true);
-    bool shop = GlobalData::ShowGift_ShowShop();
+    bool shop = KVConfig::Instance().ShowGiftAndShop();
     for (Ref<MyBtn>* b : {&btn_CoinShop, &btn_DiamondShop, &btn_HookShop})
         if (MyBtn* button = b->Get()) button->gameObject().SetActive(shop);
     openShop = std::move(openShop_);

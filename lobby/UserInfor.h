@@ -10,7 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Object.h"
-#include "framework/fsm/FSM_Main.h"
+#include "data/Config.h"
 #include "ui/view/IUserInfor.h"
 
 namespace engine {

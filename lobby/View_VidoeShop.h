@@ -6,7 +6,7 @@
 #include "engine/assets/WithFields.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Object.h"
-#include "framework/fsm/FSM_Main.h"
+#include "data/Config.h"
 #include "ui/view/View.h"
 
 class MyBtn;

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "data/UserData.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/base/Json.h"
 #include "engine/device/Device.h"
+#include "framework/singleton/RunServices.h"
 #include "platform/PlatformUtility.h"
 
 using namespace engine;
@@ -21,7 +21,15 @@ std::string MaskedId(const std::string& id) {
         while (end < id.size() && (static_cast<unsigned char>(id[end]) & 0xC0) == 0x80);
     return end < id.size() ? id.substr(0, end) + "***" : std::string("***");
 }
+
+struct OpenIdStore {
+    std::function<void(const std::string&)> store;
+};
 }  // namespace
+
+void AndroidSDKTool::SetOpenIdStore(Engine& engine, std::function<void(const std::string&)> store) {
+    engine.Services().GetOrCreate<OpenIdStore>().store = std::move(store);
+}
 
 void AndroidSDKTool::OnInit() {
     if (!PlatformUtility::IsAndroid()) return;
@@ -53,7 +61,7 @@ void AndroidSDKTool::LoginCallBack(const std::string& result) {
         Log::Warning(Str("loginFail: the user id is ", userId.size(), " bytes, over ", MaxUserIdBytes));
         success = 0;
     } else if (success == 1) {
-        UserData::Instance().SetOpenId(userId);
+        if (OpenIdStore* kept = Common::Singleton::FindInRun<OpenIdStore>(); kept && kept->store) kept->store(userId);
         Log::Info(Str("loginSuccess", MaskedId(userId)));
     } else {
         Log::Info("loginFail");

@@ -11,6 +11,10 @@
 #include "engine/core/Event.h"
 #include "framework/singleton/MonoSingleton.h"
 
+namespace engine {
+class Engine;
+}
+
 class AndroidSDKTool : public Common::Singleton::MonoSingleton<AndroidSDKTool> {
 public:
     bool showRealName = true;
@@ -37,6 +41,10 @@ public:
     // Asks the channel for the store rating; `rateOK` runs when its answer says the player rated.
     void GoRate(std::function<void()> rateOK);
     void RateCallBack(const std::string& result);
+
+    // Where the open id of a successful login is kept: the save data, above this folder,
+    // registers it for the run (RegisterData). Without it the id is only logged, masked.
+    static void SetOpenIdStore(engine::Engine& engine, std::function<void(const std::string&)> store);
 
 protected:
     void OnInit() override;

@@ -1,24 +1,14 @@
 #include "platform/PlatformUtility.h"
 
-#include <optional>
-
 #include "engine/Engine.h"
 #include "engine/device/Device.h"
-#include "framework/singleton/RunServices.h"
-
-#ifndef FISHING_DEVELOPMENT_BUILD
-#define FISHING_DEVELOPMENT_BUILD 0
-#endif
+#include "framework/RunFlags.h"
 
 namespace {
 engine::BuildProfile Profile() {
     engine::Engine* e = engine::Engine::Current();
     return e ? e->GetDevice().Profile() : engine::BuildProfile::Android;
 }
-
-struct DevelopmentOverride {
-    std::optional<bool> on;
-};
 }  // namespace
 
 bool PlatformUtility::IsEditor() { return Profile() == engine::BuildProfile::Editor; }
@@ -27,9 +17,6 @@ bool PlatformUtility::IsAndroid() { return Profile() == engine::BuildProfile::An
 bool PlatformUtility::IsWebGL() { return Profile() == engine::BuildProfile::WebGL; }
 bool PlatformUtility::isWX() { return Profile() == engine::BuildProfile::MiniGame; }
 
-bool PlatformUtility::IsDevelopmentBuild() {
-    const DevelopmentOverride* run = Common::Singleton::FindInRun<DevelopmentOverride>();
-    return run && run->on ? *run->on : FISHING_DEVELOPMENT_BUILD != 0;
-}
+bool PlatformUtility::IsDevelopmentBuild() { return RunFlags::IsDevelopmentBuild(); }
 
-void PlatformUtility::SetDevelopmentBuild(bool on) { Common::Singleton::InRun<DevelopmentOverride>().on = on; }
+void PlatformUtility::SetDevelopmentBuild(bool on) { RunFlags::SetDevelopmentBuild(on); }

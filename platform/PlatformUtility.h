@@ -10,7 +10,7 @@ public:
     static bool isWX();
 
     // A development build (the build option FISHING_DEVELOPMENT_BUILD, on by default in Debug
-    // builds and off in Release ones).
+    // builds and off in Release ones). Kept with the run's flags (RunFlags), below this folder.
     static bool IsDevelopmentBuild();
     // Overrides the build's answer for the running engine only (tests of both kinds of build).
     static void SetDevelopmentBuild(bool on);

@@ -8,6 +8,7 @@
 #include "trip/FishLine.h"
 #include "trip/RodObject.h"
 #include "trip/UICamera.h"
+#include "ui/view/ViewManager.h"
 
 void RegisterTrip(engine::Engine& engine) {
     engine::ComponentRegistry& r = engine.GetComponentRegistry();
@@ -17,4 +18,10 @@ void RegisterTrip(engine::Engine& engine) {
     r.Add<FishLine>();
     r.Add<CameraController>();
     r.Add<Factory>();
+
+    // The view manager keeps the UI camera whenever UI shows.
+    wrn::Assets::Scripts::View::ViewManager::SetUiCamera(engine, []() -> engine::Transform* {
+        UICamera* camera = UICamera::Instance();
+        return camera ? &camera->transform() : nullptr;
+    });
 }

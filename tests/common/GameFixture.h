@@ -1,7 +1,7 @@
 #pragma once
 // A fresh engine per test with the game composed on it, as the executable does: every game
 // folder's components are known to templates.
-#include "framework/RegisterGame.h"
+#include "flow/RegisterGame.h"
 #include "tests/common/EngineFixture.h"
 
 namespace test {

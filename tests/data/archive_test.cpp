@@ -4,7 +4,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
-#include "framework/RegisterGame.h"
+#include "flow/RegisterGame.h"
 #include "tests/data/PlayerFixture.h"
 #include "trip/Entity_Fish.h"
 

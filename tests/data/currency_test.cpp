@@ -1,7 +1,7 @@
 // Coins, diamonds, shells, experience and level, energy, props and rewards by id.
 #include <gtest/gtest.h>
 
-#include "framework/GlobalData.h"
+#include "framework/RunFlags.h"
 #include "tests/data/PlayerFixture.h"
 
 using namespace engine;
@@ -192,12 +192,11 @@ TEST_F(CurrencyTest, LevelFollowsExperienceAndItsWriteIsForTestBuildsOnly) {
     U().SetExp(320);
     EXPECT_EQ(U().Level(), 3);
     EXPECT_EQ(U().GetMaxHook(), 63);
-    GlobalData* global = GlobalData::Instance();
-    ASSERT_NE(global, nullptr);
-    global->isTest = false;
+    RunFlags& flags = RunFlags::Instance();
+    flags.isTest = false;
     U().SetLevel(9);
     EXPECT_EQ(U().playerLevel(), 3);
-    global->isTest = true;
+    flags.isTest = true;
     U().SetLevel(9);
     EXPECT_EQ(U().playerLevel(), 9);
     EXPECT_EQ(U().Level(), 3) << "the level in use follows the experience";

@@ -16,7 +16,7 @@
 #include "engine/device/Device.h"
 #include "engine/net/WebClient.h"
 #include "engine/settings/SettingsStore.h"
-#include "framework/GlobalData.h"
+#include "framework/RunFlags.h"
 #include "tests/common/EngineFixture.h"
 #include "tests/data/SaveService.h"
 
@@ -210,9 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(UserDataTest, ANewPlayerStartsWithEveryDefault) {
     UserData::SetServiceAddress("");
     U().SetOpenId(kPlayer);
-    GlobalData::Instance();
     Load();
-    EXPECT_TRUE(GlobalData::Instance()->isNewPlay);
+    EXPECT_TRUE(RunFlags::Instance().isNewPlay);
     EXPECT_EQ(S().GetInt(UserData::FirstRunKey), 1);
     EXPECT_EQ(U().Exp(), 0);
     EXPECT_EQ(U().GetMigratedInt("Hook", 60), 60);

@@ -12,7 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RandomStreams.h"
 #include "fishing/Game.h"
-#include "framework/GlobalData.h"
+#include "flow/GlobalData.h"
 #include "framework/fsm/FSM.h"
 #include "framework/util/Helper.h"
 #include "tests/ui/WidgetFixture.h"

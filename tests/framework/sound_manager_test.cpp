@@ -5,7 +5,7 @@
 #include "data/UserData.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/AudioSource.h"
-#include "framework/GlobalData.h"
+#include "flow/GlobalData.h"
 #include "framework/SoundManager.h"
 #include "tests/common/GameFixture.h"
 

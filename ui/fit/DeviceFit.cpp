@@ -2,12 +2,11 @@
 
 #include "engine/Engine.h"
 #include "engine/device/Device.h"
-#include "framework/GlobalData.h"
+#include "framework/RunFlags.h"
 
 DeviceInfo::DeviceType FitDeviceClass() {
     engine::Engine* e = engine::Engine::Current();
-    if (e)
-        if (auto matched = DeviceInfo::MatchModel(e->GetDevice().DeviceModel())) return *matched;
-    GlobalData* global = GlobalData::Instance();
-    return global ? global->iOS : DeviceInfo::DeviceType::IPHONE;
+    if (!e) return DeviceInfo::DeviceType::IPHONE;
+    if (auto matched = DeviceInfo::MatchModel(e->GetDevice().DeviceModel())) return *matched;
+    return RunFlags::Instance().iOS;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/ui/Canvas.h"
@@ -11,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRoot.h"
 #include "framework/assets/AA.h"
-#include "trip/UICamera.h"
+#include "framework/singleton/RunServices.h"
 
 namespace wrn::Assets::Scripts::View {
 
@@ -19,6 +20,19 @@ using namespace engine;
 
 namespace {
 constexpr ViewGroup kGroups[] = {ViewGroup::Overlay, ViewGroup::Default, ViewGroup::Top, ViewGroup::DeActive};
+
+struct UiCameraHook {
+    std::function<Transform*()> get;
+};
+}  // namespace
+
+void ViewManager::SetUiCamera(Engine& engine, std::function<Transform*()> uiCamera) {
+    engine.Services().GetOrCreate<UiCameraHook>().get = std::move(uiCamera);
+}
+
+Transform* ViewManager::UiCamera() {
+    UiCameraHook* hook = Common::Singleton::FindInRun<UiCameraHook>();
+    return hook && hook->get ? hook->get() : nullptr;
 }
 
 // --- set-up ----------------------------------------------------------------------------------
@@ -36,7 +50,7 @@ void ViewManager::OnInit() {
     if (!root.GetComponent<Canvas>()) root.AddComponent<Canvas>()->SetSortingOrder(kSortingOrder);
     if (!root.GetComponent<UiRoot>()) root.AddComponent<UiRoot>();
     BuildGroupRoots();
-    UICamera::Instance();  // screens expect it whenever UI shows
+    UiCamera();  // screens expect it whenever UI shows
 }
 
 void ViewManager::BuildGroupRoots() {
@@ -250,7 +264,7 @@ Task<Ref<View>> ViewManager::CreateView(const OperateViewRequest& request) {
     view->key = key;
     closeListeners_[key] = view->closeEvent().AddListener(*this, [this](const std::string& k) { CloseView(k); });
     viewDic_[key] = Entry{ref, false};
-    if (UICamera* camera = UICamera::Instance()) camera->transform().SetAsLastSibling();
+    if (Transform* camera = UiCamera()) camera->SetAsLastSibling();
     co_return ref;
 }
 

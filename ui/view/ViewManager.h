@@ -28,8 +28,10 @@
 #include "ui/view/ViewGroup.h"
 
 namespace engine {
+class Engine;
 class GameObject;
-}
+class Transform;
+}  // namespace engine
 
 namespace wrn::Assets::Scripts::View {
 
@@ -83,6 +85,11 @@ public:
     const std::deque<OperateViewRequest>& operateViewRequest() const { return queue_; }
     engine::GameObject* GroupRoot(ViewGroup group) const;
 
+    // The camera that renders the UI belongs to the trip displays, above this folder: they
+    // register for the run how to have it (RegisterTrip), its object's transform or nullptr.
+    // The manager makes sure of it when it starts and keeps it after every view it creates.
+    static void SetUiCamera(engine::Engine& engine, std::function<engine::Transform*()> uiCamera);
+
 protected:
     void OnInit() override;
 
@@ -107,6 +114,7 @@ private:
     void Attach(View& view, ViewGroup group);
     bool HasQueuedOpen(const std::string& key) const;
     void BuildGroupRoots();
+    static engine::Transform* UiCamera();  // nullptr without a registered camera
 
     std::map<ViewGroup, engine::Ref<engine::GameObject>> groupTable_;
     std::map<std::string, Entry> viewDic_;

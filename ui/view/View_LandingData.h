@@ -7,8 +7,8 @@
 
 #include "data/Config.h"
 #include "engine/core/Object.h"
-#include "trip/Entity_Fish.h"
 
+class Entity_Fish;
 class IScreenWaterEvent;
 class View_Landing;
 

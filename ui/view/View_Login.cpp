@@ -12,7 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/DebugAction.h"
-#include "framework/GlobalData.h"
+#include "framework/RunFlags.h"
 #include "platform/AnalyzeManager.h"
 #include "platform/AndroidSDKTool.h"
 #include "platform/PlatformUtility.h"
@@ -134,8 +134,7 @@ Task<> View_Login::LoginTask() {
     }
     RunAction("Login_Finish");
     AnalyzeManager::ReportUserLogin(Engine::Current()->GetDevice().DeviceUniqueId());
-    GlobalData* global = GlobalData::Instance();
-    if (global && global->isNewPlay) AnalyzeManager::ReportEvent("Game_Start", {{"button_start", 1}});
+    if (RunFlags::Instance().isNewPlay) AnalyzeManager::ReportEvent("Game_Start", {{"button_start", 1}});
     显示进度();
 }
 

@@ -1,6 +1,6 @@
 #include "ui/widgets/UiSound.h"
 
-#include "framework/GlobalData.h"
+#include "framework/SoundManager.h"
 #include "framework/singleton/RunServices.h"
 
 namespace UiSound {
@@ -13,7 +13,7 @@ struct RunState {
 void PlayFX(int clipId) {
     if (!Common::Singleton::RunServices()) return;
     Common::Singleton::InRun<RunState>().played.push_back(clipId);
-    GlobalData::OnFXSoundPlay(clipId);
+    SoundManager::OnFXSoundPlay(clipId);
 }
 
 const std::vector<int>& Played() {

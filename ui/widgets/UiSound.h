@@ -1,6 +1,6 @@
 #pragma once
 // One-shot sounds of the widgets, by the sound table's clip id: handed to the game's one-shot
-// shortcut (GlobalData::OnFXSoundPlay), and kept in the run, in order, for the widget tests.
+// shortcut (SoundManager::OnFXSoundPlay), and kept in the run, in order, for the widget tests.
 #include <vector>
 
 namespace UiSound {

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "flow/GlobalData.h"
 #include "framework/DebugAction.h"
-#include "framework/GlobalData.h"
+#include "framework/RunFlags.h"
 #include "framework/SoundManager.h"
 #include "framework/pool/ObjectPoolCompoent.h"
 #include "framework/singleton/MonoSingleton.h"
@@ -141,6 +142,10 @@ TEST_F(SingletonTest, ANewEngineStartsEveryPerRunObjectAfresh) {
     ASSERT_EQ(heard, 1);
     SoundManager::SoundConfig();
     ASSERT_FALSE(SoundManager::Clips().empty());
+    RunFlags::Instance().isNewPlay = true;
+    RunFlags::Instance().iOS = DeviceInfo::DeviceType::IPAD;
+    const bool builtDevelopment = RunFlags::IsDevelopmentBuild();
+    RunFlags::SetDevelopmentBuild(!builtDevelopment);
     E().Quit();
     ASSERT_EQ(Service::Instance(), nullptr) << "the first run is quitting";
 
@@ -152,6 +157,9 @@ TEST_F(SingletonTest, ANewEngineStartsEveryPerRunObjectAfresh) {
     EXPECT_TRUE(SoundManager::Clips().empty());
     EXPECT_EQ(GlobalData::fSM_Main(), nullptr);
     EXPECT_TRUE(GlobalData::AntiAddiction_AI().empty());
+    EXPECT_FALSE(RunFlags::Instance().isNewPlay);
+    EXPECT_EQ(RunFlags::Instance().iOS, DeviceInfo::DeviceType::IPHONE);
+    EXPECT_EQ(RunFlags::IsDevelopmentBuild(), builtDevelopment) << "the override went with its run";
 
     Service* again = Service::Instance();
     ASSERT_NE(again, nullptr) << "no quit flag carried over";

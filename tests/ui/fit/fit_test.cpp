@@ -10,7 +10,7 @@
 #include "engine/device/Device.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRoot.h"
-#include "framework/GlobalData.h"
+#include "framework/RunFlags.h"
 #include "tests/common/GameFixture.h"
 #include "ui/fit/FitNode.h"
 #include "ui/fit/FitSize.h"
@@ -97,7 +97,7 @@ TEST_F(FitTest, LongScreenInsetsItsScreenRectangle) {
 }
 
 TEST_F(FitTest, DeviceClassComesFromTheModelTableElseFromTheScreen) {
-    GlobalData::Instance()->iOS = Type::IPAD;
+    RunFlags::Instance().iOS = Type::IPAD;
     E().GetDevice().SetDeviceModel("iPhone6,2");
     EXPECT_EQ(FitView::DeviceType(), Type::IPHONE);
     E().GetDevice().SetDeviceModel("iPhone10,6");
@@ -108,7 +108,7 @@ TEST_F(FitTest, DeviceClassComesFromTheModelTableElseFromTheScreen) {
 
 TEST_F(FitTest, DeviceLayoutsApplyTheirClassesConfiguration) {
     E().GetDevice().SetDeviceModel("Desktop");
-    GlobalData::Instance()->iOS = Type::IPHONEX;
+    RunFlags::Instance().iOS = Type::IPHONEX;
     GameObject* g = Build(R"({"name": "Fit", "components": [{"type": "RectTransform",
             "anchoredPosition": [7, 8], "sizeDelta": [10, 10]},
           {"type": "FitSize", "normal": {"sizeDelta": [1, 1]},

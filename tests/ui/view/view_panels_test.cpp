@@ -19,6 +19,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "tests/ui/view/ViewFixture.h"
+#include "trip/Entity_Fish.h"
 #include "ui/view/AquariumFish.h"
 #include "ui/view/BagEquipment.h"
 #include "ui/view/IUserInfor.h"

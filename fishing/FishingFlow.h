@@ -1,0 +1,34 @@
+#pragma once
+// What the fishing state asks of the game's flow above it: the trip controller and the task
+// scope of the main machine, the rating request and its prompt, and the video shop. The main
+// machine (FSM_Main) implements it and is the run's one FishingFlow from its construction on.
+#include <functional>
+
+#include "engine/core/Connection.h"
+#include "engine/tasks/TaskScope.h"
+
+class Game;
+
+class FishingFlow {
+public:
+    // The run's flow; nullptr before the main machine exists and once it is gone.
+    static FishingFlow* Current();
+
+    // The trip controller: one per run, made with the machine.
+    virtual Game& GetGame() = 0;
+    // Work that changes the state: it outlives the state that asked for it, not the machine.
+    virtual engine::TaskScope& FlowTasks() = 0;
+    // Listens to the rating request (GlobalData.goRateEvent) for as long as `owner` lives; an
+    // empty connection when there is no request to listen to.
+    virtual engine::Connection OnGoRate(engine::TaskScope& owner, std::function<void()> listener) = 0;
+    // The rating popup.
+    virtual void GoRate() = 0;
+    // Opens the video shop, with no coin shop behind its tabs, as work of the machine.
+    virtual void OpenVideoShop() = 0;
+
+protected:
+    FishingFlow();
+    virtual ~FishingFlow();
+    FishingFlow(const FishingFlow&) = delete;
+    FishingFlow& operator=(const FishingFlow&) = delete;
+};
