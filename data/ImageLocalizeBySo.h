@@ -6,7 +6,6 @@
 
 #include "engine/assets/WithFields.h"
 #include "engine/core/Connection.h"
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 
 // The three sprites of a localized picture, by name.

@@ -7,7 +7,6 @@
 
 #include "engine/assets/WithFields.h"
 #include "engine/core/Connection.h"
-#include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 
 class LocalizationStr : public engine::WithFields<LocalizationStr, engine::Behaviour> {

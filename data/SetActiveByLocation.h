@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "data/LocalizationManager.h"
-#include "engine/assets/Fields.h"
 #include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 

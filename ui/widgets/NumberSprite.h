@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Fields.h"
 #include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
