@@ -3,22 +3,9 @@
 #include "framework/singleton/RunServices.h"
 
 namespace {
-struct Registered {
-    LobbyFlow* flow = nullptr;
-};
+using Slot = Common::Singleton::RunImplementation<LobbyFlow>;
 }  // namespace
 
-LobbyFlow* LobbyFlow::Current() {
-    Registered* r = Common::Singleton::FindInRun<Registered>();
-    return r ? r->flow : nullptr;
-}
-
-LobbyFlow::LobbyFlow() {
-    if (engine::ServiceRegistry* services = Common::Singleton::RunServices())
-        services->GetOrCreate<Registered>().flow = this;
-}
-
-LobbyFlow::~LobbyFlow() {
-    Registered* r = Common::Singleton::FindInRun<Registered>();
-    if (r && r->flow == this) r->flow = nullptr;
-}
+LobbyFlow* LobbyFlow::Current() { return Slot::Current(); }
+LobbyFlow::LobbyFlow() { Slot::Offer(this); }
+LobbyFlow::~LobbyFlow() { Slot::Withdraw(this); }

@@ -37,4 +37,27 @@ T& InRun() {
     return RequireRunServices(typeid(T)).template GetOrCreate<T>();
 }
 
+// The run's implementation of an interface I that a lower folder owns and an upper one
+// implements: the implementing object offers itself when made and withdraws when it goes.
+template <class I>
+class RunImplementation {
+public:
+    static I* Current() {
+        Slot* slot = FindInRun<Slot>();
+        return slot ? slot->impl : nullptr;
+    }
+    static void Offer(I* impl) {
+        if (engine::ServiceRegistry* services = RunServices()) services->GetOrCreate<Slot>().impl = impl;
+    }
+    static void Withdraw(I* impl) {
+        Slot* slot = FindInRun<Slot>();
+        if (slot && slot->impl == impl) slot->impl = nullptr;
+    }
+
+private:
+    struct Slot {
+        I* impl = nullptr;
+    };
+};
+
 }  // namespace Common::Singleton
