@@ -191,10 +191,10 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool inHierarchy_ = false;  // cached activeInHierarchy as last delivered to the components
-    size_t leaving_ = 0;        // 1 + its place in the release order of the flush in progress; 0: staying
     Transform transform_{*this};
     Scene* scene_ = nullptr;
     GameObject* parent_ = nullptr;
+    size_t leaving_ = 0;  // 1 + its place in the release order of the flush under way; 0: staying
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <unordered_set>
 
 #include "engine/base/Log.h"
 #include "engine/core/Loop.h"
@@ -466,15 +465,28 @@ void World::FlushDestroyed() {
                     break;
                 }
         }
-        auto objects = std::move(destroyObjects_);
-        destroyObjects_.clear();
+        std::vector<ObjectId> objects;
+        objects.swap(destroyObjects_);
         // Every last callback of the pass runs before anything leaves the hierarchy or is
         // released; then all leave together, one sweep per list, since taking them out one by
         // one would move the rest of a long list each time.
-        for (ObjectId id : objects)
-            if (auto* g = static_cast<GameObject*>(Object::ResolveUnreleased(id))) TearDown(*g);
-        std::vector<std::unique_ptr<GameObject>> dead = TakeAllFromParents(objects);
+        Leaving leaving = std::move(spareLeaving_);
+        leaving.Clear();
+        for (ObjectId id : objects) {
+            auto* g = static_cast<GameObject*>(Object::ResolveUnreleased(id));
+            if (!g || g->leaving_ != 0) continue;  // released with an ancestor, or queued twice
+            TearDown(*g);
+            leaving.Add(*g, ListOf(*g));
+        }
+        std::vector<std::unique_ptr<GameObject>> dead = std::move(spareDead_);
+        TakeFromParents(leaving, dead);
         dead.clear();
+        // The lists keep their room for the next flush: a large teardown would otherwise
+        // allocate, and fault in, all of it again each time.
+        spareDead_ = std::move(dead);
+        spareLeaving_ = std::move(leaving);
+        objects.clear();
+        if (destroyObjects_.empty()) destroyObjects_.swap(objects);
     }
     // Scenes being unloaded go once their last object is gone.
     std::erase_if(scenes_, [this](const std::unique_ptr<Scene>& s) {
@@ -490,30 +502,32 @@ void World::AddRoot(std::unique_ptr<GameObject> object, Scene& scene) {
     scene.roots_.push_back(std::move(object));
 }
 
-std::vector<std::unique_ptr<GameObject>>* World::ListOf(GameObject& g) {
+World::ObjectList* World::ListOf(GameObject& g) {
     if (g.parent_) return &g.parent_->children_;
     if (g.scene_) return &g.scene_->roots_;
     return nullptr;
 }
 
-std::vector<std::unique_ptr<GameObject>> World::TakeAllFromParents(const std::vector<ObjectId>& ids) {
-    // Each object is marked with its place in the result; then every list that holds one is
-    // swept once, in the order the lists were first met, so the release order is the queue's.
-    std::vector<std::unique_ptr<GameObject>> taken;
-    std::vector<std::vector<std::unique_ptr<GameObject>>*> lists;
-    std::unordered_set<const void*> seen;
-    for (ObjectId id : ids) {
-        auto* g = static_cast<GameObject*>(Object::ResolveUnreleased(id));
-        if (!g || g->leaving_ != 0) continue;  // released already, or queued twice
-        std::vector<std::unique_ptr<GameObject>>* list = ListOf(*g);
-        if (!list) continue;
-        taken.emplace_back();
-        g->leaving_ = taken.size();
-        if (seen.insert(list).second) lists.push_back(list);
-    }
-    if (taken.empty()) return taken;
+void World::Leaving::Add(GameObject& g, ObjectList* list) {
+    ids.push_back(g.Id());
+    g.leaving_ = ids.size();
+    // Most objects that go together share a list: the set is asked only when it changes.
+    if (list && list != last && seen.insert(list).second) lists.push_back(list);
+    last = list;
+}
+
+void World::Leaving::Clear() {
+    ids.clear();
+    lists.clear();
+    seen.clear();
+    last = nullptr;
+}
+
+void World::TakeFromParents(const Leaving& leaving, std::vector<std::unique_ptr<GameObject>>& taken) {
+    taken.resize(leaving.ids.size());
+    if (taken.empty()) return;
     HierarchyChanged();
-    for (auto* list : lists) {
+    for (ObjectList* list : leaving.lists) {
         size_t kept = 0;  // stable: those that stay keep their sibling order
         for (size_t i = 0; i < list->size(); ++i) {
             std::unique_ptr<GameObject>& entry = (*list)[i];
@@ -524,7 +538,11 @@ std::vector<std::unique_ptr<GameObject>> World::TakeAllFromParents(const std::ve
         }
         list->resize(kept);
     }
-    return taken;
+    // One that a later object's last callbacks moved to another list is taken out alone.
+    for (size_t i = 0; i < taken.size(); ++i) {
+        if (taken[i]) continue;
+        if (auto* g = static_cast<GameObject*>(Object::ResolveUnreleased(leaving.ids[i]))) taken[i] = TakeFromParent(*g);
+    }
 }
 
 std::unique_ptr<GameObject> World::TakeFromParent(GameObject& g) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -132,8 +133,6 @@ public:
     void QueueDestroy(Component& component);
     void AddRoot(std::unique_ptr<GameObject> object, Scene& scene);
     std::unique_ptr<GameObject> TakeFromParent(GameObject& object);
-    // The objects of these ids that still exist, out of their parents' lists, in list order.
-    std::vector<std::unique_ptr<GameObject>> TakeAllFromParents(const std::vector<ObjectId>& ids);
 
 private:
     void ForEachObjectUntil(const std::function<bool(GameObject&)>& fn) const;
@@ -147,7 +146,19 @@ private:
     void MarkTree(GameObject& object);
     void Unlist(Behaviour& b);  // off the update and start lists, routines stopped
     void TearDown(GameObject& object);
-    std::vector<std::unique_ptr<GameObject>>* ListOf(GameObject& object);  // the list that owns it
+    using ObjectList = std::vector<std::unique_ptr<GameObject>>;
+    ObjectList* ListOf(GameObject& object);  // the list that owns it
+    // Objects of one flush pass that leave together, in release order, and the lists they are in.
+    struct Leaving {
+        std::vector<ObjectId> ids;
+        std::vector<ObjectList*> lists;
+        std::unordered_set<const ObjectList*> seen;
+        const ObjectList* last = nullptr;
+        void Add(GameObject& object, ObjectList* list);
+        void Clear();
+    };
+    // Fills `taken` with the objects in release order.
+    void TakeFromParents(const Leaving& leaving, std::vector<std::unique_ptr<GameObject>>& taken);
     void SendLastCallbacks(Component& c);  // OnDisable and OnDestroy of a dying component
     void Compact();
     Scene& NewScene(const std::string& name);
@@ -183,6 +194,8 @@ private:
     // ancestor before the flush reaches it, and then resolves to nothing.
     std::vector<ObjectId> destroyObjects_;
     std::vector<ObjectId> destroyComponents_;
+    Leaving spareLeaving_;                                // room kept between flushes
+    std::vector<std::unique_ptr<GameObject>> spareDead_;  // empty; room kept between flushes
     int batchDepth_ = 0;
     std::vector<Ref<GameObject>> batchRoots_;
     uint64_t hierarchyVersion_ = 1;

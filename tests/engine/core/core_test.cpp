@@ -241,6 +241,20 @@ TEST_F(CoreTest, ObjectsDestroyedTogetherLeaveAtOnceAndTheRestKeepTheirOrder) {
     EXPECT_EQ(names(parent->Children()), (Events{"k0", "k2", "k4"}));
     EXPECT_EQ(kids[4]->GetTransform().GetSiblingIndex(), 2);
     EXPECT_EQ(events, (Events{"~r5", "~r1", "~r3"})) << "released in the order they were destroyed";
+
+    // One that a later object's last callback moves elsewhere still leaves with the rest.
+    GameObject* keeper = GameObject::Create("keeper");
+    GameObject* moved = GameObject::Create("moved");
+    moved->AddComponent<Farewell>();
+    Probe* mover = GameObject::Create("mover")->AddComponent<Probe>();
+    mover->onDestroy = [&] { moved->GetTransform().SetParent(&keeper->GetTransform()); };
+    events.clear();
+    Destroy(moved);
+    Destroy(&mover->gameObject());
+    E().Step();
+    EXPECT_TRUE(keeper->Children().empty());
+    EXPECT_EQ(std::count(events.begin(), events.end(), "~moved"), 1) << "released once";
+    EXPECT_EQ(names(W().ActiveScene().Roots()), (Events{"parent", "r0", "r2", "r4", "keeper"}));
 }
 
 TEST_F(CoreTest, DisabledBehaviourGetsNoUpdatesAndDestroyedComponentGoesAlone) {
