@@ -134,6 +134,8 @@ TEST_F(SingletonTest, ANewEngineStartsEveryPerRunObjectAfresh) {
     Light::Instance();
     GameObject::Create("Pools")->AddComponent<Common::Pool::ObjectPoolCompoent>();
     ASSERT_NE(Common::Pool::ObjectPoolCompoent::Instance(), nullptr);
+    const bool builtDevelopment = RunFlags::IsDevelopmentBuild();
+    RunFlags::SetDevelopmentBuild(true);  // the developer action below is offered in every build
     int heard = 0;
     TaskScope listener;
     Connection heardActions =
@@ -144,7 +146,6 @@ TEST_F(SingletonTest, ANewEngineStartsEveryPerRunObjectAfresh) {
     ASSERT_FALSE(SoundManager::Clips().empty());
     RunFlags::Instance().isNewPlay = true;
     RunFlags::Instance().iOS = DeviceInfo::DeviceType::IPAD;
-    const bool builtDevelopment = RunFlags::IsDevelopmentBuild();
     RunFlags::SetDevelopmentBuild(!builtDevelopment);
     E().Quit();
     ASSERT_EQ(Service::Instance(), nullptr) << "the first run is quitting";
