@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "framework/DebugAction.h"
 #include "tests/data/DataFixture.h"
+#include "framework/RunFlags.h"
 
 using namespace engine;
 using datatest::Fixture;
@@ -69,6 +70,7 @@ TEST_F(LocalizationTest, TextsFallBackAndLoseTheirSpaces) {
 
 TEST_F(LocalizationTest, SettingTheLanguageStoresItAndTellsTheListeners) {
     Start(Fixture{});
+    RunFlags::SetDevelopmentBuild(true);  // the language actions are offered in development builds only
     std::vector<std::string> actions;
     std::map<std::string, std::function<void()>> byName;
     TaskScope listeners;

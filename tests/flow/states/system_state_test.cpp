@@ -28,6 +28,7 @@
 #include "tests/common/FakeRealNameService.h"
 #include "ui/view/ViewManager.h"
 #include "ui/view/View_Popup.h"
+#include "framework/RunFlags.h"
 
 using namespace engine;
 using wrn::Assets::Scripts::View::ViewManager;
@@ -124,6 +125,7 @@ constexpr const char* AdultId = "110101199001010015";
 constexpr const char* MinorId = "110101201001010015";
 
 TEST_F(SystemStateTest, AnUnregisteredPlayerMeetsThePopupOnceAndEachCloseReopensIt) {
+    RunFlags::SetDevelopmentBuild(true);  // its developer action is offered in development builds only
     Start();
     ASSERT_TRUE(RunUntilOpen(Registration)) << log_.Dump();
     E().RunFor(2);

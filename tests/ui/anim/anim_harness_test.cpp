@@ -8,6 +8,7 @@
 #include "ui/anim/MiniSequence.h"
 #include "ui/anim/TestMiniAnim.h"
 #include "ui/anim/TestMiniSeq.h"
+#include "framework/RunFlags.h"
 
 using namespace engine;
 using namespace MiniAnimation;
@@ -16,6 +17,7 @@ class HarnessTest : public test::WidgetTest {
 protected:
     void SetUp() override {
         WidgetTest::SetUp();
+        RunFlags::SetDevelopmentBuild(true);  // the harnesses offer developer actions
         menu_ = GameObject::Create("menu");
         listening_ = DebugAction::AddActionEvent().AddListener(
             *menu_, [this](const std::string& name, std::function<void()> action) { actions_[name] = action; });

@@ -17,6 +17,7 @@
 #include "ui/form/UIFormDefault.h"
 #include "ui/form/UISystemTest.h"
 #include "ui/form/UIloader.h"
+#include "framework/RunFlags.h"
 
 using namespace engine;
 
@@ -212,6 +213,7 @@ TEST_F(FormTest, DefaultFormSlidesInAndOutOfItsPlace) {
 }
 
 TEST_F(FormTest, DeveloperActionsOpenCloseAndDropTheTestForms) {
+    RunFlags::SetDevelopmentBuild(true);  // offered in development builds only
     for (const char* name : {"UIFormTest", "UIFormTest1", "UIFormTest2"})
         E().GetAssets().AddTemplate(Str("resources/", name), FormTemplate(name, "UIFormDefault"));
     std::map<std::string, std::function<void()>> actions;

@@ -21,6 +21,7 @@
 #include "tests/ui/view/ViewFixture.h"
 #include "ui/view/View_Login.h"
 #include "ui/widgets/HyperLinkRichText.h"
+#include "framework/RunFlags.h"
 
 using namespace engine;
 
@@ -84,6 +85,7 @@ TEST_F(LoginTest, AFreshInstallAsksForConsentBeforeTheLogin) {
 }
 
 TEST_F(LoginTest, ConsentSurvivesAndCanBeWithdrawnByTheDeveloperAction) {
+    RunFlags::SetDevelopmentBuild(true);  // offered in development builds only
     std::map<std::string, std::function<void()>> actions;
     TaskScope menu;
     Connection listening = DebugAction::AddActionEvent().AddListener(
