@@ -1,7 +1,7 @@
 #include "fishing/MinorsPlayLimit.h"
 
 #include "data/Config.h"
-#include "data/KVConfig.h"
+#include "platform/KVConfig.h"
 #include "data/LocalizationManager.h"
 #include "data/UserData.h"
 #include "engine/Engine.h"

@@ -3,13 +3,13 @@
 #include <charconv>
 #include <cmath>
 
-#include "data/KVConfig.h"
+#include "platform/KVConfig.h"
 #include "data/Resources.h"
 #include "data/UserData.h"
 #include "engine/Engine.h"
 #include "engine/device/Device.h"
 #include "engine/ui/RectTransform.h"
-#include "fishing/InGameInfo.h"
+#include "trip/InGameInfo.h"
 #include "framework/SoundManager.h"
 #include "framework/assets/AA.h"
 #include "flow/fsm/FSM_Main.h"

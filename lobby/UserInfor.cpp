@@ -1,6 +1,6 @@
 #include "lobby/UserInfor.h"
 
-#include "data/KVConfig.h"
+#include "platform/KVConfig.h"
 #include "data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"

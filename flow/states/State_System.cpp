@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "data/KVConfig.h"
+#include "platform/KVConfig.h"
 #include "data/LocalizationManager.h"
 #include "data/UserData.h"
 #include "engine/Engine.h"

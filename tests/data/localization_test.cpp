@@ -3,7 +3,7 @@
 #include "data/Config.h"
 #include "data/ImageLoaclizeByName.h"
 #include "data/ImageLocalizeBySo.h"
-#include "data/KVConfig.h"
+#include "platform/KVConfig.h"
 #include "data/LocalizationManager.h"
 #include "data/LocalizationStr.h"
 #include "data/SetActiveByLocation.h"

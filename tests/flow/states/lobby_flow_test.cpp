@@ -4,7 +4,7 @@
 #include "engine/tasks/TaskScope.h"
 #include "engine/ui/RectTransform.h"
 #include "fishing/Game.h"
-#include "fishing/InGameInfo.h"
+#include "trip/InGameInfo.h"
 #include "flow/GlobalData.h"
 #include "flow/fsm/FSM_System.h"
 #include "ui/guide/NewcomerGuide.h"

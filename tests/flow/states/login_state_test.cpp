@@ -5,7 +5,7 @@
 #include <cctype>
 #include <functional>
 
-#include "data/KVConfig.h"
+#include "platform/KVConfig.h"
 #include "engine/scene/Camera.h"
 #include "framework/SoundManager.h"
 #include "flow/fsm/FSM_System.h"

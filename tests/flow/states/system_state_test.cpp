@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "data/KVConfig.h"
+#include "platform/KVConfig.h"
 #include "data/LocalizationManager.h"
 #include "data/UserData.h"
 #include "engine/Engine.h"

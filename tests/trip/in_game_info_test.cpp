@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "fishing/InGameInfo.h"
+#include "trip/InGameInfo.h"
 #include "tests/common/GameFixture.h"
 
 namespace {

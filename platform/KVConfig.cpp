@@ -1,4 +1,4 @@
-#include "data/KVConfig.h"
+#include "platform/KVConfig.h"
 
 #include "platform/AndroidSDKTool.h"
 #include "platform/PlatformUtility.h"
