@@ -69,7 +69,6 @@ public:
     UiInput& GetInput() { return *input_; }
     Scheduler& GetScheduler() { return loop_.GetScheduler(); }
     TimeState& GetTime() { return loop_.GetTime(); }
-    RandomSource& GetRandom() { return loop_.GetRandom(); }
     WallClock& GetWallClock() { return loop_.GetWallClock(); }
     const EngineConfig& Config() const { return config_; }
 

@@ -20,7 +20,7 @@ WallClock MakeWallClock(const LoopConfig& config, TimeState* time) {
 }  // namespace
 
 Loop::Loop(LoopConfig config)
-    : config_(config), random_(config.seed), wallClock_(MakeWallClock(config_, &time_)), previous_(current_) {
+    : config_(config), wallClock_(MakeWallClock(config_, &time_)), previous_(current_) {
     static uint64_t runs = 0;
     runId_ = ++runs;
     current_ = this;

@@ -110,7 +110,6 @@ public:
     ServiceRegistry& Services() { return services_; }
     Scheduler& GetScheduler() { return scheduler_; }
     TimeState& GetTime() { return time_; }
-    RandomSource& GetRandom() { return random_; }
     WallClock& GetWallClock() { return wallClock_; }
     const LoopConfig& Config() const { return config_; }
 
@@ -128,7 +127,6 @@ private:
 
     LoopConfig config_;
     TimeState time_;
-    RandomSource random_;
     WallClock wallClock_;
     Scheduler scheduler_;
     ServiceRegistry services_;
