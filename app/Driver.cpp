@@ -22,6 +22,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRoot.h"
 #include "framework/DebugAction.h"
+#include "platform/AndroidSDKTool.h"
+#include "platform/IOS_SDK.h"
+#include "platform/MiniGameADSDK.h"
 
 namespace app {
 namespace {
@@ -62,6 +65,24 @@ const char* VerbOf(Command::Kind kind) {
         case Command::Kind::DragAt: return "drag-at";
         default: return "";
     }
+}
+
+// Where a native message goes: the platform bridge of the run's profile (Android's elsewhere).
+std::string BridgeObject(engine::Engine& engine) {
+    engine::GameObject* bridge = nullptr;
+    switch (engine.GetDevice().Profile()) {
+        case engine::BuildProfile::WebGL:
+        case engine::BuildProfile::MiniGame:
+            if (MiniGameADSDK* b = MiniGameADSDK::Instance()) bridge = &b->gameObject();
+            break;
+        case engine::BuildProfile::IOS:
+            if (IOS_SDK* b = IOS_SDK::Instance()) bridge = &b->gameObject();
+            break;
+        default:
+            if (AndroidSDKTool* b = AndroidSDKTool::Instance()) bridge = &b->gameObject();
+            break;
+    }
+    return bridge ? bridge->Name() : std::string();
 }
 
 bool IsSelfOrBelow(const engine::GameObject& g, const engine::GameObject& top) {
@@ -194,6 +215,14 @@ bool ParseCommand(const std::string& raw, int line, std::vector<Command>& out, s
         while (IsBlank(text[name])) ++name;  // the line ends in a word, so this stops in it
         c.kind = Command::Kind::Action;
         c.path = text.substr(name);
+    } else if (verb == "native") {
+        // The text is the rest of the line: a JSON body holds blanks.
+        if (w.size() < 2) return fail("native takes MESSAGE and an optional TEXT");
+        c.kind = Command::Kind::Native;
+        c.path = w[1];
+        size_t rest = static_cast<size_t>(w[1].data() - text.data()) + w[1].size();
+        while (rest < text.size() && IsBlank(text[rest])) ++rest;
+        c.text = text.substr(rest);
     } else if (verb == "quit") {
         if (w.size() != 1) return fail("quit takes nothing");
         c.kind = Command::Kind::Quit;
@@ -332,6 +361,13 @@ bool Driver::Execute(const Command& c) {
             auto it = actions_.find(c.path);
             if (it == actions_.end()) return missing("no developer action '" + c.path + "' registered");
             it->second();
+            return true;
+        }
+        case Command::Kind::Native: {
+            std::string object = BridgeObject(*engine_);
+            if (object.empty()) return missing("no platform bridge for native " + c.path);
+            // Delivered by the engine in the next frame's input phase, as the phone's would be.
+            engine_->GetDevice().Native().SendMessage(object, c.path, c.text);
             return true;
         }
     }

@@ -24,10 +24,11 @@ class UiInput;
 namespace app {
 
 struct Command {
-    enum class Kind { Wait, Tap, Press, Drag, TapAt, DragAt, Key, Dump, Quit, Action } kind;
+    enum class Kind { Wait, Tap, Press, Drag, TapAt, DragAt, Key, Dump, Quit, Action, Native } kind;
     // Object path under the UI root, the key name, the action name or the inspector's name
-    // (empty for the dump of the UI tree).
+    // (empty for the dump of the UI tree); the message's name for native.
     std::string path;
+    std::string text;  // native: the message's text, the rest of the line (may be empty)
     double seconds = 0;
     float x = 0, y = 0;  // screen point of tap-at and drag-at
     float dx = 0, dy = 0;

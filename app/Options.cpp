@@ -78,7 +78,8 @@ Usage: fishing [options]
                           wait SECONDS | tap PATH | press PATH SECONDS |
                           drag PATH DX DY SECONDS | tap-at X Y | drag-at X Y DX DY SECONDS |
                           key NAME | dump | dump NAME (a registered inspector) |
-                          action NAME (a registered developer action) | quit
+                          action NAME (a registered developer action) |
+                          native MESSAGE TEXT (a message to the platform bridge) | quit
                         a PATH is pressed at its centre as a finger would be: refused when
                         something else is on top there; X and Y are screen pixels from the
                         bottom-left corner, on the screen;

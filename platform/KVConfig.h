@@ -10,7 +10,8 @@ public:
     // Real-name registration and the minors' play-time limit: off in the editor, else the
     // stored switch.
     bool AntiAddiction() const;
-    void SetAntiAddiction(bool on) { antiAddiction_ = on; }
+    // Logs each change: the switch decides whether minors are held to their play-time limit.
+    void SetAntiAddiction(bool on);
     // Shop offers, gift entries and the top bar's shop buttons (GlobalData::ShowGift_ShowShop):
     // shown in the editor and on iOS, on the web by the switch below, on Android as the
     // channel's package says (its showPay), and nowhere else.

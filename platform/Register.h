@@ -1,5 +1,5 @@
 #pragma once
-// The platform bridges' template components (the Android channel bridge).
+// The platform bridges' template components (the Android channel bridge, the mini-game bridge).
 namespace engine {
 class Engine;
 }

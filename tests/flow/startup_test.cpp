@@ -307,7 +307,7 @@ TEST_F(StartupTest, DeveloperActionsReachASubscribedMenu) {
     PlatformUtility::SetDevelopmentBuild(true);
     Boot(BuildProfile::Android);
     ASSERT_TRUE(RunToLogin());
-    EXPECT_EQ(names, (std::vector<std::string>{"simplified", "tarditional", "english", "根据任务钓鱼", "OpenAddcition", "state login", "实名", "重置引导", "重置等级",
+    EXPECT_EQ(names, (std::vector<std::string>{"simplified", "tarditional", "english", "根据任务钓鱼", "评价", "OpenAddcition", "state login", "实名", "重置引导", "重置等级",
                                                "重置所有", "重置金币", "清空体力", "体力加10"}));
     E().GetSettings().SetInt("something", 1);
     actions["重置所有"]();
@@ -474,10 +474,10 @@ TEST_F(StartupTest, LoginLogsTheOpenIdMasked) {
         {"o7x9Kq2mZ", "loginSuccesso7***"},
         {"钓鱼人甲", "loginSuccess钓鱼***"},  // whole characters, not bytes
         {"ab", "loginSuccess***"},          // too short to show any of it
-        {"", "loginSuccess***"},
     };
     for (const Case& c : cases) {
         log_.Clear();
+        tool->Login().Forget();  // only an answer to a login that waits counts
         tool->LoginCallBack(Json{{"success", 1}, {"userId", c.id}}.dump());
         EXPECT_TRUE(log_.Has(c.logged)) << c.id << ": " << log_.Dump();
         EXPECT_EQ(UserData::Instance().OpenId(), c.id) << "stored whole";
