@@ -60,7 +60,8 @@ protected:
         ASSERT_FALSE(load.IsFaulted()) << log_.Dump();
     }
 
-    // What the localization gives for every id of the table in the current language.
+    // What the localization gives for every id of the table in the current language (english
+    // reads the traditional column, as the localization does).
     std::set<std::string> Column() const {
         std::set<std::string> texts;
         for (const auto& [id, row] : Resources::Instance().tableLangDic())
@@ -69,17 +70,28 @@ protected:
     }
 
     // Every label of the tree as it shows once its object is shown: a localized label puts its
-    // text on at its first frame, which an object still hidden has not had.
-    static std::vector<std::pair<std::string, std::string>> Labels(GameObject& root) {
+    // text on at its first frame, which an object still hidden has not had. Its id must have a
+    // row with all three languages.
+    static std::vector<std::pair<std::string, std::string>> Labels(const std::string& name, GameObject& root) {
         std::vector<std::pair<std::string, std::string>> labels;
+        const auto& rows = Resources::Instance().tableLangDic();
         for (Text* t : root.GetComponentsInChildren<Text>(true)) {
-            if (auto* loc = t->GetComponent<LocalizationStr>()) loc->Apply();
+            if (auto* loc = t->GetComponent<LocalizationStr>()) {
+                auto row = rows.find(loc->id);
+                const bool complete = row != rows.end() && row->second.simplified && !row->second.simplified->empty() &&
+                                      row->second.traditional && !row->second.traditional->empty() &&
+                                      row->second.english && !row->second.english->empty();
+                EXPECT_TRUE(complete) << name << "/" << t->gameObject().Name() << ": text id " << loc->id
+                                      << " needs a row with all three languages";
+                loc->Apply();
+            }
             labels.emplace_back(t->gameObject().Name(), t->GetText());
         }
         return labels;
     }
 
-    // Failures for the labels of one template or scene; `start` for a start screen.
+    // A failure for each label that is not in the allowed column: the start screens' is the
+    // simplified one whatever the language.
     void CheckLabels(const std::string& name, const std::vector<std::pair<std::string, std::string>>& labels,
                      const std::set<std::string>& column, const std::set<std::string>& simplified, LangType lang) {
         const std::set<std::string>& allowed = kStartScreens.count(name) ? simplified : column;
@@ -125,7 +137,7 @@ TEST_F(TemplateLabelsTest, EveryShippedLabelShowsInThePlayersLanguageAndLoadsWit
             ASSERT_NE(root, nullptr) << name << "\n" << log_.Dump();
             EXPECT_EQ(BuildLog(), "") << "template " << name;
             E().Step();
-            CheckLabels(name, Labels(*root), column, simplified, lang);
+            CheckLabels(name, Labels(name, *root), column, simplified, lang);
             Destroy(root);
             E().Step();
         }
@@ -135,7 +147,7 @@ TEST_F(TemplateLabelsTest, EveryShippedLabelShowsInThePlayersLanguageAndLoadsWit
             ASSERT_TRUE(W().LoadScene(name)) << name << "\n" << log_.Dump();
             EXPECT_EQ(BuildLog(), "") << "scene " << name;
             for (const auto& root : W().ActiveScene().Roots())
-                CheckLabels(name, Labels(*root), column, simplified, lang);
+                CheckLabels(name, Labels(name, *root), column, simplified, lang);
             ASSERT_TRUE(W().LoadScene("Empty"));
             E().Step();
         }
