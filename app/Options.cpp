@@ -94,6 +94,8 @@ Usage: fishing [options]
                         the step's index from 0, the run's clock in seconds, and the text of
                         the inspector NAME as the step begins, its newlines folded to blanks
                         (it reads (no inspector) once its owner is gone); given once
+  --development         offer the developer actions (the script's action NAME) as a
+                        development build does, whatever the build type
   --help                this text
 
 Exit codes: 0 normal end, 1 the trace file could not be written, 2 bad option, script line,
@@ -125,6 +127,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             o.help = true;
         } else if (a == "--console") {
             o.console = true;
+        } else if (a == "--development") {
+            o.development = true;
         } else if (a == "--data-dir") {
             if (!(v = need(i, a))) return std::nullopt;
             o.dataDir = v;

@@ -25,6 +25,7 @@ struct Options {
     std::string scene = "Start";      // the first scene
     std::string traceInspector;       // empty: no trace
     std::filesystem::path traceFile;  // one line per fixed step from traceInspector
+    bool development = false;         // offer the developer actions, as a development build does
     bool help = false;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
 #include "flow/RegisterGame.h"
+#include "framework/RunFlags.h"
 #include "platform/AndroidNativeStandIn.h"
 
 int main(int argc, char** argv) {
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     engine::Engine engine(config);
     RegisterGame(engine);
     RegisterApp(engine);
+    if (options->development) RunFlags::SetDevelopmentBuild(true);
     engine::Device& device = engine.GetDevice();
     device.SetProfile(*engine::ParseBuildProfile(options->profile));
     device.SetScreen(options->device);

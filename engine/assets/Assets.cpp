@@ -137,10 +137,12 @@ void Assets::Index() {
             for (auto& [name, value] : json->items()) {
                 // Sizes and lengths are checked before they are converted: 1e300 fits neither.
                 if (sprites) {
-                    auto w = value.is_array() && value.size() == 2 ? read::AsInt(value[0]) : std::nullopt;
-                    auto h = value.is_array() && value.size() == 2 ? read::AsInt(value[1]) : std::nullopt;
-                    if (w && h && *w >= 0 && *h >= 0)
-                        sprites_[name] = SpriteAsset{name, *w, *h};
+                    // -1 stands for "not a size", so no optional is read on a path that has none.
+                    const bool pair = value.is_array() && value.size() == 2;
+                    const int w = pair ? read::AsInt(value[0]).value_or(-1) : -1;
+                    const int h = pair ? read::AsInt(value[1]).value_or(-1) : -1;
+                    if (w >= 0 && h >= 0)
+                        sprites_[name] = SpriteAsset{name, w, h};
                     else
                         Log::Warning(Str("sprite '", name, "' in ", rel, " needs [width, height]"));
                 } else {

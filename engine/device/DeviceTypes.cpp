@@ -101,11 +101,17 @@ std::string DescribeVibration(const Vibration& v) {
     text += ' ';
     text += VibrationKindName(v.kind);
     if (v.kind == VibrationKind::Pattern) {
-        for (size_t i = 0; i < v.pattern.size(); ++i) text += (i ? "/" : " ") + std::to_string(v.pattern[i]);
+        for (size_t i = 0; i < v.pattern.size(); ++i) {
+            text += i ? '/' : ' ';
+            text += std::to_string(v.pattern[i]);
+        }
     } else if (v.kind == VibrationKind::Pulse) {
-        text += ' ' + std::to_string(v.level);
+        text += ' ';
+        text += std::to_string(v.level);
     }
-    text += ' ' + std::to_string(v.durationMs) + "ms";
+    text += ' ';
+    text += std::to_string(v.durationMs);
+    text += "ms";
     if (!v.played) text += " not played";
     return text;
 }

@@ -51,10 +51,11 @@ TEST_P(EnergyTest, RegeneratesOneUnitPer300SecondsUpToLevelPlus60) {
     U().UpdateHook();
     EXPECT_EQ(U().Hook(), c.hookAfter);
     EXPECT_GE(events.count, 1) << "every tick ends with the event";
-    if (c.stampMovesToNow)
+    if (c.stampMovesToNow) {
         EXPECT_EQ(StampSeconds(), NowSeconds());
-    else
+    } else {
         EXPECT_EQ(StampSeconds(), stampBefore) << "no credit, no move";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -73,11 +73,12 @@ protected:
 };
 
 TEST_F(PersistenceTest, AChangeOfOneRunIsThereInTheNextEvenAfterAKill) {
-    // Run 1: a developer action changes the document; quitting saves it.
+    // Run 1: a developer action changes the document; quitting saves it. The actions are
+    // asked for, so a release build offers them too.
     std::filesystem::path script = dir_ / "first.txt";
     std::ofstream(script) << "wait 10\naction 重置等级\nwait 1\nquit\n";
     FILE* out = nullptr;
-    pid_t first = Spawn(Args({"--script", script.string()}), out);
+    pid_t first = Spawn(Args({"--development", "--script", script.string()}), out);
     ASSERT_GT(first, 0);
     std::string seen;
     ReadUntil(out, "\x01", seen);  // to the end

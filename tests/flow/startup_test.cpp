@@ -363,10 +363,11 @@ TEST_P(StartupPreloadTest, TemplatesAlreadyLoadedAddNoFakeProgress) {
     ASSERT_TRUE(E().RunUntil([] { return GlobalData::Instance() && GlobalData::Instance()->isInited; }, 30));
     E().RunFrames(2);
     // The data load reports seven steps of 0.03; fake steps come on top while a template loads.
-    if (preloaded)
+    if (preloaded) {
         EXPECT_NEAR(main_->加载slider->Value(), 0.21f, 1e-5f);
-    else
+    } else {
         EXPECT_GT(main_->加载slider->Value(), 0.21f + 1e-3f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, StartupPreloadTest, ::testing::Bool(),

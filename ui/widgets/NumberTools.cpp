@@ -21,8 +21,12 @@ std::string NumberTools::FormatInt(int num) {
         const int q = num / row.divisor;
         const int d = (num % row.divisor) / (row.divisor / 10);
         std::string text = std::to_string(q);
-        if (d != 0) text += "." + std::to_string(d);
-        return text + row.unit;
+        if (d != 0) {
+            text += '.';
+            text += std::to_string(d);
+        }
+        text += row.unit;
+        return text;
     }
     return std::to_string(num);
 }

@@ -639,10 +639,11 @@ TEST_F(SettingsStoreTest, AFifoOrAFolderInPlaceOfTheFileOrItsLogIsNeverOpened) {
         fs::remove_all(dir_);
         fs::create_directories(file_.parent_path());
         const fs::path special = fs::path(file_) += c.side;
-        if (c.fifo)
+        if (c.fifo) {
             ASSERT_EQ(::mkfifo(special.c_str(), 0600), 0);
-        else
+        } else {
             fs::create_directory(special);
+        }
         LogCapture log;
         SettingsStore store(file_);  // SQLite would wait on the FIFO for ever
         EXPECT_EQ(log.Count(LogLevel::Error), 1) << log.Dump();

@@ -55,14 +55,22 @@ template <int N>
 class Recorded : public Common::Singleton::Singleton<Recorded<N>> {
 public:
     int value = 0;
-    ~Recorded() override { Trail().push_back("R" + std::to_string(N)); }
+    ~Recorded() override {
+        std::string name = "R";
+        name += std::to_string(N);
+        Trail().push_back(name);
+    }
 };
 
 // Made through Recorded<1>, so Recorded<1> is older and still there when this one goes.
 class Dependent : public Common::Singleton::Singleton<Dependent> {
 public:
     Dependent() { Recorded<1>::Instance(); }
-    ~Dependent() override { Trail().push_back("Dependent saw " + std::to_string(Recorded<1>::Instance().value)); }
+    ~Dependent() override {
+        std::string seen = "Dependent saw ";
+        seen += std::to_string(Recorded<1>::Instance().value);
+        Trail().push_back(seen);
+    }
 };
 
 class Goes : public Behaviour {

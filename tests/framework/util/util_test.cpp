@@ -134,8 +134,9 @@ TEST_F(UtilTest, ShuffleKeepsTheElementsAndIsUniform) {
     std::vector<int> empty;
     EXPECT_EQ(&Helper::RandomThis(empty), &empty);
     EXPECT_TRUE(empty.empty());
-    std::vector<std::string> one{"a"};
-    EXPECT_EQ(Helper::RandomThis(one), std::vector<std::string>{"a"});
+    // Filled by count: g++ 12 sees a read past a one-string initializer list here (-Warray-bounds).
+    std::vector<std::string> one(1, "a");
+    EXPECT_EQ(Helper::RandomThis(one), std::vector<std::string>(1, "a"));
 
     int deck[] = {1, 2, 3, 4, 5, 6, 7, 8};
     Helper::RandomThis(std::span<int>(deck));

@@ -2,6 +2,7 @@
 // timed nodes, rich-text links, star rows, copy to clipboard, skeleton restart.
 #include <gtest/gtest.h>
 
+#include "engine/base/Str.h"
 #include "engine/device/Device.h"
 #include "engine/scene/SkeletonAnimation.h"
 #include "engine/ui/Image.h"
@@ -180,9 +181,10 @@ TEST_F(SmallWidgets, StarRows) {
     std::vector<Toggle*> toggles;
     Json refs = Json::array();
     for (int i = 0; i < 3; ++i) {
-        toggles.push_back(Node("s" + std::to_string(i), {90, 90}, row)->AddComponent<Toggle>());
-        refs.push_back("@s" + std::to_string(i));
-        Node("i" + std::to_string(i), {90, 90}, row)->AddComponent<Image>();
+        const std::string n = std::to_string(i);
+        toggles.push_back(Node(Str("s", n), {90, 90}, row)->AddComponent<Toggle>());
+        refs.push_back(Str("@s", n));
+        Node(Str("i", n), {90, 90}, row)->AddComponent<Image>();
     }
     auto* list = row->AddComponent<StarList>();
     Apply(*list, {{"toggle_stars", refs}});
