@@ -9,7 +9,9 @@
 #include "engine/Engine.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "framework/SoundManager.h"
+#include "data/LocalizationManager.h"
 #include "platform/AndroidSDKTool.h"
+#include "platform/IOS_SDK.h"
 
 void RegisterData(engine::Engine& engine) {
     engine::ComponentRegistry& r = engine.GetComponentRegistry();
@@ -19,8 +21,11 @@ void RegisterData(engine::Engine& engine) {
     r.Add<SetActiveByLocation>();
     r.Add<SQL::OpenCCSqlData>();
 
-    // What the folders below hand to the player's save data: the channel's open id and the mute.
+    // What the folders below hand to the player's save data and texts: the channel's open id, the
+    // mute, the iOS bridge's texts and promotion link.
     AndroidSDKTool::SetOpenIdStore(engine, [](const std::string& id) { UserData::Instance().SetOpenId(id); });
     SoundManager::SetMuteSetting(engine, {[] { return UserData::Instance().Mute(); },
                                           [](bool mute) { UserData::Instance().SetMute(mute); }});
+    IOS_SDK::SetPlayerSide(engine, {[](int id) { return LocalizationManager::Instance().GetStrByIdNew(id); },
+                                    [](const std::string& url) { UserData::Instance().SetToPromoteURL(url); }});
 }

@@ -32,7 +32,7 @@ void View_Lobby::OnInit() {
     bind(btn_Start, startClicked_, [this] { StartGame(); });
     bind(btn_Aqua, aquaClicked_, [this] {
         RunAction("Open_View_Aqua");
-        AnalyzeManager::ReportEvent("main_click_once", {{"main_aquarium", 1}});
+        AnalyzeManager::ReportEvent(AnalyzeManager::EventName::main_click_once, {{AnalyzeManager::Property::main_aquarium, 1}});
     });
     bind(btn_Map, mapClicked_, [this] { Open_View_SelectMap(); });
     bind(btn_View14, view14Clicked_, [this] { RunAction("Open_View_14+"); });
@@ -60,7 +60,7 @@ void View_Lobby::StartGame() {
 void View_Lobby::Open_View_SelectMap() {
     CancelGuideClick();
     RunAction("Open_View_SelectMap");
-    AnalyzeManager::ReportEvent("main_click_once", {{"main_fishing_ground", 1}});
+    AnalyzeManager::ReportEvent(AnalyzeManager::EventName::main_click_once, {{AnalyzeManager::Property::main_fishing_ground, 1}});
 }
 
 void View_Lobby::Open_VideoShop() { RunAction("Open_View_VideoShop"); }

@@ -23,3 +23,7 @@ const std::deque<AnalyzeManager::Report>& AnalyzeManager::Reports() {
     static const std::deque<Report> none;
     return Common::Singleton::RunServices() ? Instance().reports_ : none;
 }
+
+void AnalyzeManager::微信事件上报(const std::string& id, int type, int count) {
+    Keep({ReportKind::Placement, "", {{"id", id}, {"type", int32_t{type}}, {"count", int32_t{count}}}});
+}

@@ -2,10 +2,22 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "platform/AdQuayAggregate.h"
+#include "platform/AdQuayExample.h"
 #include "platform/AndroidSDKTool.h"
+#include "platform/ApiHelper.h"
+#include "platform/IOS_SDK.h"
+#include "platform/KVTools.h"
 #include "platform/MiniGameADSDK.h"
 
 void RegisterPlatform(engine::Engine& engine) {
-    engine.GetComponentRegistry().Add<AndroidSDKTool>();
-    engine.GetComponentRegistry().Add<MiniGameADSDK>();
+    engine::ComponentRegistry& r = engine.GetComponentRegistry();
+    r.Add<AndroidSDKTool>();
+    r.Add<IOS_SDK>();
+    r.Add<KVTools>();
+    r.Add<ApiHelper>();
+    r.Add<MiniGameADSDK>();
+    // Named with their namespace: "Aggregate" and "Example" alone say too little in a template.
+    r.Register<AdQuay::Aggregate>("AdQuay.Aggregate");
+    r.Register<AdQuay::Example>("AdQuay.Example");
 }

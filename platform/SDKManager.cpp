@@ -7,7 +7,6 @@
 #include "engine/settings/SettingsStore.h"
 #include "platform/AndroidSDKTool.h"
 #include "platform/IOS_SDK.h"
-#include "platform/KVConfig.h"
 #include "platform/MiniGameADSDK.h"
 #include "platform/PlatformUtility.h"
 
@@ -90,13 +89,10 @@ void SDKManager::ShowRewardedVideo(const std::string& id, std::function<void(boo
         if (!bridge) return NoVideo(noVideo, "no mini-game bridge");
         bridge->ShowRewardedVideo(id, [AdResault] { Answer(AdResault, true); }, std::move(noVideo));
     } else if (PlatformUtility::IsIOS()) {
-        // The iOS bridge keeps a request only when it can serve it; one it would drop is
-        // answered here, so the screen is never left waiting.
+        // The iOS bridge answers a request it cannot serve (switch off, none ready) with noVideo.
         IOS_SDK* bridge = IOS_SDK::Instance();
         if (!bridge) return NoVideo(noVideo, "no iOS bridge");
-        if (!KVConfig::Instance().ShowGiftAndShop()) return NoVideo(noVideo, "videos are off in this package");
-        if (!bridge->isVideoReady) return NoVideo(noVideo, "none is ready");
-        bridge->ShowVideo([AdResault](bool ok) { Answer(AdResault, ok); });
+        bridge->ShowVideo([AdResault](bool ok) { Answer(AdResault, ok); }, std::move(noVideo));
     } else if (PlatformUtility::IsAndroid()) {
         // Offered on every Android package: the package's ad switch is for banners and interstitials.
         AndroidSDKTool* bridge = AndroidSDKTool::Instance();

@@ -13,6 +13,9 @@
 
 namespace engine {
 
+// How the device reaches the network. Nothing is probed on this machine: it is what was set.
+enum class NetworkReachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork };
+
 class Device {
 public:
     // Launches a URL outside the game; returns false when it could not.
@@ -31,6 +34,11 @@ public:
     const std::filesystem::path& DataDir() const { return dataDir_; }
     engine::SystemLanguage SystemLanguage() const { return language_; }
     void SetSystemLanguage(engine::SystemLanguage language) { language_ = language; }
+    // The application's version, as the store shows it.
+    const std::string& AppVersion() const { return appVersion_; }
+    void SetAppVersion(std::string version) { appVersion_ = std::move(version); }
+    NetworkReachability Reachability() const { return reachability_; }
+    void SetReachability(NetworkReachability reachability) { reachability_ = reachability; }
     const std::string& DeviceModel() const { return model_; }
     void SetDeviceModel(std::string model) { model_ = std::move(model); }
 
@@ -95,6 +103,8 @@ private:
     BuildProfile profile_ = BuildProfile::Android;
     engine::SystemLanguage language_ = engine::SystemLanguage::ChineseSimplified;
     std::string model_ = "Desktop";
+    std::string appVersion_ = "1.0.0";
+    NetworkReachability reachability_ = NetworkReachability::ViaLocalAreaNetwork;
     std::string uniqueId_;  // empty until first asked for
     bool quitRequested_ = false;
     std::vector<std::string> openedUrls_;

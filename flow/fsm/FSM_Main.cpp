@@ -197,7 +197,8 @@ Task<> FSM_Main::LoadLevelScene(View_Loading* view_Loading) {
 void FSM_Main::StartGame() {
     IOS_SDK::Event("kaishidiaoyu");
     Change<State_Game>();
-    AnalyzeManager::ReportEvent("StartGame", {{"set_off_fishing", UserData::Instance().MapId()}});
+    AnalyzeManager::ReportEvent(AnalyzeManager::EventName::StartGame,
+                                {{AnalyzeManager::Property::set_off_fishing, UserData::Instance().MapId()}});
 }
 
 Task<Ref<View_VidoeShop>> FSM_Main::Open_View_VideoShop(std::function<void(ShopConfig::Product_Type_All)> Open_View_CoinShop) {

@@ -129,7 +129,7 @@ void RealNameClient::ToAnti(const std::string& ai, const std::string& name, cons
 
 Task<> RealNameClient::ToAnti_I(std::string ai, std::string name, std::string idCard,
                                 std::function<void(int)> onComplate) {
-    AnalyzeManager::ReportEvent("real_name", {{"real_name_now", int32_t{1}}});
+    AnalyzeManager::ReportEvent(AnalyzeManager::EventName::real_name, {{AnalyzeManager::Property::real_name_now, int32_t{1}}});
     std::string number = Upper(idCard);
     int result = NetworkFailed;
     bool serviceVerified = false;  // status 0: the service itself confirmed the identity
@@ -191,9 +191,11 @@ Task<> RealNameClient::ToAnti_I(std::string ai, std::string name, std::string id
     Log::Info(Str("进行实名认证: result ", result));
     if (onComplate) onComplate(result);
     if (result == Adult && serviceVerified) {
-        AnalyzeManager::ReportEvent("real_name", {{"real_name_success", int32_t{1}}});
+        AnalyzeManager::ReportEvent(AnalyzeManager::EventName::real_name,
+                                    {{AnalyzeManager::Property::real_name_success, int32_t{1}}});
     } else if (const char* reason = ReasonOf(result); reason && (result != Minor || serviceVerified)) {
-        AnalyzeManager::ReportEvent("real_name", {{"real_name_result", std::string(reason)}});
+        AnalyzeManager::ReportEvent(AnalyzeManager::EventName::real_name,
+                                    {{AnalyzeManager::Property::real_name_result, std::string(reason)}});
     }
 }
 

@@ -133,6 +133,17 @@ TEST(DriverExe, FailedLoginShowsTheRetryButtonAndStaysOnTheLoadingScreen) {
     EXPECT_EQ(r.out.find("currentState:State_Login"), std::string::npos);
 }
 
+TEST(DriverExe, TheIosBuildStartsItsBridgeWithTheGame) {
+    ExeRun r = Fishing("--profile ios --script " + Script("ios_start.txt"));
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    size_t bridge = Pos(r.out, "正在初始化KVSDK");
+    ASSERT_NE(bridge, std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("version: ", bridge), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("[error]"), std::string::npos) << r.out;
+    ExeRun android = Fishing("--script " + Script("ios_start.txt"));
+    EXPECT_EQ(android.out.find("正在初始化KVSDK"), std::string::npos) << "only the iOS build starts it";
+}
+
 // Scripts that press through the login run under the editor profile: on the phone profiles the
 // real-name registration covers every screen until the player registers with the service, and
 // a scripted finger, like a real one, cannot press through it.

@@ -1,6 +1,9 @@
 // The analytics facade keeps what it is asked and sends nothing.
 #include <gtest/gtest.h>
 
+#include "data/AnalyzeSuperProperties.h"
+#include "data/UserData.h"
+#include "framework/RunFlags.h"
 #include "platform/AnalyzeManager.h"
 #include "tests/common/GameFixture.h"
 
@@ -32,6 +35,39 @@ TEST_F(AnalyzeTest, ReportsKeepTheirNamesAndPropertiesAndTheNewestThousand) {
     ASSERT_EQ(reports.size(), AnalyzeManager::kMaxReports) << "a long run does not grow the sink without end";
     EXPECT_EQ(reports.front().properties.at("i"), AnalyzeManager::Value(500));
     EXPECT_EQ(reports.back().properties.at("i"), AnalyzeManager::Value(1499));
+}
+
+TEST_F(AnalyzeTest, PlacementReportsKeepIdKindAndCount) {
+    AnalyzeManager::微信事件上报("placement-0123456789ab", AnalyzeManager::PlacementShown);
+    AnalyzeManager::微信事件上报("placement-0123456789ab", AnalyzeManager::PlacementClicked, 2);
+    const auto& reports = AnalyzeManager::Reports();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].kind, Kind::Placement);
+    EXPECT_EQ(reports[0].properties,
+              (AnalyzeManager::Properties{{"id", "placement-0123456789ab"}, {"type", 1}, {"count", 1}}));
+    EXPECT_EQ(reports[1].properties.at("type"), AnalyzeManager::Value(2));
+    EXPECT_EQ(reports[1].properties.at("count"), AnalyzeManager::Value(2));
+}
+
+TEST_F(AnalyzeTest, SuperPropertiesAreReadWhenAskedInTheirOrder) {
+    UserData& user = UserData::Instance();
+    AnalyzeSuperProperties super;
+    user.SetCoinCount(5000000000LL);
+    user.SetDiamondCount(12);
+    RunFlags::Instance().isNewPlay = true;
+    using P = IDynamicSuperProperties::Properties;
+    P first = super.GetDynamicSuperProperties();
+    EXPECT_EQ(first, (P{{"channel", std::string()},
+                        {"login_mode", std::string()},
+                        {"is_firstday", std::string("true")},
+                        {"gold_count", int64_t{5000000000LL}},
+                        {"diamond_count", int64_t{12}},
+                        {"endurance_count", int32_t{user.Hook()}}}));
+    user.SetCoinCount(7);
+    RunFlags::Instance().isNewPlay = false;
+    P second = super.GetDynamicSuperProperties();
+    EXPECT_EQ(second[2].second, AnalyzeManager::Value(std::string("false")));
+    EXPECT_EQ(second[3].second, AnalyzeManager::Value(int64_t{7})) << "each call reads the player anew";
 }
 
 }  // namespace

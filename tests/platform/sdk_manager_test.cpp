@@ -13,6 +13,7 @@
 #include "engine/settings/SettingsStore.h"
 #include "platform/AndroidNativeStandIn.h"
 #include "platform/AndroidSDKTool.h"
+#include "platform/AdQuayAggregate.h"
 #include "platform/IOS_SDK.h"
 #include "platform/KVConfig.h"
 #include "platform/MiniGameADSDK.h"
@@ -183,15 +184,19 @@ TEST_F(SDKManagerTest, RewardedVideosOffAndroid) {
         {BuildProfile::MiniGame, false, {}, 1},    {BuildProfile::IOS, false, {}, 1},
         {BuildProfile::IOS, true, {}, 0},  // kept by the bridge until its video closes
     };
+    // The run started as the editor, so the iOS bridge never started its aggregator: hand it one.
+    IOS_SDK* bridge = IOS_SDK::Instance();
+    ASSERT_TRUE(bridge);
+    if (!bridge->kvAdAggregate) bridge->kvAdAggregate = bridge->gameObject().AddComponent<AdQuay::Aggregate>();
     for (const Case& c : cases) {
         E().GetDevice().SetProfile(c.profile);
-        if (c.profile == BuildProfile::IOS) IOS_SDK::Instance()->isVideoReady = c.iosReady;
+        if (c.profile == BuildProfile::IOS) bridge->isVideoReady = c.iosReady;
         Answers a;
         Video(a);
         EXPECT_EQ(a.results, c.results) << BuildProfileName(c.profile) << c.iosReady;
         EXPECT_EQ(a.noVideo, c.noVideo) << BuildProfileName(c.profile) << c.iosReady;
     }
-    IOS_SDK* ios = IOS_SDK::Instance();
+    IOS_SDK* ios = bridge;
     ASSERT_TRUE(ios->onVideoFinish);
     Answers a;
     SDKManager::ShowRewardedVideo("placement", [&a](bool ok) { a.results.push_back(ok); }, [&a] { ++a.noVideo; });

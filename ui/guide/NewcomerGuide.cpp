@@ -28,7 +28,7 @@ bool MarkedAtOnce(int32_t id) { return id == 6 || id == 10 || id == 11 || id == 
 bool ClosesByItself(int32_t id) { return id == 6 || id == 10; }
 
 void ReportGuide(const char* property, int value) {
-    AnalyzeManager::ReportEvent("new_gamer_guide", {{property, value}});
+    AnalyzeManager::ReportEvent(AnalyzeManager::EventName::new_gamer_guide, {{property, value}});
 }
 }  // namespace
 
@@ -94,9 +94,9 @@ void NewcomerGuide::TouristGameNew(int32_t touristId, std::function<void()> oper
     }
     if (MarkedAtOnce(touristId)) UserData::Instance().CompleteTouristInfoNew(touristId, true);
     if (touristId != 10) SetGuidePause(true);
-    if (touristId == 1) ReportGuide("guide_phase", 1);
-    if (touristId == 12) ReportGuide("guide_phase", 2);
-    if (touristId == 18) ReportGuide("guide_phase", 3);
+    if (touristId == 1) ReportGuide(AnalyzeManager::Property::guide_phase, 1);
+    if (touristId == 12) ReportGuide(AnalyzeManager::Property::guide_phase, 2);
+    if (touristId == 18) ReportGuide(AnalyzeManager::Property::guide_phase, 3);
 
     auto show = std::make_shared<StepShow>();
     show->id = touristId;
@@ -165,7 +165,7 @@ void NewcomerGuide::ShowPlayerGuideRewardUI() {
             if (!popup) return;
             NewcomerGuide& guide = NewcomerGuide::Instance();
             const int32_t stage = guide.GetGuideCurrID();
-            ReportGuide("guide_reward", 1);
+            ReportGuide(AnalyzeManager::Property::guide_reward, 1);
             const int32_t props = stage == 2 ? 5 : stage == 3 ? 10 : 0;
             popup->SetGameObjectActive("Award/text_Coin", stage != 0);
             popup->SetGameObjectActive("Award/text_Exp", false);
@@ -185,7 +185,7 @@ void NewcomerGuide::ShowPlayerGuideRewardUI() {
                 } else {
                     g.TouristGameNew(kLastStep, [] {
                         NewcomerGuide::Instance().GuideToMap();
-                        ReportGuide("guide_fishing_ground", 1);
+                        ReportGuide(AnalyzeManager::Property::guide_fishing_ground, 1);
                     });
                 }
                 if (stage == 0) return;

@@ -95,7 +95,7 @@ Task<> View_Login::HoldFullBar(int openedAt) {
 
 void View_Login::Agree() {
     UserData::Instance().SetIsAgree(true);
-    AnalyzeManager::ReportEvent("user_agreement", {{"agreement_check", 1}});
+    AnalyzeManager::ReportEvent(AnalyzeManager::EventName::user_agreement, {{AnalyzeManager::Property::agreement_check, 1}});
     if (GameObject* form = formAgreement.Get()) form->SetActive(false);
 }
 
@@ -123,7 +123,7 @@ Task<> View_Login::LoginTask() {
     }
     if (!ShowsNoPrivacyForm() && !UserData::Instance().IsAgree()) {
         RunAction("Login_Failed");
-        AnalyzeManager::ReportEvent("user_agreement", {{"agreement_prompt", 1}});
+        AnalyzeManager::ReportEvent(AnalyzeManager::EventName::user_agreement, {{AnalyzeManager::Property::agreement_prompt, 1}});
         co_return;
     }
     if (PlatformUtility::IsAndroid() && !PlatformUtility::IsEditor()) {
@@ -134,7 +134,7 @@ Task<> View_Login::LoginTask() {
     }
     RunAction("Login_Finish");
     AnalyzeManager::ReportUserLogin(Engine::Current()->GetDevice().DeviceUniqueId());
-    if (RunFlags::Instance().isNewPlay) AnalyzeManager::ReportEvent("Game_Start", {{"button_start", 1}});
+    if (RunFlags::Instance().isNewPlay) AnalyzeManager::ReportEvent(AnalyzeManager::EventName::Game_Start, {{AnalyzeManager::Property::button_start, 1}});
     显示进度();
 }
 
