@@ -14,7 +14,9 @@ void View_Game::Declare(FieldsOf<View_Game>& f) {
 }
 
 void View_Game::OnOpen() {
-    const auto* opened = std::any_cast<ViewGameData>(&viewData);
+    // Opened only by the fishing state with its record; anything else is reported and the
+    // screen runs without callbacks rather than not at all.
+    const ViewGameData* opened = OpenData<ViewGameData>();
     data = opened ? *opened : ViewGameData{};
     if (Text* t = text_Ground.Get()) {
         const Table_Map* map = Resources::Instance().GetMapTableFromId(UserData::Instance().MapId());

@@ -21,16 +21,19 @@ void UserInfor::Declare(FieldsOf<UserInfor>& f) {
     f.Field("backBtn", &UserInfor::backBtn);
 }
 
-void UserInfor::Init(std::function<void(Shop)> openShop_, std::function<void()> back, const std::string& subTitle) {
+void UserInfor::Init(const Owner& host, std::function<void(Shop)> openShop, std::function<void()> back,
+                     const std::string& subTitle) {
     gameObject().SetActive(true);
     bool shop = KVConfig::Instance().ShowGiftAndShop();
     for (Ref<MyBtn>* b : {&btn_CoinShop, &btn_DiamondShop, &btn_HookShop})
         if (MyBtn* button = b->Get()) button->gameObject().SetActive(shop);
-    openShop = std::move(openShop_);
+    openShopLink_ = Connection();
+    openShop_.Reset();
+    if (openShop) openShopLink_ = openShop_.Connect(host, std::move(openShop));
     if (Text* t = text_SubTitle.Get()) t->SetText(subTitle);
     if (MyBtn* b = backBtn.Get()) {
         b->RemoveAll();
-        backClicked_ = back ? b->onClick().AddListener(*this, std::move(back)) : Connection();
+        backClicked_ = back ? b->onClick().AddListener(host, std::move(back)) : Connection();
     }
     auto bind = [this](Ref<MyBtn>& button, Connection& kept, Shop type) {
         if (MyBtn* b = button.Get()) kept = b->onClick().AddListener(*this, [this, type] { OpenShop(type); });
@@ -47,7 +50,7 @@ void UserInfor::Init(std::function<void(Shop)> openShop_, std::function<void()> 
 }
 
 void UserInfor::OpenShop(Shop type) {
-    if (openShop) openShop(type);
+    openShop_.Call(type);
 }
 
 void UserInfor::Register() {

@@ -22,8 +22,9 @@ class UserInfor : public engine::WithFields<UserInfor, IUserInfor> {
 public:
     // Shows the bar, keeps the shop opener (may be empty), binds back (when given), sets the
     // subtitle (when the bar has one), binds the shop buttons and shows the current values.
-    void Init(std::function<void(ShopConfig::Product_Type_All)> openShop, std::function<void()> back,
-              const std::string& subTitle) override;
+    // Both callbacks live as long as `host` and until the next Init.
+    void Init(const engine::Owner& host, std::function<void(ShopConfig::Product_Type_All)> openShop,
+              std::function<void()> back, const std::string& subTitle) override;
     void Register();
     void UnRegister();
     void HandleCoinChange();
@@ -40,7 +41,6 @@ public:
     engine::Ref<MyBtn> btn_DiamondShop;
     engine::Ref<MyBtn> btn_HookShop;
     engine::Ref<MyBtn> backBtn;
-    std::function<void(ShopConfig::Product_Type_All)> openShop;
 
     static void Declare(engine::FieldsOf<UserInfor>& f);
 
@@ -52,4 +52,6 @@ private:
 
     engine::Connection coinChanged_, diamondChanged_, hookChanged_, expChanged_;
     engine::Connection coinClicked_, diamondClicked_, hookClicked_, backClicked_;
+    engine::OwnedCallback<void(ShopConfig::Product_Type_All)> openShop_;  // the host's, set by Init
+    engine::Connection openShopLink_;                                      // keeps openShop_ connected
 };

@@ -38,10 +38,7 @@ void View_Lobby::OnInit() {
     bind(btn_View14, view14Clicked_, [this] { RunAction("Open_View_14+"); });
     bind(btn_VideoShop, videoClicked_, [this] { Open_VideoShop(); });
     if (UserInfor* bar = userInfor.Get()) {
-        Ref<View_Lobby> self = this;
-        bar->Init([self](ShopConfig::Product_Type_All type) {
-            if (View_Lobby* lobby = self.Get()) lobby->RunAction("Open_View_CoinShop", type);
-        }, nullptr, "");
+        bar->Init(*this, [this](ShopConfig::Product_Type_All type) { RunAction("Open_View_CoinShop", type); }, nullptr, "");
     }
 }
 

@@ -14,6 +14,7 @@ void View_VidoeShop::OnInit() {
 }
 
 void View_VidoeShop::OnOpen() {
-    const auto* opened = std::any_cast<ViewDataVideoShop>(&viewData);
+    // Needs its record; without one (reported) the shop opens and can only close.
+    const ViewDataVideoShop* opened = OpenData<ViewDataVideoShop>();
     data = opened ? *opened : ViewDataVideoShop{};
 }

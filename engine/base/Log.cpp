@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -37,28 +39,41 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (s.writing || s.sinks.empty()) return;
     s.writing = true;
     LogLine entry{level, std::string(text)};
-    // Copy: a sink may remove itself while being called.
-    auto sinks = s.sinks;
-    for (auto& [id, sink] : sinks) sink(entry);
+    // Walk ids: a sink may add or remove sinks (itself included) while it runs; a removed one
+    // is not called again, and its closure lives until its call returns.
+    std::vector<int> ids;
+    ids.reserve(s.sinks.size());
+    for (auto& [id, sink] : s.sinks) ids.push_back(id);
+    for (int id : ids) {
+        auto it = s.sinks.find(id);
+        if (it == s.sinks.end()) continue;
+        Log::Sink call = it->second;
+        call(entry);
+    }
     s.writing = false;
 }
 
 void Log::SetConsoleEnabled(bool on) { State().console = on; }
 bool Log::ConsoleEnabled() { return State().console; }
 
-int Log::AddSink(Sink sink) {
+Log::SinkConnection Log::AddSink(Sink sink) {
+    if (!sink) return SinkConnection();
     int id = State().nextId++;
     State().sinks.emplace(id, std::move(sink));
-    return id;
+    return SinkConnection(id);
 }
 
-void Log::RemoveSink(int id) { State().sinks.erase(id); }
+int Log::SinkCount() { return static_cast<int>(State().sinks.size()); }
 
-LogCapture::LogCapture() {
-    sink_ = Log::AddSink([this](const LogLine& line) { lines_.push_back(line); });
+void Log::SinkConnection::Disconnect() {
+    if (id_ != 0) State().sinks.erase(std::exchange(id_, 0));
 }
 
-LogCapture::~LogCapture() { Log::RemoveSink(sink_); }
+bool Log::SinkConnection::Connected() const { return id_ != 0 && State().sinks.count(id_) != 0; }
+
+LogCapture::LogCapture() : sink_(Log::AddSink([this](const LogLine& line) { lines_.push_back(line); })) {}
+
+LogCapture::~LogCapture() = default;
 
 bool LogCapture::Contains(std::string_view fragment) const { return IndexOf(fragment) >= 0; }
 

@@ -27,9 +27,39 @@ public:
     static void SetConsoleEnabled(bool on);
     static bool ConsoleEnabled();
 
+    // A sink sees every line written while its connection lives; dropping the connection
+    // removes it (also from inside the sink). Keep the connection in the sink's owner.
     using Sink = std::function<void(const LogLine&)>;
-    static int AddSink(Sink sink);  // returns an id for RemoveSink
-    static void RemoveSink(int id);
+    class SinkConnection;
+    [[nodiscard]] static SinkConnection AddSink(Sink sink);
+    static int SinkCount();
+};
+
+// Removes its sink when destroyed. Movable; an empty one holds no sink. (The log sits below
+// the engine's objects, so this is its own small form of a connection.)
+class [[nodiscard]] Log::SinkConnection {
+public:
+    SinkConnection() = default;
+    ~SinkConnection() { Disconnect(); }
+    SinkConnection(const SinkConnection&) = delete;
+    SinkConnection& operator=(const SinkConnection&) = delete;
+    SinkConnection(SinkConnection&& other) noexcept : id_(other.id_) { other.id_ = 0; }
+    SinkConnection& operator=(SinkConnection&& other) noexcept {
+        if (this != &other) {
+            Disconnect();
+            id_ = other.id_;
+            other.id_ = 0;
+        }
+        return *this;
+    }
+
+    void Disconnect();
+    bool Connected() const;
+
+private:
+    friend class Log;
+    explicit SinkConnection(int id) : id_(id) {}
+    int id_ = 0;  // 0: none
 };
 
 // Collects every line written while it lives. Tests assert on exact lines.
@@ -50,7 +80,7 @@ public:
 
 private:
     std::vector<LogLine> lines_;
-    int sink_ = -1;
+    Log::SinkConnection sink_;
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 //
 // Raising and subscribing are separate: a holder keeps the Event and hands out its Sink, which
 // can only subscribe (`Sink<> OnClick() { return onClick_; }`).
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -52,6 +53,13 @@ public:
     }
     [[nodiscard]] Connection AddListener(TaskScope& owner, Listener listener) {
         return Add(Owner(owner), std::move(listener));
+    }
+    // For an owner already made (a host that takes an Owner and passes it on). Only an Owner
+    // itself: objects and scopes go to the overloads above, with no ambiguity for a type that
+    // converts to both.
+    template <std::same_as<Owner> O>
+    [[nodiscard]] Connection AddListener(const O& owner, Listener listener) {
+        return Add(owner, std::move(listener));
     }
     void RemoveAllListeners() {
         if (!state_) return;
@@ -137,6 +145,10 @@ public:
         return event_->AddListener(owner, std::move(listener));
     }
     [[nodiscard]] Connection AddListener(TaskScope& owner, Listener listener) const {
+        return event_->AddListener(owner, std::move(listener));
+    }
+    template <std::same_as<Owner> O>
+    [[nodiscard]] Connection AddListener(const O& owner, Listener listener) const {
         return event_->AddListener(owner, std::move(listener));
     }
     int ListenerCount() const { return event_->ListenerCount(); }

@@ -239,31 +239,15 @@ bool Animator::FireEvents(float from, float to) {
 
 void Animator::Dispatch(const AnimationEventData& e) {
     firedEvents_.push_back({controller_->states[state_].name, e.function, e.argument, e.time});
-    // Handlers may add or remove listeners and components: walk snapshots, check each entry.
-    std::vector<int> ids;
-    for (auto& [id, fn] : listeners_) ids.push_back(id);
-    for (int id : ids)
-        for (auto& [lid, fn] : listeners_)
-            if (lid == id) {
-                EventListener call = fn;
-                call(e.function, e.argument);
-                break;
-            }
+    // Copies: a handler may change the state (and so the controller's event list it came from).
+    const std::string function = e.function, argument = e.argument;
+    animationEvent_.Invoke(function, argument);
+    // Handlers may add or remove components: walk a snapshot, check each entry.
     std::vector<Ref<Component>> receivers;
     for (auto& c : gameObject().Components())
         if (c.get() != this && !c->IsDestroyed()) receivers.emplace_back(c.get());
     for (auto& r : receivers)
-        if (Component* c = r.Get()) c->ReceiveMessage(e.function, e.argument);
-}
-
-int Animator::OnAnimationEvent(EventListener listener) {
-    const int id = nextListener_++;
-    listeners_.emplace_back(id, std::move(listener));
-    return id;
-}
-
-void Animator::RemoveAnimationEventListener(int id) {
-    std::erase_if(listeners_, [&](auto& l) { return l.first == id; });
+        if (Component* c = r.Get()) c->ReceiveMessage(function, argument);
 }
 
 void Animator::ClearHistory() {

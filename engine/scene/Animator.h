@@ -18,6 +18,8 @@
 
 #include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
+#include "engine/core/Event.h"
 #include "engine/scene/AnimatorController.h"
 
 namespace engine {
@@ -80,9 +82,12 @@ public:
     // One update of `seconds` (Update calls it with the frame's scaled or unscaled time).
     void Advance(float seconds);
 
-    // Clip events
-    int OnAnimationEvent(EventListener listener);
-    void RemoveAnimationEventListener(int id);
+    // Clip events. The listener is called until the connection is dropped or its owner dies;
+    // it may add or remove listeners, change the state or destroy the object while it runs.
+    [[nodiscard]] Connection OnAnimationEvent(const Owner& owner, EventListener listener) {
+        return animationEvent_.AddListener(owner, std::move(listener));
+    }
+    int AnimationEventListenerCount() const { return animationEvent_.ListenerCount(); }
 
     // Records
     const std::vector<std::string>& TriggerHistory() const { return triggerHistory_; }  // every SetTrigger
@@ -126,8 +131,7 @@ private:
     unsigned stateSerial_ = 0;        // bumped on every state entry, to notice re-entrant changes
     float speed_ = 1;
     AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
-    std::vector<std::pair<int, EventListener>> listeners_;
-    int nextListener_ = 1;
+    Event<const std::string&, const std::string&> animationEvent_;  // function, argument
     mutable std::set<std::string, std::less<>> warned_;  // names already reported as unknown
     std::vector<std::string> triggerHistory_;
     std::vector<std::string> stateHistory_;

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Loop.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
@@ -11,8 +12,17 @@
 namespace engine {
 
 namespace {
-int g_screenWidth = Camera::kDefaultScreenWidth;
-int g_screenHeight = Camera::kDefaultScreenHeight;
+// The screen size of one engine run, kept with its services: a new run starts with the default.
+struct CameraScreen {
+    int width = Camera::kDefaultScreenWidth;
+    int height = Camera::kDefaultScreenHeight;
+};
+const CameraScreen kDefaultScreen;
+const CameraScreen& RunScreen() {
+    Loop* loop = Loop::Current();
+    const CameraScreen* s = loop ? loop->Services().Find<CameraScreen>() : nullptr;
+    return s ? *s : kDefaultScreen;
+}
 constexpr float kMinDepth = 1e-6f;  // keeps perspective division finite at the camera's own plane
 }  // namespace
 
@@ -36,17 +46,23 @@ std::vector<Camera*> Camera::AllCameras() {
     return out;
 }
 
-int Camera::ScreenWidth() { return g_screenWidth; }
-int Camera::ScreenHeight() { return g_screenHeight; }
+int Camera::ScreenWidth() { return RunScreen().width; }
+int Camera::ScreenHeight() { return RunScreen().height; }
 
 void Camera::SetScreenSize(int width, int height) {
+    const CameraScreen& now = RunScreen();
     if (width <= 0 || height <= 0) {
-        Log::Warning(Str("Camera: screen size ", width, "x", height, " ignored; keeping ", g_screenWidth, "x",
-                         g_screenHeight));
+        Log::Warning(Str("Camera: screen size ", width, "x", height, " ignored; keeping ", now.width, "x", now.height));
         return;
     }
-    g_screenWidth = width;
-    g_screenHeight = height;
+    Loop* loop = Loop::Current();
+    if (!loop) {
+        Log::Warning(Str("Camera: screen size ", width, "x", height, " set outside an engine run; ignored"));
+        return;
+    }
+    CameraScreen& s = loop->Services().GetOrCreate<CameraScreen>();
+    s.width = width;
+    s.height = height;
 }
 
 // --- projection ----------------------------------------------------------------------------
@@ -54,8 +70,9 @@ void Camera::SetScreenSize(int width, int height) {
 void Camera::SetFieldOfView(float degrees) { fieldOfView_ = Mathf::Clamp(degrees, 0.00001f, 179.0f); }
 
 Rect Camera::PixelRect() const {
-    const float w = target_ ? static_cast<float>(target_->Width()) : static_cast<float>(g_screenWidth);
-    const float h = target_ ? static_cast<float>(target_->Height()) : static_cast<float>(g_screenHeight);
+    const CameraScreen& screen = RunScreen();
+    const float w = target_ ? static_cast<float>(target_->Width()) : static_cast<float>(screen.width);
+    const float h = target_ ? static_cast<float>(target_->Height()) : static_cast<float>(screen.height);
     return {rect_.x * w, rect_.y * h, rect_.width * w, rect_.height * h};
 }
 

@@ -43,8 +43,9 @@ public:
     // Active, enabled cameras ordered by depth (lowest first, the order they would draw in).
     static std::vector<Camera*> AllCameras();
 
-    // Screen size in pixels, shared by every camera without a target texture. Process-wide:
-    // a test that changes it puts the default back.
+    // Screen size in pixels, shared by every camera without a target texture. It belongs to
+    // the engine run: each run starts with the default, and outside a run it reads as the
+    // default and cannot be set.
     static int ScreenWidth();
     static int ScreenHeight();
     static void SetScreenSize(int width, int height);

@@ -145,29 +145,8 @@ bool SkeletonAnimation::Completes(Track& t, float from, float to) {
 void SkeletonAnimation::RaiseComplete(TrackEntry& entry) {
     ++entry.completions;
     completions_.push_back({entry.track, entry.animation, Time::TimeSinceStart()});
-    if (entry.onComplete) {
-        auto call = entry.onComplete;
-        call(entry);
-    }
-    std::vector<int> ids;
-    for (auto& [id, fn] : listeners_) ids.push_back(id);
-    for (int id : ids)
-        for (auto& [lid, fn] : listeners_)
-            if (lid == id) {
-                CompleteListener call = fn;
-                call(entry);
-                break;
-            }
-}
-
-int SkeletonAnimation::OnComplete(CompleteListener listener) {
-    const int id = nextListener_++;
-    listeners_.emplace_back(id, std::move(listener));
-    return id;
-}
-
-void SkeletonAnimation::RemoveCompleteListener(int id) {
-    std::erase_if(listeners_, [&](auto& l) { return l.first == id; });
+    entry.onComplete_.Invoke(entry);
+    complete_.Invoke(entry);
 }
 
 void SkeletonAnimation::OnEnable() {

@@ -11,6 +11,8 @@
 
 #include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
+#include "engine/core/Event.h"
 #include "engine/math/Color.h"
 
 namespace engine {
@@ -25,7 +27,13 @@ struct TrackEntry {
     float trackTime = 0;  // seconds since it started (negative while its start delay runs)
     float startAt = 0;    // queued: trackTime of the previous entry at which this one starts
     int completions = 0;
-    std::function<void(TrackEntry&)> onComplete;  // in addition to the animation's listeners
+
+    // Completions of this entry only, raised before the animation's own listeners.
+    Sink<TrackEntry&> OnComplete() { return onComplete_; }
+
+private:
+    friend class SkeletonAnimation;
+    Event<TrackEntry&> onComplete_;
 };
 
 struct SkeletonCompletion {
@@ -61,9 +69,11 @@ public:
     bool UnscaledTime() const { return unscaledTime_; }
     void SetUnscaledTime(bool on) { unscaledTime_ = on; }
 
-    // Events
-    int OnComplete(CompleteListener listener);
-    void RemoveCompleteListener(int id);
+    // Events. A listener is called until its connection is dropped or its owner dies.
+    [[nodiscard]] Connection OnComplete(const Owner& owner, CompleteListener listener) {
+        return complete_.AddListener(owner, std::move(listener));
+    }
+    int CompleteListenerCount() const { return complete_.ListenerCount(); }
 
     // Records
     const std::vector<std::string>& StartedAnimations() const { return started_; }  // "track:name"
@@ -98,8 +108,7 @@ private:
     Color color_ = Color::white();
     float timeScale_ = 1;
     bool unscaledTime_ = false;
-    std::vector<std::pair<int, CompleteListener>> listeners_;
-    int nextListener_ = 1;
+    Event<TrackEntry&> complete_;
     std::vector<std::string> started_;
     std::vector<SkeletonCompletion> completions_;
 };

@@ -10,7 +10,7 @@ void UIForm::Init(const std::string& name) {
 }
 
 void UIForm::Close() {
-    if (closeEvent) closeEvent(*this);
+    closeEvent_.Invoke(*this);
 }
 
 void UIForm::Open() {

@@ -10,7 +10,9 @@
 
 #include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/tasks/Task.h"
+#include "ui/view/OpenData.h"
 
 // Layer groups of the loader's canvas, drawn in this order (a form parked under DeActive is
 // inactive).
@@ -35,20 +37,25 @@ public:
 
     // Once, on the first open of this copy: OnInit runs before assetName is set.
     void Init(const std::string& assetName);
-    // Asks the loader to close this form (through closeEvent, which the loader sets on each open).
+    // Asks the loader to close this form: raises closeEvent, which the loader listens to.
     void Close() override;
+    engine::Sink<UIForm&> closeEvent() { return closeEvent_; }
 
     void SetFormData(std::any data) { formData_ = std::move(data); }
     bool Inited() const { return inited_; }
 
     ::FormState FormState = ::FormState::Closed;
     std::vector<std::string> Children;  // asset names of forms opened with this one as parent
-    std::function<void(UIForm&)> closeEvent;
     std::string assetName;  // the name the form was opened under
 
 protected:
-    // The data the opener passed.
-    const std::any& FormData() const { return formData_; }
+    // The data the opener passed, as the type this form opens with; nullptr when absent or of
+    // another type. Another type is one error line naming the form and both types; so is absent
+    // data, unless the form passes OpenDataAbsent::Allowed.
+    template <class T>
+    const T* FormData(OpenDataAbsent absent = OpenDataAbsent::Error) const {
+        return OpenDataCheck::Get<T>(formData_, assetName.empty() ? TypeName() : assetName, absent);
+    }
 
     // Hooks for subclasses; the awaitable ones run as tasks of this form, which end when it dies.
     virtual void OnInit() {}
@@ -65,5 +72,6 @@ private:
     engine::Task<> PreClose() override;
 
     std::any formData_;
+    engine::Event<UIForm&> closeEvent_;
     bool inited_ = false;
 };

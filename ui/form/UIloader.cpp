@@ -95,9 +95,8 @@ Task<Ref<UIForm>> UIloader::OpenForm(std::string assetName, UIGroup uiGroup, std
         if (!form) throw FormLoadError(Str("UIloader: form '", assetName, "' was destroyed while it opened"));
         Ref<UIForm> ref = form;
         form->SetFormData(std::move(formData));
-        form->closeEvent = [loader = Ref<UIloader>(this)](UIForm& f) {
-            if (UIloader* l = loader.Get()) l->Close(f);
-        };
+        // One listener per name: only one copy of a name is open at a time.
+        closeListeners_[assetName] = form->closeEvent().AddListener(*this, [this](UIForm& f) { Close(f); });
         if (!form->Inited()) {
             form->gameObject().SetActive(false);
             RectTransform& rt = RectTransform::Of(form->gameObject());

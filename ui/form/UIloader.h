@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Connection.h"
 #include "engine/core/Object.h"
 #include "engine/tasks/Task.h"
 #include "framework/pool/ObjectPool.h"
@@ -88,5 +89,6 @@ private:
     std::map<std::string, FormItem> formInUsedTable;                 // open, opening or closing
     std::map<std::string, std::shared_ptr<FormPool>> formAssetPoolTable;
     std::deque<OpenViewRequest> openFormQueue;
+    std::map<std::string, engine::Connection> closeListeners_;  // to the open copy of each name
     bool isProcessingGetView = false;  // a request is being served
 };

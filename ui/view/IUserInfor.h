@@ -8,12 +8,16 @@
 
 #include "data/Config.h"
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 
 class IUserInfor : public engine::Behaviour {
 public:
     using OpenShop = std::function<void(ShopConfig::Product_Type_All)>;
 
     // Shows the bar, keeps `openShop` for its shop buttons, binds its back button to `back`
-    // and shows `subTitle` (when the bar has a subtitle) and the current currencies.
-    virtual void Init(OpenShop openShop, std::function<void()> back, const std::string& subTitle) = 0;
+    // and shows `subTitle` (when the bar has a subtitle) and the current currencies. Both
+    // callbacks belong to `host` (the screen that binds the bar): they are not called once it
+    // is gone, and the next Init replaces them.
+    virtual void Init(const engine::Owner& host, OpenShop openShop, std::function<void()> back,
+                      const std::string& subTitle) = 0;
 };

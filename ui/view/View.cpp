@@ -1,5 +1,6 @@
 #include "ui/view/View.h"
 
+#include "engine/base/ClassName.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -23,13 +24,13 @@ void View::Open(const std::any&) {
 }
 
 void View::Init(std::any data) {
-    viewData = std::move(data);
+    viewData_ = std::move(data);
     OnInit();
 }
 
 Task<> View::PreOpen(std::any data) {
     return Tasks().Run([this, data = std::move(data)]() mutable -> Task<> {
-        viewData = std::move(data);
+        viewData_ = std::move(data);
         co_await OnPreOpen();
     });
 }
@@ -42,6 +43,16 @@ void View::InternalOpen(const std::any&) {
 void View::InternalClose() {
     gameObject().SetActive(false);
     OnClose();
+}
+
+void View::ReportOpenData(std::string_view expected) const {
+    OpenDataCheck::Report(viewData_, ScreenName(), expected);
+}
+
+std::string View::ScreenName() const {
+    std::string name = ClassName(typeid(*this));
+    if (!key.empty() && key != name) name += Str(" (", key, ")");
+    return name;
 }
 
 void View::RemoveAction(const std::string& name) {

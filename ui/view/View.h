@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -20,6 +21,7 @@
 #include "engine/core/Event.h"
 #include "engine/tasks/Task.h"
 #include "framework/util/ActionArgument.h"
+#include "ui/view/OpenData.h"
 #include "ui/view/ViewGroup.h"
 
 namespace engine {
@@ -48,7 +50,6 @@ class View : public engine::WithFields<View, engine::Behaviour>, public IView {
 public:
     std::vector<engine::Ref<View>> subViews;  // opened with this view as parent; closed with it
     std::string key;                          // set by the manager after OnInit
-    std::any viewData;                        // of the current or last open; empty for none
 
     // Closing and opening
     // Raises closeEvent (the manager closes this view's key), then closes every sub-view in
@@ -56,10 +57,28 @@ public:
     void Close();
     // Raises openEvent with the key. The manager's open does not call it.
     void Open(const std::any& data);
-    // Sets viewData and calls OnInit.
+    // Keeps the open data and calls OnInit.
     void Init(std::any data);
-    // Sets viewData, then waits for OnPreOpen. Runs in this view's scope: it ends with the view.
+    // Keeps the open data, then waits for OnPreOpen. Runs in this view's scope: it ends with the view.
     engine::Task<> PreOpen(std::any data);
+
+    // Open data of the current (or last) open, as the type this view opens with; nullptr when
+    // absent or of another type. Another type is one error line naming this view and both
+    // types; so is absent data, unless the view passes OpenDataAbsent::Allowed.
+    template <class T>
+    const T* OpenData(OpenDataAbsent absent = OpenDataAbsent::Error) const {
+        return OpenDataCheck::Get<T>(viewData_, ScreenName(), absent);
+    }
+    bool HasOpenData() const { return viewData_.has_value(); }
+    // For views that take one of several kinds: an exact type test that reports nothing.
+    template <class T>
+    bool OpenDataIs() const {
+        return viewData_.type() == typeid(T);
+    }
+    // The error line of OpenData, for such views when the data is none of their kinds.
+    void ReportOpenData(std::string_view expected) const;
+    // The class, and the key it was opened under when that differs: "View_VidoeShop (View_VideoShop)".
+    std::string ScreenName() const;
     engine::Sink<const std::string&> closeEvent() { return closeEvent_; }
     engine::Sink<const std::string&> openEvent() { return openEvent_; }
 
@@ -121,6 +140,7 @@ private:
     friend class ViewManager;
     static void WarnNoAction(const std::string& name);
 
+    std::any viewData_;  // of the current or last open; empty for none
     engine::Event<const std::string&> closeEvent_;
     engine::Event<const std::string&> openEvent_;
     struct NamedAction {

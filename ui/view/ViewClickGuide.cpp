@@ -12,7 +12,8 @@
 using namespace engine;
 
 const ViewClickGuideData* ViewClickGuide::dataGuideClick() const {
-    return std::any_cast<ViewClickGuideData>(&viewData);
+    // Silent: OnOpen has reported a wrong record once already.
+    return OpenDataIs<ViewClickGuideData>() ? OpenData<ViewClickGuideData>() : nullptr;
 }
 
 float ViewClickGuide::ArrowAngle(Vector2Int dir) {
@@ -24,7 +25,7 @@ float ViewClickGuide::ArrowAngle(Vector2Int dir) {
 }
 
 void ViewClickGuide::OnOpen() {
-    const ViewClickGuideData* data = dataGuideClick();
+    const ViewClickGuideData* data = OpenData<ViewClickGuideData>();
     if (Button* mask = closeBtn.Get()) {
         mask->SetEnabled(data && data->clickMaskClose);
         mask->RemoveAllClickListeners();
@@ -40,7 +41,7 @@ void ViewClickGuide::OnOpen() {
         });
     }
     if (!data) {
-        Log::Warning("ViewClickGuide: opened without a ViewClickGuideData; no arrow");
+        // Reported by OpenData; the overlay shows no arrow.
         if (RectTransform* a = arrow.Get()) a->gameObject().SetActive(false);
         return;
     }

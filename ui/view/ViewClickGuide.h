@@ -42,7 +42,7 @@ public:
     engine::Ref<engine::Button> closeBtn;
     engine::Ref<engine::RectTransform> arrow;
 
-    // The open data as a click-guide record; nullptr when it is something else.
+    // The open data as a click-guide record; nullptr (unreported) when it is something else.
     const ViewClickGuideData* dataGuideClick() const;
 
     // The pivot's turn, in degrees counter-clockwise, that makes an arrow drawn pointing up

@@ -57,15 +57,16 @@ void View_GlobalMask::Reset() {
 void View_GlobalMask::OnOpen() {
     Reset();
     Image* mask = maskImage.Get();
-    if (!viewData.has_value()) {
+    if (!HasOpenData()) {
         if (mask) mask->SetColor({0, 0, 0, 0});
-    } else if (viewData.type() == typeid(View_GlobalMaskLoading)) {
+    } else if (OpenDataIs<View_GlobalMaskLoading>()) {
         Show(loadingAnim.Get(), true);
         if (mask) {
             mask->SetColor({0, 0, 0, 0});
             maskFade_ = Tweening::DOFade(*mask, 0.6f, 0.3f);
         }
-    } else if (auto* progress = std::any_cast<View_GlobalMaskDataProgress>(&viewData)) {
+    } else if (OpenDataIs<View_GlobalMaskDataProgress>()) {
+        const auto* progress = OpenData<View_GlobalMaskDataProgress>();
         if (mask) {
             mask->SetColor(Color::white());
             mask->SetSprite(progress->BGSprite);
@@ -74,11 +75,12 @@ void View_GlobalMask::OnOpen() {
         Show(slider_Progress, true);
         if (progress->progressEventHolder)
             progress_ = progress->progressEventHolder->progressEvent().AddListener(*this, [this](float p) { OnProgress(p); });
-    } else if (auto* message = std::any_cast<View_GlobalMaskToast>(&viewData)) {
+    } else if (OpenDataIs<View_GlobalMaskToast>()) {
         if (mask) mask->SetColor({0, 0, 0, 0});
-        ShowToast(*message);
+        ShowToast(*OpenData<View_GlobalMaskToast>());
     } else {
-        Log::Warning(Str("View_GlobalMask: open data of an unknown kind (", viewData.type().name(), "); a dimmed mask"));
+        // The mask keeps its dimmed default so touches stay blocked.
+        ReportOpenData("none, View_GlobalMaskLoading, View_GlobalMaskDataProgress or View_GlobalMaskToast");
     }
 }
 

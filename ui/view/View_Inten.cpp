@@ -30,11 +30,11 @@ void View_Inten::OnEnable() {
 }
 
 Task<> View_Inten::OnPreOpen() {
-    const auto* data = std::any_cast<ViewIntenData>(&viewData);
+    const ViewIntenData* data = OpenData<ViewIntenData>();
     if (!data) throw std::invalid_argument("View_Inten opens only with a ViewIntenData");
     myData = *data;
     if (IUserInfor* bar = userInfor.Get())
-        bar->Init(myData.openCoinShop, myData.back, LocalizationManager::Instance().GetStrByIdNew(kSubTitleId));
+        bar->Init(*this, myData.openCoinShop, myData.back, LocalizationManager::Instance().GetStrByIdNew(kSubTitleId));
     else
         Log::Warning("View_Inten: no top bar; the panel opens without one");
     co_return;

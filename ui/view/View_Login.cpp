@@ -45,10 +45,7 @@ void View_Login::Start() {
     if (Button* b = btn_SureRightAge.Get()) rightAgeSure_ = b->OnClick().AddListener(*this, [this] { RightAge(false); });
     if (::HyperLinkRichText* links = HyperLinkRichText.Get()) {
         links->popupKeys = AgreementKeys();
-        Ref<View_Login> self(this);
-        links->SetAction([self](const std::string& linkId) {
-            if (View_Login* view = self.Get()) view->OpenAgreementLink(linkId);
-        });
+        linkAction_ = links->SetAction(*this, [this](const std::string& linkId) { OpenAgreementLink(linkId); });
     }
 }
 

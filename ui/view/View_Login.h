@@ -81,4 +81,5 @@ private:
     engine::Connection rightAgeSure_;
     engine::Connection agreed_;
     engine::Connection disagreed_;
+    engine::Connection linkAction_;  // the agreement label's popup links
 };

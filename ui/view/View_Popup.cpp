@@ -137,8 +137,8 @@ void View_Popup::OnOpen() {
 }
 
 void View_Popup::OnClose() {
-    // Cleared first: a close action that reopens the popup may set the next one.
-    std::function<void()> action = std::move(CloseAction);
-    CloseAction = nullptr;
-    if (action) action();
+    // Taken out first: a close action that reopens the popup may set the next one.
+    engine::OwnedCallback<void()> action = std::move(closeAction_);  // leaves the slot empty
+    action.Call();
+    action.Reset();
 }

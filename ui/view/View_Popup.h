@@ -30,8 +30,11 @@ class Text;
 
 class View_Popup : public engine::WithFields<View_Popup, wrn::Assets::Scripts::View::View> {
 public:
-    // Runs once when the popup next closes, then is cleared.
-    std::function<void()> CloseAction;
+    // Runs once when the popup next closes (unless its owner died first), then is cleared. A
+    // new close action replaces the last.
+    [[nodiscard]] engine::Connection SetCloseAction(const engine::Owner& owner, std::function<void()> action) {
+        return closeAction_.Connect(owner, std::move(action));
+    }
 
     // Texts and colours
     void SetText(std::string_view name, const std::string& word);
@@ -81,4 +84,5 @@ private:
     std::map<std::string, engine::Connection> clicks_;  // by child path: the handler set here
     Tweening::Tween logMove_;                           // the running ShowLog move
     engine::Connection logDone_;                        // hides the message at its end
+    engine::OwnedCallback<void()> closeAction_;
 };

@@ -66,9 +66,7 @@ void HyperLinkRichText::Follow(const TextLink& link) {
         return;
     }
     if (std::find(popupKeys.begin(), popupKeys.end(), link.id) != popupKeys.end()) {
-        if (Action)
-            Action(link.id);
-        else
+        if (!action_.Call(link.id))
             Log::Warning(Str("HyperLinkRichText on '", Name(), "': no handler for the link '", link.text, "'"));
         return;
     }

@@ -76,7 +76,7 @@ TEST_F(SceneTest, AnimatorTriggerEntersNextStateAndRaisesItsClipEventAtItsTime) 
     auto* probe = fish->AddComponent<MessageProbe>();
     auto* anim = AddWithFields<Animator>(fish, {{"controller", kFishController}});
     std::vector<float> eventTimes;  // normalized time of Jump when the listener heard the event
-    anim->OnAnimationEvent([&](const std::string& function, const std::string& arg) {
+    Connection heard = anim->OnAnimationEvent(*probe, [&](const std::string& function, const std::string& arg) {
         EXPECT_EQ(function, "TriggerEvent");
         EXPECT_EQ(arg, "outWater");
         eventTimes.push_back(anim->GetCurrentStateInfo().normalizedTime);
@@ -226,7 +226,7 @@ TEST_F(SceneTest, SkeletonAnimationCompletesAfterItsLengthAndQueuesWithDelay) {
       "animations": {"Strike_2": 0.5, "Strill": 0.25}, "color": "#FF000080" })"));
     EXPECT_EQ(skel->GetColor(), Color(1, 0, 0, 128 / 255.0f));
     std::vector<std::string> completed;
-    skel->OnComplete([&](TrackEntry& e) { completed.push_back(e.animation); });
+    Connection heard = skel->OnComplete(*bobber, [&](TrackEntry& e) { completed.push_back(e.animation); });
 
     auto strike = skel->SetAnimation(0, "Strike_2", false);
     ASSERT_NE(strike, nullptr);
@@ -246,6 +246,48 @@ TEST_F(SceneTest, SkeletonAnimationCompletesAfterItsLengthAndQueuesWithDelay) {
 
     EXPECT_EQ(skel->SetAnimation(1, "Nope", false), nullptr);
     EXPECT_TRUE(log_.Contains("Nope")) << log_.Dump();
+}
+
+// Clip and completion listeners belong to an owner: once it dies, or the connection is dropped,
+// they are never called again.
+TEST_F(SceneTest, AnimationListenersStopWithTheirOwnerOrConnection) {
+    GameObject* fish = GameObject::Create("Fish");
+    auto* anim = AddWithFields<Animator>(fish, {{"controller", kFishController}});
+    auto* skel = AddWithFields<SkeletonAnimation>(fish, Json::parse(R"({"animations": {"Loop": 0.25}})"));
+    GameObject* listener = GameObject::Create("Listener");
+    int byOwner = 0, byConnection = 0, selfDropped = 0, entryHeard = 0, completeByOwner = 0;
+    Connection owned = anim->OnAnimationEvent(*listener, [&](const std::string&, const std::string&) { ++byOwner; });
+    Connection kept = anim->OnAnimationEvent(*fish, [&](const std::string&, const std::string&) { ++byConnection; });
+    Connection once;
+    once = anim->OnAnimationEvent(*fish, [&](const std::string&, const std::string&) {
+        ++selfDropped;
+        once.Disconnect();
+    });
+    Connection complete = skel->OnComplete(*listener, [&](TrackEntry&) { ++completeByOwner; });
+    auto entry = skel->SetAnimation(0, "Loop", true);
+    ASSERT_NE(entry, nullptr);
+    Connection entryDone = entry->OnComplete().AddListener(*fish, [&](TrackEntry&) { ++entryHeard; });
+
+    anim->SetBool("Run", true);  // swimming strokes twice a second
+    E().RunFor(1.0);
+    ASSERT_GE(byOwner, 1);
+    EXPECT_EQ(byConnection, byOwner);
+    EXPECT_EQ(selfDropped, 1) << "a listener may drop its own connection while it runs";
+    ASSERT_GE(completeByOwner, 1);
+    EXPECT_EQ(entryHeard, completeByOwner) << "the entry's listeners hear its completions too";
+
+    const int heardBefore = byOwner, completedBefore = completeByOwner, entryBefore = entryHeard;
+    Destroy(listener);
+    kept.Disconnect();
+    entryDone = Connection();
+    E().RunFor(1.0);
+    EXPECT_EQ(byOwner, heardBefore) << "the owner died";
+    EXPECT_EQ(completeByOwner, completedBefore) << "the owner died";
+    EXPECT_EQ(byConnection, heardBefore) << "the connection was dropped";
+    EXPECT_EQ(entryHeard, entryBefore) << "the connection was dropped";
+    EXPECT_GT(static_cast<int>(anim->FiredEvents().size()), heardBefore + 1) << "the clip kept raising its event";
+    EXPECT_EQ(anim->AnimationEventListenerCount(), 0);
+    EXPECT_EQ(skel->CompleteListenerCount(), 0);
 }
 
 // --- Particles and audio -------------------------------------------------------------------

@@ -44,12 +44,12 @@ protected:
 
 TEST_F(GotoLevelTest, TheFirstTripLoadsTheGroundAndStartsBeneathTheLoadingScreen) {
     bool loadingUpAtEntry = false;
-    int sink = Log::AddSink([&](const LogLine& line) {
+    Log::SinkConnection sink = Log::AddSink([&](const LogLine& line) {
         if (line.text.find("currentState:State_Game") != std::string::npos)
             loadingUpAtEntry = Views().IsOpenedView("View_Loading");
     });
     Go(3);
-    Log::RemoveSink(sink);
+    sink.Disconnect();
 
     EXPECT_TRUE(InGame()) << log_.Dump();
     EXPECT_TRUE(loadingUpAtEntry) << "the fishing state is entered before the loading screen closes";

@@ -2,6 +2,7 @@
 // close, failed opens, the default form's slides and the developer actions.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <map>
 #include <string>
 #include <vector>
@@ -51,6 +52,19 @@ protected:
 private:
     void Note(const char* what) {
         if (g_journal) g_journal->push_back(Str(assetName.empty() ? Name() : assetName, ":", what));
+    }
+};
+
+// Reads an int from its open data; none is allowed only where the test says.
+class CountForm : public WithFields<CountForm, UIForm> {
+public:
+    CountForm() { SetTypeName("CountForm"); }
+    int seen = -1;
+
+protected:
+    void OnOpen() override {
+        const int* n = FormData<int>();
+        seen = n ? *n : 0;
     }
 };
 
@@ -249,6 +263,41 @@ TEST_F(FormTest, DeveloperActionsOpenCloseAndDropTheTestForms) {
     EXPECT_EQ(loader_->PoolOf("UIFormTest")->RemainCount(), 0);
     EXPECT_FALSE(test->form) << "the parked copy was destroyed";
     listed.Disconnect();
+}
+
+TEST_F(FormTest, AFormReadsItsTypedDataAndItsOwnCloseReachesTheLoader) {
+    E().GetComponentRegistry().Add<CountForm>();
+    E().GetAssets().AddTemplate("resources/Count", FormTemplate("Count", "CountForm"));
+    struct Case {
+        const char* what;
+        std::any data;
+        int seen;
+        std::string line;  // the error line, or empty for none
+    };
+    const Case cases[] = {
+        {"right type", 4, 4, ""},
+        {"wrong type", 2.5, 0, "Count: open data is double, expected int"},
+        {"none", {}, 0, "Count: opened without open data, expected int"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log_.Clear();
+        Task<Ref<CountForm>> t = loader_->Open<CountForm>("Count", UIGroup::Default, c.data);
+        ASSERT_TRUE(E().RunUntil([&] { return t.IsDone(); }, 5));
+        ASSERT_TRUE(t.Succeeded()) << t.ErrorText();
+        Ref<CountForm> form = t.Result();
+        ASSERT_TRUE(form);
+        EXPECT_EQ(form->seen, c.seen);
+        if (c.line.empty()) {
+            EXPECT_EQ(log_.Count(LogLevel::Error), 0) << log_.Dump();
+        } else {
+            EXPECT_EQ(log_.Count(LogLevel::Error), 1) << log_.Dump();
+            EXPECT_TRUE(log_.Has(c.line)) << log_.Dump();
+        }
+        form->Close();  // through its close event, which the loader listens to
+        ASSERT_TRUE(E().RunUntil([&] { return form->FormState == FormState::Closed; }, 5)) << log_.Dump();
+        EXPECT_EQ(loader_->GetForm("Count"), nullptr);
+    }
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ protected:
 
 private:
     std::string Data() const {
-        const auto* s = std::any_cast<std::string>(&viewData);
+        const auto* s = OpenData<std::string>(OpenDataAbsent::Allowed);
         return s ? *s : "none";
     }
     void Note(const std::string& what) { Log_().hooks.push_back({gameObject().Name() + " " + what, Time::FrameCount()}); }

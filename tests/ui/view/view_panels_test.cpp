@@ -124,7 +124,7 @@ TEST_F(PromoteTest, OnlyPlainHttpsAddressesAreOpened) {
 // What the upgrade panel hands its top bar.
 class FakeBar : public IUserInfor {
 public:
-    void Init(OpenShop openShop, std::function<void()> back, const std::string& subTitle) override {
+    void Init(const engine::Owner&, OpenShop openShop, std::function<void()> back, const std::string& subTitle) override {
         shop = std::move(openShop);
         leave = std::move(back);
         title = subTitle;

@@ -137,8 +137,10 @@ TEST_F(PopupTest, AButtonActionReplacesEveryEarlierHandler) {
 
 TEST_F(PopupTest, TheCloseActionRunsOnceAndIsForgotten) {
     int ran = 0;
+    GameObject* opener = GameObject::Create("Opener");
+    Connection closeAction;
     View_Popup* p = OpenPopup("View_Popup_Single", [&](View_Popup& popup) {
-        popup.CloseAction = [&] { ++ran; };
+        closeAction = popup.SetCloseAction(*opener, [&] { ++ran; });
         popup.SetButtonAction("button_Middle", [&popup] { popup.Close(); });
     });
     ASSERT_NE(p, nullptr);
@@ -149,10 +151,22 @@ TEST_F(PopupTest, TheCloseActionRunsOnceAndIsForgotten) {
     Views().CloseView("View_Popup_Single");  // already closed
     E().RunFrames(3);
     EXPECT_EQ(ran, 1);
+    EXPECT_FALSE(closeAction.Connected()) << "the popup let go of it";
     ASSERT_NE(OpenPopup("View_Popup_Single"), nullptr);  // reopened without a close action
     Views().CloseView("View_Popup_Single");
     E().RunFrames(3);
     EXPECT_EQ(ran, 1);
+
+    // The one who set it died before the close: it is not run.
+    ASSERT_NE(OpenPopup("View_Popup_Single", [&](View_Popup& popup) {
+                  closeAction = popup.SetCloseAction(*opener, [&] { ++ran; });
+              }),
+              nullptr);
+    Destroy(opener);
+    E().Step();
+    Views().CloseView("View_Popup_Single");
+    E().RunFrames(3);
+    EXPECT_EQ(ran, 1) << "its owner died";
 }
 
 TEST_F(PopupTest, ThePadPopsInThroughItsTweenExceptInTheGuide) {

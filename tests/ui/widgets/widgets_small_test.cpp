@@ -215,7 +215,7 @@ protected:
         label_->SetText(R"(aaaaa<link="https://example.com/terms">terms</link>bbbbb<link="View_Privacy">priva</link>)");
         links_ = g->AddComponent<HyperLinkRichText>();
         Apply(*links_, {{"text", "@"}, {"popupKeys", {"View_Privacy"}}});
-        links_->SetAction([this](const std::string& id) { actions_.push_back(id); });
+        linkAction_ = links_->SetAction(links_->gameObject(), [this](const std::string& id) { actions_.push_back(id); });
     }
     // Taps the label at a local x (its pivot is the centre: x runs from -100 to 100).
     void TapAt(float localX) {
@@ -227,6 +227,7 @@ protected:
     Text* label_ = nullptr;
     HyperLinkRichText* links_ = nullptr;
     std::vector<std::string> actions_;
+    Connection linkAction_;
 };
 
 TEST_F(LinkTest, ALinkOpensAnHttpsAddressOrAKnownPopup) {
