@@ -10,6 +10,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "framework/SoundManager.h"
 #include "platform/AndroidSDKTool.h"
+#include "platform/Vibration.h"
 
 void RegisterData(engine::Engine& engine) {
     engine::ComponentRegistry& r = engine.GetComponentRegistry();
@@ -19,8 +20,10 @@ void RegisterData(engine::Engine& engine) {
     r.Add<SetActiveByLocation>();
     r.Add<SQL::OpenCCSqlData>();
 
-    // What the folders below hand to the player's save data: the channel's open id and the mute.
+    // What the folders below hand to the player's save data: the channel's open id, the mute and
+    // the vibration switch (`Shake` set means off).
     AndroidSDKTool::SetOpenIdStore(engine, [](const std::string& id) { UserData::Instance().SetOpenId(id); });
     SoundManager::SetMuteSetting(engine, {[] { return UserData::Instance().Mute(); },
                                           [](bool mute) { UserData::Instance().SetMute(mute); }});
+    Vibration::SetOffSetting(engine, [] { return UserData::Instance().Shake; });
 }
