@@ -12,6 +12,7 @@
 #include "data/LocalizationManager.h"
 #include "platform/AndroidSDKTool.h"
 #include "platform/IOS_SDK.h"
+#include "platform/Vibration.h"
 
 void RegisterData(engine::Engine& engine) {
     engine::ComponentRegistry& r = engine.GetComponentRegistry();
@@ -22,10 +23,11 @@ void RegisterData(engine::Engine& engine) {
     r.Add<SQL::OpenCCSqlData>();
 
     // What the folders below hand to the player's save data and texts: the channel's open id, the
-    // mute, the iOS bridge's texts and promotion link.
+    // mute, the vibration switch (`Shake` set means off), the iOS bridge's texts and promotion link.
     AndroidSDKTool::SetOpenIdStore(engine, [](const std::string& id) { UserData::Instance().SetOpenId(id); });
     SoundManager::SetMuteSetting(engine, {[] { return UserData::Instance().Mute(); },
                                           [](bool mute) { UserData::Instance().SetMute(mute); }});
+    Vibration::SetOffSetting(engine, [] { return UserData::Instance().Shake; });
     IOS_SDK::SetPlayerSide(engine, {[](int id) { return LocalizationManager::Instance().GetStrByIdNew(id); },
                                     [](const std::string& url) { UserData::Instance().SetToPromoteURL(url); }});
 }

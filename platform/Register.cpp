@@ -9,6 +9,7 @@
 #include "platform/IOS_SDK.h"
 #include "platform/KVTools.h"
 #include "platform/MiniGameADSDK.h"
+#include "platform/Vibration.h"
 
 void RegisterPlatform(engine::Engine& engine) {
     engine::ComponentRegistry& r = engine.GetComponentRegistry();
@@ -17,6 +18,7 @@ void RegisterPlatform(engine::Engine& engine) {
     r.Add<KVTools>();
     r.Add<ApiHelper>();
     r.Add<MiniGameADSDK>();
+    r.Add<Vibration>();
     // Named with their namespace: "Aggregate" and "Example" alone say too little in a template.
     r.Register<AdQuay::Aggregate>("AdQuay.Aggregate");
     r.Register<AdQuay::Example>("AdQuay.Example");

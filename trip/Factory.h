@@ -1,21 +1,47 @@
 #pragma once
-// The water effects of the trip scene: their templates load once, at login, and stay for the
-// run. Handing out pooled instances by effect type grows here with the trip.
+// The water effects of the trip scene. The seven templates load once, at login, and stay for
+// the run, keyed by each template's own index (its EffectType); the effects are handed out
+// from their pools.
+#include <cstdint>
 #include <map>
-#include <memory>
-#include <string>
+#include <string_view>
 
-#include "engine/assets/Assets.h"
+#include "engine/assets/WithFields.h"
+#include "engine/core/Object.h"
 #include "framework/singleton/MonoSingleton.h"
 
-class Factory : public Common::Singleton::MonoSingleton<Factory> {
+class Entity_Effect;
+
+class Factory : public engine::WithFields<Factory, Common::Singleton::MonoSingleton<Factory>> {
 public:
-    // Starts the loads and returns at once; each template is kept as it arrives.
+    enum class EffectType : int32_t {
+        WaterFoam = 0,
+        WaterJump = 1,
+        WaterMove = 2,
+        Water_LurePlop = 3,
+        WaterFishPlop = 4,
+        WhaleWaterJump = 5,
+        WhaleWaterSplash = 6,
+    };
+    // The template address of a type; empty outside the table.
+    static std::string_view AddressOf(EffectType type);
+
+    // Starts the loads and returns at once; each template is kept as it arrives, and one that
+    // fails to load is left out.
     void 加载特效();
 
-    const std::map<std::string, std::shared_ptr<const engine::ObjectTemplate>>& Templates() const { return templates_; }
+    // A pooled copy of the type's template, for the caller to place; nullptr (with a log line)
+    // while that template is not loaded.
+    Entity_Effect* GetEntityEffect(EffectType effectType);
+    // Back to its pool.
+    void RecycleEffect(Entity_Effect* effect);
+
+    const std::map<int, engine::Ref<Entity_Effect>>& Templates() const { return templates; }
 
 private:
-    std::map<std::string, std::shared_ptr<const engine::ObjectTemplate>> templates_;
-    bool loading_ = false;  // loads already started in this run
+    void Keep(std::string_view address, engine::GameObject& made);
+
+    std::map<int, engine::Ref<Entity_Effect>> templates;
+    engine::Ref<engine::GameObject> holder_;  // inactive parent of the templates, so they never run
+    bool loading_ = false;                    // loads already started in this run
 };

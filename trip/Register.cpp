@@ -2,11 +2,21 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "trip/AnimationEventTrigger.h"
 #include "trip/CameraController.h"
+#include "trip/CameraEffect.h"
+#include "trip/EFXEntity.h"
+#include "trip/Effect_Object.h"
+#include "trip/Entity_Effect.h"
 #include "trip/Entity_Fish.h"
 #include "trip/Factory.h"
 #include "trip/FishLine.h"
+#include "trip/Foot_Splash.h"
+#include "trip/ParticleContrller.h"
+#include "trip/ReelConrllerEvent.h"
+#include "trip/ReelController.h"
 #include "trip/RodObject.h"
+#include "trip/TiredBtn.h"
 #include "trip/UICamera.h"
 #include "ui/view/ViewManager.h"
 
@@ -18,6 +28,16 @@ void RegisterTrip(engine::Engine& engine) {
     r.Add<FishLine>();
     r.Add<CameraController>();
     r.Add<Factory>();
+    r.Add<CameraEffect>();
+    r.Add<AnimationEventTrigger>();
+    r.Add<Entity_Effect>();
+    r.Add<EFXEntity>();
+    r.Add<Effect_Object>();
+    r.Add<ParticleContrller>();
+    r.Add<Foot_Splash>();
+    r.Add<ReelController>();
+    r.Add<ReelConrllerEvent>();
+    r.Add<TiredBtn>();
 
     // The view manager keeps the UI camera whenever UI shows.
     wrn::Assets::Scripts::View::ViewManager::SetUiCamera(engine, []() -> engine::Transform* {

@@ -434,6 +434,12 @@ bool UiInput::IsPointerDown(int id) const {
     return it != pointers_.end() && it->second.down;
 }
 
+int UiInput::PointersDown() const {
+    int n = 0;
+    for (auto& [id, p] : pointers_) n += p.down ? 1 : 0;
+    return n;
+}
+
 Vector2 UiInput::PointerPosition(int id) const {
     auto it = pointers_.find(id);
     return it != pointers_.end() ? it->second.data.position : Vector2::zero();

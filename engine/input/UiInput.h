@@ -96,6 +96,8 @@ public:
 
     // Polling, for game code that reads the finger directly
     bool IsPointerDown(int pointerId = 0) const;
+    // Pointers held down now, whatever their id (fingers, the mouse's primary button, scripted).
+    int PointersDown() const;
     Vector2 PointerPosition(int pointerId = 0) const;
     bool PointerWentDown(int pointerId = 0) const;  // this frame
     bool PointerWentUp(int pointerId = 0) const;    // this frame
