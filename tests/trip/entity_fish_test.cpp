@@ -176,6 +176,46 @@ TEST_F(EntityFishTest, ASkillIsAnnouncedTakesEffectAfterItsWaitAndEndsWithItsEnd
     EXPECT_FALSE(fish->技能预备中);
 }
 
+// Each damage skill holds its flag for its 3 s and drops it at the end.
+TEST_F(EntityFishTest, DamageSkillsHoldTheirFlagForTheirTime) {
+    struct Case {
+        鱼标签 tag;
+        bool Entity_Fish::*flag;
+    };
+    const Case cases[] = {{鱼标签::凶猛, &Entity_Fish::凶猛阻止能量增加},
+                          {鱼标签::持久, &Entity_Fish::不被拉近},
+                          {鱼标签::强壮, &Entity_Fish::必获得最大力量},
+                          {鱼标签::爆发, &Entity_Fish::绝对逃逸}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(鱼标签Name(c.tag)));
+        Table_鱼 row = Row(10, 10, {{c.tag, {100, 1}}});
+        Entity_Fish* fish = Fighting(NewFish(row));
+        EquipInfo::Instance().CurrTensionGage = 8;
+        T().force = 15;
+        T().calls.clear();
+        fish->随机当前力量(15);
+        D().ints = {0};
+        fish->更新消耗体力();
+        E().RunFor(1.3);
+        EXPECT_TRUE(fish->*c.flag);
+        EXPECT_EQ(T().Count("鱼技能清空能量条"), c.tag == 鱼标签::凶猛 ? 1 : 0);
+        E().RunFor(1.5);
+        const float midway = EquipInfo::Instance().CurrTensionGage;
+        E().RunFor(1.6);
+        EXPECT_FALSE(fish->*c.flag);
+        EXPECT_EQ(fish->鱼状态, FS::Normal);
+        if (c.tag == 鱼标签::爆发) {
+            EXPECT_GT(midway, 0);
+            EXPECT_LT(midway, 8) << "the tension eases down over the 3 s";
+            EXPECT_NEAR(EquipInfo::Instance().CurrTensionGage, 0, 1e-4f);
+        } else {
+            EXPECT_EQ(EquipInfo::Instance().CurrTensionGage, 8);
+        }
+        engine::Destroy(&fish->gameObject());
+        E().Step();
+    }
+}
+
 TEST_F(EntityFishTest, TwoAnnouncementsInsideTheWaitEachRunOnce) {
     // One hit over 10 % of the stamina announces the fierce skill and the excited one together.
     Table_鱼 row = Row(10, 10, {{鱼标签::凶猛, {100, 5}}, {鱼标签::亢奋, {100, 5}}});
@@ -260,6 +300,58 @@ TEST_F(EntityFishTest, AnEarlyEndRunsTheSkillsEndAction) {
         E().Step();
         T().tips.clear();
     }
+}
+
+TEST_F(EntityFishTest, TheRareFishBoltsOnceCloseInAndTheKingGrowsStrongerAsItNears) {
+    Table_鱼 rareRow = Row(10, 10, {{鱼标签::稀有, {0, 0}}});
+    rareRow.逃逸速度 = 1;
+    Entity_Fish* rare = Fighting(NewFish(rareRow));
+    EquipInfo::Instance().CurrTensionGage = 5;
+    rare->FishVirtualDist = 15;
+    T().force = 0;  // the speed pick falls on 200 %
+    E().Step();
+    EXPECT_TRUE(rare->绝对逃逸);
+    EXPECT_EQ(T().Count("显示绝对逃逸光柱"), 1);
+    EXPECT_EQ(EquipInfo::Instance().CurrTensionGage, 0);
+    EXPECT_EQ(rare->鱼状态, FS::Fight);
+    EXPECT_FLOAT_EQ(rare->逃逸速度比例, 400);
+    EXPECT_NEAR(rare->FishVirtualDist, 15 + 4 * kTick, 1e-4f);
+    T().force = 100;
+    E().Step();
+    EXPECT_FLOAT_EQ(rare->逃逸速度比例, 300) << "a stronger tackle does not hold it";
+    rare->FishVirtualDist = 61;
+    E().Step();
+    EXPECT_FALSE(rare->绝对逃逸);
+    EXPECT_EQ(rare->鱼状态, FS::Normal);
+    T().force = 0;
+    rare->FishVirtualDist = 15;
+    E().Step();
+    EXPECT_FALSE(rare->绝对逃逸) << "once per fish";
+    EXPECT_EQ(T().Count("显示绝对逃逸光柱"), 1);
+    engine::Destroy(&rare->gameObject());
+    E().Step();
+
+    UserData::Instance().SetMapId(4);
+    Table_鱼 kingRow = Row(10, 10, {{鱼标签::鱼王, {0, 0}}});
+    kingRow.逃逸速度 = 1;
+    Entity_Fish* king = Fighting(NewFish(kingRow));
+    struct Step {
+        float distance;
+        float power;   // 当前力量比例 after the frame
+        float speed;   // 逃逸速度比例 of the frame
+        bool escape;   // 绝对逃逸 after it
+    };
+    const Step steps[] = {{50, 100, 200, true}, {39, 120, 200, true}, {19, 150, 220, true},
+                          {19, 150, 200, true}, {81, 150, 200, false}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.distance);
+        king->FishVirtualDist = s.distance;
+        E().Step();
+        EXPECT_FLOAT_EQ(king->当前力量比例, s.power);
+        EXPECT_FLOAT_EQ(king->逃逸速度比例, s.speed);
+        EXPECT_EQ(king->绝对逃逸, s.escape);
+    }
+    EXPECT_EQ(king->鱼状态, FS::Normal);
 }
 
 // --- binding a row ---------------------------------------------------------------------------
