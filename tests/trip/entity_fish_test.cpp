@@ -475,4 +475,36 @@ TEST_F(EntityFishTest, ASwimmingFishTurnsAtItsBoundsAndStaysBetweenThem) {
     EXPECT_GT(highest, 1.5f);
 }
 
+TEST_F(EntityFishTest, TheStatusMovesTheModelAndTheCameraFollowsOnce) {
+    Table_鱼 row = Row(10, 10);
+    Entity_Fish* fish = NewFish(row);
+    T().force = 100;
+    fish->SetFishPos({0.2f, -0.5f, 10});
+
+    fish->m_Status = 0;  // drifting away
+    E().RunFor(1.0);
+    EXPECT_NEAR(fish->transform().Position().z, 11.2f, 0.03f);
+
+    fish->m_Status = 1;  // approaching: from 10 to 15 over 2 s, then fighting
+    E().RunFor(1.0);
+    EXPECT_EQ(fish->m_Status, 1);
+    EXPECT_NEAR(fish->transform().Position().z, 12.5f, 0.05f);
+    E().RunFor(1.1);
+    EXPECT_EQ(fish->m_Status, 2);
+
+    std::vector<bool> follows;
+    fish->SetCameraFlow([&](engine::Transform* t, bool centred) {
+        EXPECT_EQ(t, &fish->transform());
+        follows.push_back(centred);
+    });
+    fish->m_FishPos.x = 1.0f;  // right of the follow band at this depth
+    E().RunFrames(3);
+    EXPECT_EQ(follows, std::vector<bool>{false}) << "once per band";
+    fish->m_FishPos.x = 0.5f;  // in between: re-armed
+    E().Step();
+    fish->m_FishPos.x = 0.0f;
+    E().RunFrames(3);
+    EXPECT_EQ(follows, (std::vector<bool>{false, true}));
+}
+
 }  // namespace
