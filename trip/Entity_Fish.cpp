@@ -572,21 +572,20 @@ void Entity_Fish::PlayJumpEndEffect() {
 
 void Entity_Fish::HandleAnimationEvent(std::string_view key) {
     if (!game) return;
-    auto landingScale = [&](float scale) { Time::SetTimeScale(scale); };
     if (key == "landing_fly_1" || key == "landing_fly_2") {
-        landingScale(3);
+        Time::SetTimeScale(3);
     } else if (key == "landing_fly_3") {
-        landingScale(2);
+        Time::SetTimeScale(2);
     } else if (key == "landing_fly_4" || key == "landing_fly_5") {
-        landingScale(0.5f);
+        Time::SetTimeScale(0.5f);
     } else if (key == "landing_fly_6" || key == "landing_fly_7") {
-        landingScale(0.25f);
+        Time::SetTimeScale(0.25f);
     } else if (key == "landing_fly_8" || key == "landing_fly_9") {
-        landingScale(0.15f);
+        Time::SetTimeScale(0.15f);
     } else if (key == "landing_fly_10") {
         Log::Info("鱼被提到最高点，EntityFish");
         game->鱼被提起到最高点时();
-        landingScale(1);
+        Time::SetTimeScale(1);
     } else if (key == "outWater") {
         PlayJumpEffect();
         if (IsWhale(gameObject().Name())) SoundManager::OnFXSoundPlay(kSoundFishWhale);
