@@ -383,6 +383,22 @@ TEST_F(GameTest, ReturnMidFightLeavesTensionHalfAndTheNextRestartZero) {
     EXPECT_EQ(game->GetFightState(), FightState::Idel);
 }
 
+TEST_F(GameTest, TheJumpAndTheReleaseHoldTheTensionApart) {
+    ToFight();
+    game->SetJumpTensionHold(true);
+    game->SetReleaseTensionHold(true);
+    game->SetJumpTensionHold(false);  // the jump lands while the release still drains
+    EXPECT_TRUE(game->不长张力值());
+    game->SetReleaseTensionHold(false);
+    EXPECT_FALSE(game->不长张力值());
+
+    game->SetJumpTensionHold(true);  // caught mid-jump: the water is never reached
+    game->CaptureFish();
+    EXPECT_EQ(game->GetFightState(), FightState::Success);
+    game->Restart();
+    EXPECT_FALSE(game->不长张力值()) << "the next trip's tension is free";
+}
+
 TEST_F(GameTest, RestartRunsItsStepsInOrderAndTwiceStaysIdle) {
     ToFight();
     game->SetJumpTensionHold(true);  // a jump the fish never finished
