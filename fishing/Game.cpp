@@ -9,7 +9,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Str.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Inspectors.h"
 #include "engine/core/Time.h"
 #include "fishing/FightTuning.h"
 #include "fishing/LineColors.h"
@@ -86,9 +85,6 @@ std::string TextureKey(const Table_渔具& row, const char* part) {
 
 Game::Game() : self_(std::make_shared<Game*>(this)) {
     DebugAction::AddAction("根据任务钓鱼", [] { Log::Info("根据任务钓鱼"); });
-    // The run's first controller answers (the main machine's); a stand-alone one stays quiet.
-    if (Inspectors* inspectors = Inspectors::Current(); inspectors && !inspectors->Has("trip"))
-        inspector_ = inspectors->Register(Owner(scope_), "trip", [this] { return Describe(); });
 }
 
 Game::~Game() {

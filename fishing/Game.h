@@ -124,8 +124,9 @@ public:
     bool 不长张力值() const { return jumpTensionHold_ || releaseTensionHold_; }
     void SetReleaseTensionHold(bool hold) { releaseTensionHold_ = hold; }
 
-    // One line for the `trip` inspector: the state now, then the sounds, camera moves,
-    // vibrations and analytics events asked for since the last call (which it forgets).
+    // One line for the `trip` inspector (registered by the fishing folder for the run's
+    // controller): the state now, then the sounds, camera moves, vibrations and analytics
+    // events asked for since the last call (which it forgets).
     std::string Describe();
 
     bool isUsingCoinProp = false;
@@ -181,7 +182,6 @@ private:
 
     engine::TaskScope scope_;  // the controller's own listeners and loads; dies with it
     std::shared_ptr<Game*> self_;  // developer actions reach the controller through this
-    engine::Connection inspector_;
 
     engine::Ref<engine::Component> camera_;  // the scene camera (ISceneCamera when implemented)
     engine::Ref<RodObject> rodObject_;

@@ -568,17 +568,18 @@ TEST_F(GameTest, DragActionsOnlyWhereDeveloperActionsAreOn) {
     }
 }
 
-TEST_F(GameTest, TheTripInspectorPrintsTheStateAndWhatWasAskedSinceTheLastDump) {
+TEST_F(GameTest, TheTripReadOutShowsTheStateAndWhatWasAskedSinceTheLastOne) {
     ASSERT_NE(Inspectors::Current(), nullptr);
-    // The run's first controller answers; here the fixture's is the one.
+    EXPECT_EQ(Inspectors::Current()->Print("trip"), "no trip controller") << "registered before the machine exists";
     EXPECT_FLOAT_EQ(InGameData::fLineBreakTime(), 0.1f);
     ToFight();
-    const std::string first = *Inspectors::Current()->Print("trip");
+    const std::string first = game->Describe();
     EXPECT_NE(first.find("phase=Fight"), std::string::npos) << first;
     EXPECT_NE(first.find("fish=101"), std::string::npos) << first;
     EXPECT_NE(first.find("loop6"), std::string::npos) << "the restart's sea loop: " << first;
-    const std::string second = *Inspectors::Current()->Print("trip");
-    EXPECT_NE(second.find("sounds=- camera=-"), std::string::npos) << "asked since the last dump only: " << second;
+    EXPECT_EQ(first.find('\n'), std::string::npos) << "one line per trace step";
+    const std::string second = game->Describe();
+    EXPECT_NE(second.find("sounds=- camera=-"), std::string::npos) << "asked since the last one only: " << second;
 }
 
 }  // namespace
