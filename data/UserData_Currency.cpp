@@ -114,9 +114,13 @@ void UserData::UpdateHook() {
             const int64_t seconds = static_cast<int64_t>((now - last).TotalSeconds());
             const int64_t units = seconds / Config::HookCoolDown;
             if (units > 0) {
-                SetHook(ClampToInt32(static_cast<int64_t>(Hook()) + units));
-                SetHook(std::clamp(Hook(), 0, max));
-                Set上次改变体力时间(now);
+                const int64_t sum = static_cast<int64_t>(Hook()) + units;
+                SetHook(std::clamp(ClampToInt32(sum), 0, max));
+                // The seconds toward the next point stay counted; only a full bar starts afresh.
+                if (sum >= max)
+                    Set上次改变体力时间(now);
+                else
+                    Set上次改变体力时间(last + TimeSpan::FromSeconds(static_cast<double>(units * Config::HookCoolDown)));
             }
         } else if (now < last) {
             // The clock was set back: a stamp in the future would freeze the energy until the

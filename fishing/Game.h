@@ -1,51 +1,147 @@
 #pragma once
 // The trip controller of a fishing trip: one per run, created with the main machine and kept
-// for the run. It owns the running trip (TripScope): what a trip starts ends with it. For now
-// it holds the trip's scene objects, spends energy and props at a cast and raises the
-// lack-of-energy event; the fight model grows here.
+// for the run. It owns the running trip (TripScope): what a trip starts ends with it, so
+// Restart and Return stop every timer, routine, tween and listener of the trip before the
+// next begins. The scene parts and the fight screen's widgets are handed in from outside and
+// seen through small interfaces (TripParts.h, FightWidgets.h); the controller owns none.
+//
+// Update runs once per machine tick (once per fixed step): the reel state, then the phase's
+// step, and in a fight the fight tick in its fixed order.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Connection.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/tasks/TaskScope.h"
+#include "fishing/FightWidgets.h"
+#include "fishing/TripParts.h"
+#include "trip/TripGame.h"
 
 class CameraController;
 class RodObject;
 class TripScope;
 
-class Game {
+class Game : public TripGame {
 public:
     Game();
-    ~Game();
+    ~Game() override;
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
 
-    // Trips. Restart ends the running trip, if any, and begins the next (numbered from 1 in
-    // the run); Return ends the running trip, and the next Restart begins the one after it.
-    // Ending a trip stops every timer, delay, tween, listener, routine and named action it owns.
-    void Restart();
-    void Return();
-    // The running trip; nullptr before the first Restart and after Return.
-    TripScope* Trip() const { return trip_.get(); }
-
-    // The scene camera of the loaded ground, set after its scene has loaded.
-    CameraController* GetCameraController() const;
-    void SetCameraController(CameraController* controller);
+    // Set-up. The controller keeps checked references: a destroyed part is simply missing.
+    // Subscribes OnReelClick to the reel's button, dropping its earlier subscription first.
+    void SetController(PartRef<IReel> reel);
     // Takes the trip's rod; the running trip listens for its lure landing in the water.
     void SetRod(RodObject* rodScript);
     RodObject* GetRodObject() const;
+    // Puts the gauge into its None state.
+    void SetTension(PartRef<ITension> tension);
+    // Resets the bar.
+    void SetEnergyCompoent(PartRef<IEnergyBar> energy);
+    void SetFishIcon(PartRef<IFishIcon> fishIcon);
+    void SetFishingAnimation(PartRef<IFishingHUDAnimation> animation);
+    void 设置浮漂条(PartRef<IFloatBar> floatBar);
+    void 设置水族馆格位不足弹窗(PartRef<IAquariumFullPopup> popup);
+    // The first tip is the strike tip, the third the perfect tip, the fourth the good tip.
+    void SetGameTips(std::vector<engine::Ref<engine::GameObject>> tips);
+    void 设置拍照隐藏Obj(engine::GameObject* object);
+    void SetEffects(PartRef<ITripEffects> effects);
+    void SetVibration(std::shared_ptr<IVibration> vibration);
+    void SetFishAnalysisMaker(FishAnalysisMaker maker);
+    // The scene camera of the loaded ground, set after its scene has loaded. The controller
+    // moves it through ISceneCamera when the component implements it.
+    void SetCameraController(CameraController* controller);
+    void SetCameraController(PartRef<ISceneCamera> camera);
+    CameraController* GetCameraController() const;
+    // The hooked fish of this trip: made by the cast, released by Restart and Return.
+    void SetFish(PartRef<IHookedFish> fish);
+    IHookedFish* Fish() const { return fish_.Get(); }
+
+    // Registers the drag developer actions (once per run, where developer actions are on),
+    // loads the equipped rod's, reel's and bait's textures onto the rod and colours its line.
+    // Returns at once; the loads finish later.
+    void Init();
+
+    // Trips. Restart ends the running trip, if any, and begins the next (numbered from 1 in
+    // the run); Return ends the running trip, and the next Restart begins the one after it.
+    void Restart();
+    void Return();
+    // The running trip; nullptr before the first Restart and after Return.
+    TripScope* Trip() const override { return trip_.get(); }
+
+    // Pauses. Pause holds the game's time and its fixed steps; PauseTur the time scale only;
+    // PauseLogic holds the fight for the guide.
+    void Pause(bool pause);
+    void PauseTur(bool pause) override;
+    void PauseLogic();
+    void ResumeLogic();
+    void ResetJerkData();
+
+    // Phase. Setting the phase it already has does nothing; entering Pull shows the strike
+    // tip, entering Idel ends the reeling.
+    FightState GetFightState() const override { return fightState_; }
+    void SetFightState(FightState state) override;
+
+    // Input from the reel control.
+    void OnReelClick() override;
+    bool EnergyEnough() const override { return energyCount >= maxEnergyCount; }
+    void RelaceEnergy() override;
+    void DoDrag(engine::Vector3 direction) override;
 
     // Start of a cast: with 4 energy or less raises lackedHook and stops; else takes 5 energy,
     // one of each prop in use and one premium-tackle trial.
     void 开始游戏();
-    // One machine tick of the trip.
+    // One machine tick of the trip; nothing while the reel control is missing.
     void Update();
+
+    // From the hooked fish and the rod (TripGame).
+    void CaptureFish() override;
+    void DistanceFail() override;
+    void DistanceDanger(bool danger) override;
+    void SetFishState(FishAnalysisStateType state) override;
+    void ShowDamageBox(int damage) override;
+    void 显示技能提示(鱼标签 tag) override;
+    void 显示绝对逃逸光柱() override;
+    void 鱼技能清空能量条() override;
+    void 鱼被提起到最高点时() override;
+    void ShowCanDrag() override;
+    void HideCanDrag() override;
+    void StraightLine() override;
+    engine::Task<> RelaxLine() override;
+    void GameFailShakeByFish() override;
+    float 渔具力量() const override { return 渔具力量_; }
+    bool 力竭过了() const override { return 力竭过了_; }
+    void SetJumpTensionHold(bool hold) override { jumpTensionHold_ = hold; }
+    bool IsInGuide() const override;
+    const std::function<void(bool, bool)>& GetScreenWaterEvent() const override { return screenWaterEvent_; }
+    void SetScreenWaterEvent(std::function<void(bool, bool)> event) override { screenWaterEvent_ = std::move(event); }
+
+    // The tension does not grow: a fish's jump or the energy release holds it.
+    bool 不长张力值() const { return jumpTensionHold_ || releaseTensionHold_; }
+    void SetReleaseTensionHold(bool hold) { releaseTensionHold_ = hold; }
+
+    // One line for the `trip` inspector (registered by the fishing folder for the run's
+    // controller): the state now, then the sounds, camera moves, vibrations and analytics
+    // events asked for since the last call (which it forgets).
+    std::string Describe();
 
     bool isUsingCoinProp = false;
     bool isUsingBigFishProp = false;
     bool isUsingExpProp = false;
     int reel点击状态 = 0;  // 0 start a cast, 1 throw, 2 strike
     int lurePlops = 0;    // lure landings heard from the rod during trips
+    int16_t bigFishRateInCasting = 0;  // cast quality: 0 none, 5 good, 10 perfect
+    int TotalDragCount = 0;            // drag prompts shown in this trip
+    bool beDragRotateRod = false;      // the drag skill turns the rod; the aiming pauses
+    bool 鱼线断了 = false;
+    float energyCount = 0;
+    float maxEnergyCount = 10;
+    float 收线速度百分比 = 100;
+    float 当前张力过大值 = 0;  // overload the line has taken
 
     engine::Event<> lackedHook;
     engine::Event<> canShow;
@@ -53,12 +149,74 @@ public:
     engine::Event<float> energyNotEnoughEvent;
 
 private:
+    struct Journal {
+        std::vector<std::string> sounds, camera, vibration, analytics;
+    };
+
+    void EndTrip();
     void OnLurePlop();
     void ListenToRod();
+    void ReleaseFish();
+    void RecycleMoveEffect();
+    void RestRod();
+    ISceneCamera* Camera() const;
+    void MoveCamera(ISceneCamera::CameraSmothType move);
+    void Sound(int32_t id);
+    void LoopSound(int32_t id);
+    void StopLoopSound(int32_t id);
+    void CancelVibration();
+    engine::Task<> LoadTackleLook();
 
-    engine::Ref<CameraController> cameraController_;
+    // The phase steps and the fight tick.
+    ReelState ReelStateNow(bool reeling) const;
+    void 甩杆();
+    void 起竿();
+    void OnCasting();
+    void OnBite();
+    void 起竿设置();
+    void FightTick(float dt);
+    void 更新张力值(bool reeling);
+    void 反馈收线(bool reeling);
+    void 张力区间();
+    void 危险震动();
+
+    engine::TaskScope scope_;  // the controller's own listeners and loads; dies with it
+    std::shared_ptr<Game*> self_;  // developer actions reach the controller through this
+
+    engine::Ref<engine::Component> camera_;  // the scene camera (ISceneCamera when implemented)
     engine::Ref<RodObject> rodObject_;
+    PartRef<IReel> reel_;
+    PartRef<ITension> tension_;
+    PartRef<IEnergyBar> energy_;
+    PartRef<IFishIcon> fishIcon_;
+    PartRef<IFishingHUDAnimation> hud_;
+    PartRef<IFloatBar> floatBar_;
+    PartRef<IAquariumFullPopup> aquariumFull_;
+    PartRef<ITripEffects> effects_;
+    PartRef<IHookedFish> fish_;
+    std::shared_ptr<IVibration> vibration_;
+    FishAnalysisMaker fishAnalysisMaker_;
+    std::unique_ptr<IFishAnalysis> fishAnalysis_;
+    std::vector<engine::Ref<engine::GameObject>> gameTips_;
+    engine::Ref<engine::GameObject> 拍照隐藏obj_;
+    engine::Ref<engine::GameObject> moveEffect_;  // the water-move effect that follows the fish
+    std::function<void(bool, bool)> screenWaterEvent_;
+
     std::unique_ptr<TripScope> trip_;
     uint64_t lastTrip_ = 0;        // number of the last trip begun in this run
     engine::Connection lurePlop_;  // owned by the running trip
+    engine::Connection reelClick_;
+    bool dragActionsAdded_ = false;
+
+    FightState fightState_ = FightState::None;
+    ReelState reelState_ = ReelState::Idel;
+    float m_CatchTime = 0;        // seconds since the bite, while waiting for the strike
+    bool m_flagCheckCastDrug = false;  // the strike's music and start timer have run
+    bool m_flagDragReel = false;  // reeling this tick
+    bool m_flagDragOnCheck = false, m_flagDragOffCheck = false;  // edges of reeling
+    float 渔具力量_ = 0;
+    bool 力竭过了_ = false;
+    bool jumpTensionHold_ = false;     // a fish's jump holds the tension
+    bool releaseTensionHold_ = false;  // the energy release holds it
+    Journal journal_;
 };

@@ -44,6 +44,11 @@ void State_Game::OnLoadView_Game(View_Game* view) {
     if (!view) return;
     AddSubView(view);
     view_Game = view;
+    // The screen's widgets reach the controller as they come; the trip starts afresh.
+    if (Game* game = GetGame()) {
+        game->Init();
+        game->Restart();
+    }
 }
 
 void State_Game::AddSubView(View* view) {

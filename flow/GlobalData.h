@@ -54,6 +54,8 @@ public:
     bool& Lobby开启渔场() { return RunFlags::Instance().Lobby开启渔场; }
     bool& Lobby开启水族馆() { return RunFlags::Instance().Lobby开启水族馆; }
     bool& Lobby鱼王现世() { return RunFlags::Instance().Lobby鱼王现世; }
+    bool& isDangerous() { return RunFlags::Instance().isDangerous; }
+    int& jerkScuCountOnce() { return RunFlags::Instance().jerkScuCountOnce; }
 
     std::string LoginTimeStamp;
     bool isInited = false;
@@ -66,9 +68,11 @@ public:
     float tiredIncrease = 1;
     float rarityNum = 1;
     float mapNum = 1;
-    bool isDangerous = false;
     int preReadyCnt = 0;
-    int jerkScuCountOnce = 0;
+    // One heartbeat of the stamina heart, in seconds, at high, middle and low stamina.
+    float jumpvGreen = 1;
+    float jumpvYellow = 1.5f;
+    float jumpvRed = 2;
     // The newcomer guide's queries and actions, answered by the guide control.
     bool isInGuide() const;
     bool IsNeedGuide() const;

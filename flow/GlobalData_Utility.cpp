@@ -2,6 +2,7 @@
 #include "data/LocalizationManager.h"
 #include "data/UserData.h"
 #include "engine/Engine.h"
+#include "fishing/LineColors.h"
 #include "flow/GlobalData.h"
 #include "framework/SoundManager.h"
 
@@ -82,18 +83,7 @@ std::string GlobalData::根据等级获取颜色(int32_t lv, 货币类型 t) {
     return "灰";
 }
 
-Color32 GlobalData::根据鱼线Id获取颜色(int32_t id) {
-    auto in = [id](int lo, int hi) { return id >= lo && id <= hi; };
-    if (id == 2001) return {82, 82, 82, 255};
-    if (id == 2002) return {0, 255, 0, 255};
-    if (id == 2003 || id == 2103) return {0, 0, 255, 255};
-    if (in(2004, 2006) || in(2104, 2105)) return {144, 0, 255, 255};
-    if (in(2007, 2008) || in(2106, 2107)) return {255, 170, 0, 255};
-    if (in(2009, 2011) || in(2108, 2110)) return {255, 0, 0, 255};
-    if (id == 2012 || in(2111, 2112)) return {255, 247, 0, 255};
-    if (in(2101, 2102)) return {255, 22, 22, 255};
-    return {255, 255, 255, 255};
-}
+Color32 GlobalData::根据鱼线Id获取颜色(int32_t id) { return LineColors::根据鱼线Id获取颜色(id); }
 
 float GlobalData::GetMapAdd() {
     if (isInGuide()) return 1;

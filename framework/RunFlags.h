@@ -21,6 +21,11 @@ public:
     bool Lobby开启渔场 = false;
     bool Lobby开启水族馆 = false;
     bool Lobby鱼王现世 = false;
+    // The fight's shared marks: the hooked fish is at 80 % of the line or more (the danger
+    // text reads it), and the drag skills that succeeded in this trip (the settlement reports
+    // it). The trip controller clears both at every trip start and return.
+    bool isDangerous = false;
+    int jerkScuCountOnce = 0;
 
     // Developer builds. These work without an engine too (the build option alone then).
     // A development build: the build option FISHING_DEVELOPMENT_BUILD (on by default in Debug

@@ -83,8 +83,7 @@ void Entity_Fish::Awake() {
 }
 
 void Entity_Fish::OnDestroy() {
-    if (Animator* animator = animator_.Get()) animator->RemoveAnimationEventListener(animatorListener_);
-    animatorListener_ = 0;
+    animatorListener_.Disconnect();
 }
 
 // The only place that subscribes to the model's clip events. The clips raise "TriggerEvent"
@@ -93,9 +92,8 @@ void Entity_Fish::ListenToAnimator() {
     Animator* animator = gameObject().GetComponent<Animator>();
     if (!animator) return;
     animator_ = animator;
-    Ref<Entity_Fish> self(this);
-    animatorListener_ = animator->OnAnimationEvent([self](const std::string& function, const std::string& argument) {
-        if (Entity_Fish* fish = self.Get(); fish && function == "TriggerEvent") fish->HandleAnimationEvent(argument);
+    animatorListener_ = animator->OnAnimationEvent(*this, [this](const std::string& function, const std::string& argument) {
+        if (function == "TriggerEvent") HandleAnimationEvent(argument);
     });
 }
 

@@ -22,6 +22,7 @@
 
 #include "data/LandedFish.h"
 #include "data/PlayerRecords.h"
+#include "engine/core/Connection.h"
 #include "data/TableRows.h"
 #include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
@@ -205,6 +206,6 @@ private:
     std::shared_ptr<FishEffects> effects_;
     std::shared_ptr<FishDraws> draws_;
     engine::Ref<engine::Animator> animator_;
-    int animatorListener_ = 0;
+    engine::Connection animatorListener_;
     engine::RoutineHandle struggle_;
 };

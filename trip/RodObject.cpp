@@ -1,5 +1,6 @@
 #include "trip/RodObject.h"
 
+#include "engine/base/Str.h"
 #include "engine/core/GameObject.h"
 #include "trip/FishLine.h"
 
@@ -26,6 +27,25 @@ void RodObject::SetLureTexture(std::shared_ptr<const SpriteAsset> texture) { lur
 void RodObject::SetFishLineColor(Color32 color) {
     if (FishLine* line = fishLine_.Get()) line->SetColor(color);
 }
+
+void RodObject::ChangeAnimation(int n) { calls_.push_back(Str("ChangeAnimation(", n, ")")); }
+void RodObject::CastingLure() { calls_.emplace_back("CastingLure"); }
+void RodObject::设置浮漂位置() { calls_.emplace_back("设置浮漂位置"); }
+void RodObject::UpdateWaterEffectPosi(Transform*) { calls_.emplace_back("UpdateWaterEffectPosi"); }
+void RodObject::CatchLure(Transform*) { calls_.emplace_back("CatchLure"); }
+void RodObject::SetTug(bool tug) { calls_.push_back(tug ? "SetTug(true)" : "SetTug(false)"); }
+void RodObject::StraightLine() { calls_.emplace_back("StraightLine"); }
+Task<> RodObject::RelaxLine() {
+    calls_.emplace_back("RelaxLine");
+    co_return;
+}
+void RodObject::DestroyLine() { calls_.emplace_back("DestroyLine"); }
+void RodObject::Init() { calls_.emplace_back("Init"); }
+void RodObject::Show() { calls_.emplace_back("Show"); }
+void RodObject::Hide() { calls_.emplace_back("Hide"); }
+void RodObject::ShowEnergyEffect() { calls_.emplace_back("ShowEnergyEffect"); }
+void RodObject::DoDragSkill(Vector3) { calls_.emplace_back("DoDragSkill"); }
+Vector3 RodObject::获取鱼线入水位置() const { return transform().Position(); }
 
 void RodObject::Declare(FieldsOf<RodObject>& f) {
     f.Field("m_pReadyLure", &RodObject::m_pReadyLure);

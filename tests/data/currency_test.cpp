@@ -72,6 +72,22 @@ INSTANTIATE_TEST_SUITE_P(
         EnergyCase{"clock_set_back", 10, -600, "", 10, true}),
     [](const ::testing::TestParamInfo<EnergyCase>& i) { return std::string(i.param.name); });
 
+// Below the maximum the seconds past the last whole point count toward the next one: the
+// stamp moves by the points credited, not to now.
+TEST_F(CurrencyTest, SecondsPastAWholePointCountTowardTheNext) {
+    U().SetExp(0);  // maximum 61
+    U().SetHook(10);
+    StampAgo(650);
+    const int64_t before = StampSeconds();
+    U().UpdateHook();
+    EXPECT_EQ(U().Hook(), 12);
+    EXPECT_EQ(StampSeconds(), before + 600) << "the 50 spare seconds are kept";
+    EXPECT_EQ(U().HookTimeRemain(), "04:10");
+    Clock().Advance(TimeSpan::FromSeconds(250));
+    U().UpdateHook();
+    EXPECT_EQ(U().Hook(), 13) << "300 s after the second point, not 300 s after the tick";
+}
+
 TEST_F(CurrencyTest, AfterTheClockWasSetBackEnergyComesAgainFromThen) {
     U().SetHook(10);
     StampAgo(-3600);

@@ -120,3 +120,41 @@ TEST_F(GlobalUtilityTest, TheShuffleIsUniformAndMovesShortLists) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shared marks the trip and the lobby read: the heart's beats, the fight's two marks and
+// the lobby's requests (run flags behind GlobalData's names), and the guide's tension limits.
+TEST_F(GlobalUtilityTest, SharedMarksAndRequestsStartClearAndForwardToTheRunsFlags) {
+    EXPECT_EQ(global_->jumpvGreen, 1.f);
+    EXPECT_EQ(global_->jumpvYellow, 1.5f);
+    EXPECT_EQ(global_->jumpvRed, 2.f);
+
+    struct Flag {
+        const char* name;
+        bool& viaGlobal;
+        bool& viaRun;
+    };
+    RunFlags& run = RunFlags::Instance();
+    const Flag flags[] = {{"isDangerous", global_->isDangerous(), run.isDangerous},
+                          {"Lobby开启每日福利", global_->Lobby开启每日福利(), run.Lobby开启每日福利},
+                          {"Lobby开启渔场", global_->Lobby开启渔场(), run.Lobby开启渔场},
+                          {"Lobby开启水族馆", global_->Lobby开启水族馆(), run.Lobby开启水族馆},
+                          {"Lobby鱼王现世", global_->Lobby鱼王现世(), run.Lobby鱼王现世}};
+    for (const Flag& f : flags) {
+        SCOPED_TRACE(f.name);
+        EXPECT_FALSE(f.viaGlobal);
+        f.viaGlobal = true;
+        EXPECT_TRUE(f.viaRun) << "one flag under two names";
+    }
+    EXPECT_EQ(global_->jerkScuCountOnce(), 0);
+    ++global_->jerkScuCountOnce();
+    EXPECT_EQ(run.jerkScuCountOnce, 1);
+
+    // No guide runs (every step counts as complete): no lower tension limit, always an upper.
+    EXPECT_FALSE(global_->isInGuide());
+    EXPECT_FALSE(global_->IsHaveTensionMin());
+    EXPECT_TRUE(global_->IsHaveTensionMax());
+}
+
+}  // namespace

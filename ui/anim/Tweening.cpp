@@ -94,6 +94,10 @@ Tween Tween::SetEase(Ease ease) const {
     if (auto* n = Node()) n->SetCurve(ease);
     return *this;
 }
+Tween Tween::SetEase(const engine::AnimationCurve& curve) const {
+    if (auto* n = Node()) n->SetCurve(curve);
+    return *this;
+}
 Tween Tween::SetLoops(int loops, LoopType loopType) const {
     if (auto* c = Core()) c->SetLoops(loops, KindOf(loopType));
     return *this;

@@ -24,6 +24,7 @@
 #include "engine/core/Connection.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/tasks/Task.h"
@@ -63,6 +64,8 @@ public:
 
     // Settings, chainable. Before the tween first plays (SetRelative) or at any time.
     Tween SetEase(Ease ease) const;
+    // A custom curve over t in [0, 1] (a designer's keyframes) in place of a named ease.
+    Tween SetEase(const engine::AnimationCurve& curve) const;
     // loops: plays in all (1 once, -1 forever).
     Tween SetLoops(int loops, LoopType loopType = LoopType::Restart) const;
     // false: kept after completing, to be played again (forwards or backwards).

@@ -339,3 +339,18 @@ TEST_F(AnimTweening, TemplateTweenBuildsFromItsFieldsAndReplays) {
     EXPECT_FLOAT_EQ(group->Alpha(), 1);
     EXPECT_TRUE(E().GetComponentRegistry().Has("TweenAnimation"));
 }
+
+// A designer's curve replaces the named ease: halfway through the tween the curve already
+// holds its end.
+TEST_F(AnimTweening, CustomCurveShapesTheTween) {
+    auto& custom = NewNode("custom");
+    auto& byDefault = NewNode("default");
+    engine::AnimationCurve early({{0, 0}, {0.5f, 1}, {1, 1}});
+    tw::DOLocalMoveX(custom, 10, 0.5f).SetEase(early);
+    tw::DOLocalMoveX(byDefault, 10, 0.5f);
+    E().RunFrames(16);  // the position reached 0.25 s, t = 0.5
+    EXPECT_NEAR(custom.LocalPosition().x, 10, 0.05f);
+    EXPECT_NEAR(byDefault.LocalPosition().x, 7.5f, 0.01f) << "the default ease is OutQuad";
+    E().RunFrames(16);
+    EXPECT_EQ(custom.LocalPosition().x, 10);
+}

@@ -1,0 +1,125 @@
+#pragma once
+// The trip's scene parts as the trip controller (Game) sees them: the reel control, the scene
+// camera, the hooked fish, the effect factory and the vibration motor. Each is a component of
+// the trip scene that also implements one of these interfaces; the controller keeps them
+// through PartRef, which resolves to nothing once the component is destroyed, and calls only
+// what is written here.
+#include <concepts>
+
+#include "data/TableRows.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/math/Vector.h"
+#include "engine/tasks/Task.h"
+#include "trip/FightTypes.h"
+
+class TripGame;
+
+// A checked reference to a scene component seen through interface I.
+template <class I>
+class PartRef {
+public:
+    PartRef() = default;
+    PartRef(std::nullptr_t) {}
+    template <class C>
+        requires std::derived_from<C, engine::Component> && std::derived_from<C, I>
+    PartRef(C* part) : ref_(part) {}
+
+    I* Get() const { return dynamic_cast<I*>(ref_.Get()); }
+    engine::Component* Component() const { return ref_.Get(); }
+    I* operator->() const { return Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    void Reset() { ref_.Reset(); }
+
+private:
+    engine::Ref<engine::Component> ref_;
+};
+
+// The reel button of the fight screen.
+class IReel {
+public:
+    virtual ~IReel() = default;
+    virtual bool isdrag() const = 0;  // the player holds the reel this tick
+    virtual void SetState(ReelState state) = 0;
+    virtual void SetGame(TripGame* game) = 0;
+    virtual engine::Sink<> onClickReelBtn() = 0;
+    virtual void 甩竿后显示起竿() = 0;
+    virtual void 恢复起竿按钮显示() = 0;
+    virtual void 起竿后显示渔轮() = 0;
+    virtual void TensionHeigh() = 0;
+};
+
+// The camera of the ground's scene.
+class ISceneCamera {
+public:
+    enum class CameraSmothType {
+        Start = 0,
+        Idel = 1,
+        Casting = 2,
+        Shake_LR = 3,
+        CastingFailed = 4,
+        CastingDrug = 5,
+        Drug = 6,
+        Strike = 7,
+        Drug_failed = 8,
+        Normal_failed = 9,
+        Landing = 10,
+        Loose = 11,
+        EnergyShake = 12,
+        DragZoomIn = 13,
+        TinyShake = 14,
+    };
+
+    virtual ~ISceneCamera() = default;
+    virtual void ChangeAnimation(CameraSmothType move) = 0;
+    virtual void SetTarget(engine::Transform* target) = 0;  // the transform to follow; nullptr none
+    virtual engine::Task<> 鱼被提起跳到最高时图片处理() = 0;
+};
+
+// The hooked fish of the trip.
+class IHookedFish {
+public:
+    virtual ~IHookedFish() = default;
+    virtual void SetGame(TripGame* game) = 0;
+    virtual const Table_鱼* table_Fish() const = 0;
+    virtual engine::Transform* m_MouthDummy() const = 0;
+
+    virtual float 当前力量() const = 0;
+    virtual float 随机的力量比例() const = 0;
+    virtual float 逃逸速度比例() const = 0;
+    virtual bool 力竭了() const = 0;
+    virtual float FishCurrHp() const = 0;
+    virtual void SetFishCurrHp(float hp) = 0;
+    virtual float Hp() const = 0;
+    virtual FishAnalysisStateType 鱼状态() const = 0;
+    virtual void Set鱼状态(FishAnalysisStateType state) = 0;
+    virtual float 技能状态剩余时长() const = 0;
+    virtual float FishVirtualDist() const = 0;  // distance from the rod
+    virtual float 逃离状态时长() const = 0;
+    virtual void Set逃离状态时长(float seconds) = 0;
+    virtual void Setm_flagTug(bool tug) = 0;
+
+    virtual void 处理鱼逻辑() = 0;  // the strength and stamina steps of one fight tick
+    virtual void Pause() = 0;
+    virtual void Recover() = 0;
+};
+
+// The pooled water effects of the trip scene.
+class ITripEffects {
+public:
+    enum class EffectType { WaterMove };
+
+    virtual ~ITripEffects() = default;
+    // A pooled instance, placed by the caller; nullptr when none can be made.
+    virtual engine::GameObject* GetEntityEffect(EffectType type) = 0;
+    virtual void Recycle(engine::GameObject* effect) = 0;
+};
+
+// The vibration patterns the fight asks for.
+class IVibration {
+public:
+    virtual ~IVibration() = default;
+    virtual void CancelShake() = 0;
+    virtual void TensionFailShake(float seconds, bool once) = 0;
+};
