@@ -135,6 +135,11 @@ void IOS_SDK::Start() {
     kvTools->kOnFeedBackSuccess = [self] {
         if (IOS_SDK* sdk = self.Get()) sdk->OnFeedBackSuccess();
     };
+    // The store's rating sheet reports back through the maker's tools; without this a rating
+    // asked for on iOS never counted.
+    kvTools->kOnRateBlock = [self] {
+        if (IOS_SDK* sdk = self.Get()) sdk->OnRateSuccess();
+    };
 }
 
 void IOS_SDK::Subscribe() {
@@ -248,7 +253,8 @@ void IOS_SDK::Rate(std::function<void()> rateCallBack) {
 }
 
 void IOS_SDK::OnRateSuccess() {
-    if (onRateSuccess) onRateSuccess();
+    // One rating, one answer: a repeated message finds nothing pending.
+    if (auto rated = std::exchange(onRateSuccess, nullptr)) rated();
 }
 
 void IOS_SDK::OnFeedBackSuccess() {

@@ -12,6 +12,7 @@
 #include "engine/settings/SettingsStore.h"
 #include "platform/IOS_SDK.h"
 #include "platform/KVConfig.h"
+#include "platform/SDKManager.h"
 #include "tests/common/GameFixture.h"
 
 using namespace engine;
@@ -197,6 +198,17 @@ TEST_F(IosSdkTest, EvaluatedIsTheSettingAboveZeroAndFeedbackReachesItsCallback) 
     sdk_->FeedBack([&] { ++fed; });
     Send("OnFeedBackSuccess", "ignored");
     EXPECT_EQ(fed, 1) << "the maker SDK's feedback answer reaches the bridge's callback";
+}
+
+// The facade's rating on iOS goes through the bridge and the maker's tools; the store's answer
+// comes back once, however often the message repeats.
+TEST_F(IosSdkTest, ARatingAskedThroughTheFacadeIsReportedOnce) {
+    int rated = 0;
+    SDKManager::GoRate([&] { ++rated; });
+    Send("RateBlock");
+    Send("RateBlock");
+    EXPECT_EQ(rated, 1);
+    EXPECT_FALSE(sdk_->onRateSuccess);
 }
 
 }  // namespace
