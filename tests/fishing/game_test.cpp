@@ -18,7 +18,7 @@
 #include "fishing/FightWidgets.h"
 #include "fishing/Game.h"
 #include "fishing/InGameData.h"
-#include "fishing/TripParts.h"
+#include "trip/TripParts.h"
 #include "framework/DebugAction.h"
 #include "framework/RunFlags.h"
 #include "data/UserData.h"
@@ -42,10 +42,10 @@ public:
     bool drag = false;
     ReelState state = ReelState::Idel;
     Event<> click;
-    bool isdrag() const override { return drag; }
+    bool GetOrder() const override { return drag; }
     void SetState(ReelState s) override { state = s; }
     void SetGame(TripGame*) override { Note("reel.SetGame"); }
-    Sink<> onClickReelBtn() override { return click.GetSink(); }
+    Sink<> OnClickReelBtn() override { return click.GetSink(); }
     void 甩竿后显示起竿() override { Note("reel.甩竿后显示起竿"); }
     void 恢复起竿按钮显示() override { Note("reel.恢复起竿按钮显示"); }
     void 起竿后显示渔轮() override { Note("reel.起竿后显示渔轮"); }
@@ -68,25 +68,25 @@ public:
     FishAnalysisStateType state = FishAnalysisStateType::Normal;
     int paused = 0, recovered = 0;
     void SetGame(TripGame*) override { Note("fish.SetGame"); }
-    const Table_鱼* table_Fish() const override { return &row; }
-    Transform* m_MouthDummy() const override { return nullptr; }
-    float 当前力量() const override { return power; }
-    float 随机的力量比例() const override { return ratio; }
-    float 逃逸速度比例() const override { return escape; }
+    const Table_鱼* GetTable() const override { return &row; }
+    Transform* GetMouthDummy() const override { return nullptr; }
+    float Get当前力量() const override { return power; }
+    float Get随机的力量比例() const override { return ratio; }
+    float Get逃逸速度比例() const override { return escape; }
     bool 力竭了() const override { return exhausted; }
-    float FishCurrHp() const override { return currHp; }
+    float GetFishCurrHp() const override { return currHp; }
     void SetFishCurrHp(float v) override { currHp = v; }
-    float Hp() const override { return hp; }
-    FishAnalysisStateType 鱼状态() const override { return state; }
+    float GetHp() const override { return hp; }
+    FishAnalysisStateType Get鱼状态() const override { return state; }
     void Set鱼状态(FishAnalysisStateType s) override { state = s; }
-    float 技能状态剩余时长() const override { return skillTime; }
-    float FishVirtualDist() const override { return dist; }
-    float 逃离状态时长() const override { return escapeTime; }
+    float Get技能状态剩余时长() const override { return skillTime; }
+    float GetFishVirtualDist() const override { return dist; }
+    float Get逃离状态时长() const override { return escapeTime; }
     void Set逃离状态时长(float s) override {
         escapeTime = s;
         Note("fish.逃离状态时长");
     }
-    void Setm_flagTug(bool t) override { tug = t; }
+    void TugStatus(bool t) override { tug = t; }
     void 处理鱼逻辑() override { Note("fish.处理鱼逻辑"); }
     void Pause() override { ++paused; }
     void Recover() override { ++recovered; }
