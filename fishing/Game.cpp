@@ -690,7 +690,9 @@ bool Game::IsInGuide() const { return NewcomerGuide::Instance().isInGuide(); }
 // --- services and the journal ---------------------------------------------------------------
 
 void Game::MoveCamera(ISceneCamera::CameraSmothType move) {
-    journal_.camera.push_back(std::to_string(static_cast<int>(move)));
+    // By the camera's trigger names, so a read-out says what the camera was asked to do.
+    const std::string_view trigger = CameraController::TriggerOf(move);
+    journal_.camera.push_back(trigger.empty() ? std::to_string(static_cast<int>(move)) : std::string(trigger));
     if (ISceneCamera* camera = Camera()) camera->ChangeAnimation(move);
 }
 
