@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "data/EquipInfo.h"
+#include "data/Resources.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Inspectors.h"
@@ -23,6 +27,7 @@
 #include "framework/RunFlags.h"
 #include "data/UserData.h"
 #include "tests/ui/WidgetFixture.h"
+#include "trip/Entity_Fish.h"
 #include "trip/InGameInfo.h"
 #include "trip/RodObject.h"
 #include "trip/TripScope.h"
@@ -580,6 +585,68 @@ TEST_F(GameTest, TheTripReadOutShowsTheStateAndWhatWasAskedSinceTheLastOne) {
     EXPECT_EQ(first.find('\n'), std::string::npos) << "one line per trace step";
     const std::string second = game->Describe();
     EXPECT_NE(second.find("sounds=- camera=-"), std::string::npos) << "asked since the last one only: " << second;
+}
+
+// A whole trip on the controller with the stand-in bars and rod: the cast creates the real fish
+// of ground 1 from the trip's stream, and a fish that is never reeled swims off to the line's
+// length. The read-out of every fixed step (what `--trace trip` writes) must match the stored
+// one; FISHING_STORE_TRACES=1 writes it anew.
+TEST_F(GameTest, ANeverReeledFishEscapesAlongTheStoredTrace) {
+    const std::filesystem::path stored = std::filesystem::path(FISHING_TEST_DIR) / "fishing/data/escape_trip.trace";
+    Task<> tables = Resources::Instance().RunLoadConfig({});
+    ASSERT_TRUE(E().RunUntil([&] { return tables.IsDone(); }, 10));
+    ASSERT_FALSE(tables.IsFaulted());
+    UserData::Instance().SetHook(30);
+    std::string trace;
+    long long step = 0;
+    TaskScope owner;
+    Connection hook = E().AddHook(FramePhase::FixedStep, Owner(owner), [&] {
+        game->Update();
+        trace += std::to_string(step++) + " " + game->Describe() + "\n";
+    });
+
+    game->Restart();
+    reel->click.Invoke();  // the cast's start
+    reel->click.Invoke();  // the throw
+    ASSERT_EQ(game->GetFightState(), FightState::WaitCasting);
+    rod->onLurePlop.Invoke();
+    for (int i = 0; i < 600 && !game->Fish(); ++i) E().Step();
+    ASSERT_NE(game->Fish(), nullptr) << "the cast made no fish";
+    auto* fish = dynamic_cast<Entity_Fish*>(game->Fish());
+    ASSERT_NE(fish, nullptr) << "the cast's fish is the real one";
+    EXPECT_EQ(fish->GetTable()->渔场, 1);
+    floatBar->bobbed = true;
+    for (int i = 0; i < 20 && game->GetFightState() != FightState::Pull; ++i) E().Step();
+    ASSERT_EQ(game->GetFightState(), FightState::Pull);
+    reel->click.Invoke();  // the strike
+    floatBar->struck = true;
+    for (int i = 0; i < 20 && game->GetFightState() != FightState::StartFight; ++i) E().Step();
+    ASSERT_EQ(game->GetFightState(), FightState::StartFight);
+    // The strike's set-up and its start timer come with the cast's rules: the fish starts its
+    // fight here as they will make it.
+    fish->ChangeStatus(2);
+    game->SetFightState(FightState::Fight);
+    for (int i = 0; i < 60 * 120 && game->GetFightState() == FightState::Fight; ++i) E().Step();
+    EXPECT_EQ(game->GetFightState(), FightState::Failed) << "the fish got away";
+    hook = {};
+    trace += "end " + game->Describe() + "\n";
+
+    if (const char* store = std::getenv("FISHING_STORE_TRACES"); store && std::string(store) == "1") {
+        std::ofstream(stored, std::ios::binary) << trace;
+        GTEST_SKIP() << "stored " << stored;
+    }
+    std::ifstream in(stored, std::ios::binary);
+    ASSERT_TRUE(in) << "no stored trace at " << stored;
+    std::stringstream expected;
+    expected << in.rdbuf();
+    // Line by line, so a difference names its step.
+    std::istringstream want(expected.str()), got(trace);
+    std::string a, b;
+    for (int line = 0; std::getline(want, a); ++line) {
+        ASSERT_TRUE(std::getline(got, b)) << "the trip ended early, at step " << line;
+        ASSERT_EQ(b, a) << "step " << line;
+    }
+    EXPECT_FALSE(std::getline(got, b)) << "the trip ran longer than the stored one: " << b;
 }
 
 }  // namespace
