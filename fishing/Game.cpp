@@ -497,16 +497,24 @@ void Game::OnCasting() {
         return;
     }
     const Table_鱼* row = ordinary[static_cast<size_t>(trip->Random().Range(0, static_cast<int>(ordinary.size())))];
-    trip->StartRoutine([this, row] { return CreateFish(row); });
+    // On the controller's own scope, not the trip's: a load that finishes after its trip ended
+    // must still be there to throw its model away.
+    TaskScope::Enter enter(scope_.NewChild());
+    const uint64_t generation = trip->Generation();
+    CallKeepingAlive([this, row, generation] { return CreateFish(row, generation); }).Forget();
 }
 
-Task<> Game::CreateFish(const Table_鱼* row) {
+Task<> Game::CreateFish(const Table_鱼* row, uint64_t generation) {
     const std::string key = ModelKey(row->模型);
     InstantiateHandle handle = AA::InstantiateAsync(key);
     while (!handle->IsDone()) co_await NextFrame();
     GameObject* model = handle->Result();
     if (!model) {
         Log::Error(Str("Game.OnCasting: fish model '", key, "' did not load; the trip waits without a fish"));
+        co_return;
+    }
+    if (!trip_ || trip_->Generation() != generation) {
+        Destroy(model);  // its trip ended while it loaded
         co_return;
     }
     Entity_Fish* fish = model->GetComponent<Entity_Fish>();

@@ -171,7 +171,7 @@ private:
     void 甩杆();
     void 起竿();
     void OnCasting();
-    engine::Task<> CreateFish(const Table_鱼* row);
+    engine::Task<> CreateFish(const Table_鱼* row, uint64_t generation);
     void OnBite();
     void 起竿设置();
     void FightTick(float dt);

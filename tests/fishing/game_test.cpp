@@ -213,6 +213,12 @@ protected:
         Hook();
         game->SetFightState(FightState::Fight);
     }
+    // The game's tables, for a cast that picks a real fish of the ground.
+    void LoadTables() {
+        Task<> tables = Resources::Instance().RunLoadConfig({});
+        ASSERT_TRUE(E().RunUntil([&] { return tables.IsDone(); }, 10));
+        ASSERT_FALSE(tables.IsFaulted());
+    }
     int Count(const std::string& call) const { return static_cast<int>(std::count(calls_.begin(), calls_.end(), call)); }
 
     std::unique_ptr<Game> owned_;
@@ -593,9 +599,7 @@ TEST_F(GameTest, TheTripReadOutShowsTheStateAndWhatWasAskedSinceTheLastOne) {
 // one; FISHING_STORE_TRACES=1 writes it anew.
 TEST_F(GameTest, ANeverReeledFishEscapesAlongTheStoredTrace) {
     const std::filesystem::path stored = std::filesystem::path(FISHING_TEST_DIR) / "fishing/data/escape_trip.trace";
-    Task<> tables = Resources::Instance().RunLoadConfig({});
-    ASSERT_TRUE(E().RunUntil([&] { return tables.IsDone(); }, 10));
-    ASSERT_FALSE(tables.IsFaulted());
+    ASSERT_NO_FATAL_FAILURE(LoadTables());
     UserData::Instance().SetHook(30);
     std::string trace;
     long long step = 0;
@@ -647,6 +651,23 @@ TEST_F(GameTest, ANeverReeledFishEscapesAlongTheStoredTrace) {
         ASSERT_EQ(b, a) << "step " << line;
     }
     EXPECT_FALSE(std::getline(got, b)) << "the trip ran longer than the stored one: " << b;
+}
+
+// The cast's fish loads while its trip goes on; one that arrives after its trip ended is
+// thrown away, so no stray model swims into the next trip.
+TEST_F(GameTest, AFishLoadedAfterItsTripEndedIsThrownAway) {
+    ASSERT_NO_FATAL_FAILURE(LoadTables());
+    UserData::Instance().SetHook(30);
+    game->Restart();
+    reel->click.Invoke();
+    reel->click.Invoke();
+    rod->onLurePlop.Invoke();
+    game->Update();  // the cast picks its fish and starts the load
+    ASSERT_EQ(game->GetFightState(), FightState::WaitingBite);
+    game->Restart();
+    E().RunFrames(30);
+    EXPECT_EQ(game->Fish(), nullptr);
+    EXPECT_TRUE(W().FindObjectsOfType<Entity_Fish>(true).empty()) << "the late model is gone";
 }
 
 }  // namespace
