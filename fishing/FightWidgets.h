@@ -8,7 +8,7 @@
 
 #include "data/TableTypes.h"
 #include "engine/math/Vector.h"
-#include "fishing/TripParts.h"
+#include "trip/TripParts.h"
 #include "trip/FightTypes.h"
 
 // The tension gauge with the line's durability bar.

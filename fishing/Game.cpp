@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "data/EquipInfo.h"
+#include "data/Resources.h"
 #include "data/TableRows.h"
 #include "data/UserData.h"
 #include "engine/base/Log.h"
@@ -17,6 +18,9 @@
 #include "framework/SoundManager.h"
 #include "framework/assets/AA.h"
 #include "trip/CameraController.h"
+#include "trip/Entity_Effect.h"
+#include "trip/Entity_Fish.h"
+#include "trip/FishSceneEffects.h"
 #include "trip/InGameInfo.h"
 #include "trip/RodObject.h"
 #include "trip/TripScope.h"
@@ -25,6 +29,14 @@
 using namespace engine;
 
 namespace {
+
+// A template address without its ".prefab" ending, as the asset system keys it.
+std::string ModelKey(std::string key) {
+    constexpr std::string_view suffix = ".prefab";
+    if (key.size() > suffix.size() && key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0)
+        key.resize(key.size() - suffix.size());
+    return key;
+}
 
 const Vector3 kRodRest{-0.218f, 0.388f, -0.442f};
 
@@ -100,7 +112,7 @@ Game::~Game() {
 void Game::SetController(PartRef<IReel> reel) {
     reelClick_ = {};  // one subscription, whatever was handed in before
     reel_ = reel;
-    if (IReel* r = reel_.Get()) reelClick_ = r->onClickReelBtn().AddListener(scope_, [this] { OnReelClick(); });
+    if (IReel* r = reel_.Get()) reelClick_ = r->OnClickReelBtn().AddListener(scope_, [this] { OnReelClick(); });
 }
 
 void Game::SetRod(RodObject* rodScript) {
@@ -143,10 +155,9 @@ void Game::SetVibration(std::shared_ptr<IVibration> vibration) { vibration_ = st
 void Game::SetFishAnalysisMaker(FishAnalysisMaker maker) { fishAnalysisMaker_ = std::move(maker); }
 void Game::SetFish(PartRef<IHookedFish> fish) { fish_ = fish; }
 
-void Game::SetCameraController(CameraController* controller) { camera_ = controller; }
-void Game::SetCameraController(PartRef<ISceneCamera> camera) { camera_ = camera.Component(); }
+void Game::SetCameraController(PartRef<ISceneCamera> camera) { camera_ = camera; }
 CameraController* Game::GetCameraController() const { return dynamic_cast<CameraController*>(camera_.Get()); }
-ISceneCamera* Game::Camera() const { return dynamic_cast<ISceneCamera*>(camera_.Get()); }
+ISceneCamera* Game::Camera() const { return camera_.Get(); }
 
 // --- Init -----------------------------------------------------------------------------------
 
@@ -207,13 +218,13 @@ void Game::RestRod() {
 }
 
 void Game::RecycleMoveEffect() {
-    GameObject* effect = moveEffect_.Get();
+    Entity_Effect* effect = moveEffect_.Get();
     moveEffect_.Reset();
-    if (!effect || !effect->ActiveSelf()) return;
+    if (!effect || !effect->gameObject().ActiveSelf()) return;
     if (ITripEffects* effects = effects_.Get())
-        effects->Recycle(effect);
+        effects->RecycleEffect(effect);
     else
-        effect->SetActive(false);
+        effect->gameObject().SetActive(false);
 }
 
 void Game::ReleaseFish() {
@@ -248,7 +259,7 @@ void Game::Restart() {
     RestRod();
     ReleaseFish();
     if (IFishingHUDAnimation* hud = hud_.Get()) {
-        Component* camera = camera_.Get();
+        Component* camera = camera_.Component();
         hud->设置屏幕特效Parent(camera ? &camera->transform() : nullptr);
         hud->SetImpact(false);
     }
@@ -403,12 +414,12 @@ ReelState Game::ReelStateNow(bool reeling) const {
     const IHookedFish* fish = fish_.Get();
     if (!fish) return ReelState::Idel;
     // The gear power is the last tick's: this tick's comes with its tension step.
-    if (reeling && (渔具力量_ > fish->当前力量() || fish->力竭了())) {
-        if (收线速度百分比 <= 100) return fish->随机的力量比例() > 80 ? ReelState::Clockwise_Slow : ReelState::Clockwise_Normal;
+    if (reeling && (渔具力量_ > fish->Get当前力量() || fish->力竭了())) {
+        if (收线速度百分比 <= 100) return fish->Get随机的力量比例() > 80 ? ReelState::Clockwise_Slow : ReelState::Clockwise_Normal;
         if (收线速度百分比 <= 190) return ReelState::Clockwise_Fast;
         if (收线速度百分比 <= 250) return ReelState::Clockwise_High;
     }
-    const float escape = fish->逃逸速度比例();
+    const float escape = fish->Get逃逸速度比例();
     if (escape <= 50) return ReelState::AntiClockwise_Slow;
     if (escape <= 100) return ReelState::AntiClockwise_Normal;
     if (escape <= 150) return ReelState::AntiClockwise_Fast;
@@ -419,7 +430,7 @@ ReelState Game::ReelStateNow(bool reeling) const {
 void Game::Update() {
     IReel* reel = reel_.Get();
     if (!reel) return;
-    const bool reeling = reel->isdrag();
+    const bool reeling = reel->GetOrder();
     const float dt = Time::DeltaTime();
 
     reelState_ = ReelStateNow(reeling);
@@ -435,7 +446,7 @@ void Game::Update() {
         case FightState::WaitingBite:
             if (IFloatBar* bar = floatBar_.Get(); bar && bar->预起竿完成() && fish_) {
                 fightState_ = FightState::Bite;  // directly: no tip, no reel change
-                const Table_鱼* row = fish_->table_Fish();
+                const Table_鱼* row = fish_->GetTable();
                 bar->反应阶段初始化(EquipInfo::Instance().鱼漂灵敏度, row ? row->敏捷 : 0.f);
             }
             break;
@@ -458,7 +469,7 @@ void Game::Update() {
             break;
         case FightState::StartFight:
             if (IFishIcon* icon = fishIcon_.Get(); icon && fish_) {
-                const Table_鱼* row = fish_->table_Fish();
+                const Table_鱼* row = fish_->GetTable();
                 icon->显示鱼Icon(row && row->是鱼王() ? 2 : row && row->是稀有鱼() ? 1 : 0);
             }
             break;
@@ -471,7 +482,53 @@ void Game::Update() {
 }
 
 void Game::OnCasting() {
-    // The fish choice comes with the cast's rules; a trip without a fish waits for a bite.
+    // The least choice: an ordinary fish of the ground, drawn from the trip's stream. The rare
+    // and king rolls and the scores come with the cast's rules; a trip without a fish waits.
+    TripScope* trip = trip_.get();
+    if (!trip) return;
+    const auto& byGround = Resources::Instance().渔场_鱼库dic();
+    auto ground = byGround.find(UserData::Instance().MapId());
+    std::vector<const Table_鱼*> ordinary;
+    if (ground != byGround.end())
+        for (const Table_鱼* row : ground->second)
+            if (row && row->是普通鱼()) ordinary.push_back(row);
+    if (ordinary.empty()) {
+        Log::Error("Game.OnCasting: 渔场没有鱼");
+        return;
+    }
+    const Table_鱼* row = ordinary[static_cast<size_t>(trip->Random().Range(0, static_cast<int>(ordinary.size())))];
+    // On the controller's own scope, not the trip's: a load that finishes after its trip ended
+    // must still be there to throw its model away.
+    TaskScope::Enter enter(scope_.NewChild());
+    const uint64_t generation = trip->Generation();
+    CallKeepingAlive([this, row, generation] { return CreateFish(row, generation); }).Forget();
+}
+
+Task<> Game::CreateFish(const Table_鱼* row, uint64_t generation) {
+    const std::string key = ModelKey(row->模型);
+    InstantiateHandle handle = AA::InstantiateAsync(key);
+    while (!handle->IsDone()) co_await NextFrame();
+    GameObject* model = handle->Result();
+    if (!model) {
+        Log::Error(Str("Game.OnCasting: fish model '", key, "' did not load; the trip waits without a fish"));
+        co_return;
+    }
+    if (!trip_ || trip_->Generation() != generation) {
+        Destroy(model);  // its trip ended while it loaded
+        co_return;
+    }
+    Entity_Fish* fish = model->GetComponent<Entity_Fish>();
+    if (!fish) fish = model->AddComponent<Entity_Fish>();
+    const float scale = std::isfinite(row->模型比例) && row->模型比例 > 0 ? row->模型比例 : 1.f;
+    model->GetTransform().SetLocalScale(Vector3{scale, scale, scale});
+    fish->SetTable(*row);
+    fish->SetEffects(std::make_shared<FishSceneEffects>());
+    PartRef<ISceneCamera> camera = camera_;
+    fish->SetCameraFlow([camera](Transform* follow, bool) {
+        if (ISceneCamera* c = camera.Get()) c->SetTarget(follow);
+    });
+    ReleaseFish();  // a fish of an earlier cast of this trip, if any
+    SetFish(fish);
 }
 
 void Game::OnBite() {
@@ -489,7 +546,7 @@ void Game::OnBite() {
         }
     fishTransform.SetLocalEulerAngles(Vector3{});
     if (rod) {
-        rod->CatchLure(fish->m_MouthDummy());
+        rod->CatchLure(fish->GetMouthDummy());
         rod->ChangeAnimation(2);
     }
     if (fishAnalysisMaker_)
@@ -506,7 +563,7 @@ void Game::FightTick(float dt) {
     RodObject* rod = rodObject_.Get();
     if (!fish) return;
     Transform& fishTransform = fishPart->transform();
-    GameObject* effect = moveEffect_.Get();
+    GameObject* effect = moveEffect_ ? &moveEffect_->gameObject() : nullptr;
 
     // 1 is in Update. 2: aim the rod between itself and the fish.
     if (rod && !beDragRotateRod) {
@@ -515,9 +572,9 @@ void Game::FightTick(float dt) {
     }
     // 3-5
     if (rod) rod->UpdateWaterEffectPosi(effect ? &effect->GetTransform() : nullptr);
-    fish->Set逃离状态时长(fish->逃离状态时长() + dt);
+    fish->Set逃离状态时长(fish->Get逃离状态时长() + dt);
     if (IFishIcon* icon = fishIcon_.Get())
-        icon->设置鱼技能时间(fish->鱼状态() == FishAnalysisStateType::Fight ? fish->技能状态剩余时长() : 0.f);
+        icon->设置鱼技能时间(fish->Get鱼状态() == FishAnalysisStateType::Fight ? fish->Get技能状态剩余时长() : 0.f);
     // 6-8
     fish->处理鱼逻辑();
     if (!fish_.Get()) return;  // the fish's step may end the trip
@@ -525,8 +582,8 @@ void Game::FightTick(float dt) {
     if (NewcomerGuide::Instance().CanEntryGuide(10)) NewcomerGuide::Instance().TouristGameNew(10, nullptr);
     // 9-10
     if (IFishIcon* icon = fishIcon_.Get()) {
-        const float hp = fish->Hp();
-        icon->SetHpPercentage(hp > 0 ? fish->FishCurrHp() / hp : 0.f);
+        const float hp = fish->GetHp();
+        icon->SetHpPercentage(hp > 0 ? fish->GetFishCurrHp() / hp : 0.f);
         icon->ShowPos(&fishTransform, effect ? effect->GetTransform().Position() : fishTransform.Position());
     }
     if (ITension* t = tension_.Get()) {
@@ -557,7 +614,7 @@ void Game::反馈收线(bool reeling) {
     RodObject* rod = rodObject_.Get();
     if (reeling) {
         if (hud) hud->SetImpact(true);
-        if (fish) fish->Setm_flagTug(true);
+        if (fish) fish->TugStatus(true);
         if (!m_flagDragOnCheck) {
             m_flagDragOnCheck = true;
             m_flagDragOffCheck = false;
@@ -568,7 +625,7 @@ void Game::反馈收线(bool reeling) {
     }
     if (hud) hud->SetImpact(false);
     if (IFishIcon* icon = fishIcon_.Get()) icon->SetActive_YongLiLa_Tips_Animation(false);
-    if (fish) fish->Setm_flagTug(false);
+    if (fish) fish->TugStatus(false);
     if (!m_flagDragOffCheck) {
         m_flagDragOffCheck = true;
         m_flagDragOnCheck = false;
@@ -641,7 +698,9 @@ bool Game::IsInGuide() const { return NewcomerGuide::Instance().isInGuide(); }
 // --- services and the journal ---------------------------------------------------------------
 
 void Game::MoveCamera(ISceneCamera::CameraSmothType move) {
-    journal_.camera.push_back(std::to_string(static_cast<int>(move)));
+    // By the camera's trigger names, so a read-out says what the camera was asked to do.
+    const std::string_view trigger = CameraController::TriggerOf(move);
+    journal_.camera.push_back(trigger.empty() ? std::to_string(static_cast<int>(move)) : std::string(trigger));
     if (ISceneCamera* camera = Camera()) camera->ChangeAnimation(move);
 }
 
@@ -668,12 +727,12 @@ void Game::CancelVibration() {
 std::string Game::Describe() {
     const EquipInfo& equip = EquipInfo::Instance();
     const IHookedFish* fish = fish_.Get();
-    const Table_鱼* row = fish ? fish->table_Fish() : nullptr;
+    const Table_鱼* row = fish ? fish->GetTable() : nullptr;
     std::string line = Str("phase=", PhaseName(fightState_), " reel=", ReelName(reelState_),
                            " ratio=", Fixed(equip.CurrTensionRatio()), " overload=", Fixed(当前张力过大值), " energy=", Fixed(energyCount),
                            " fish=", row ? std::to_string(row->ID) : std::string("-"),
-                           " stamina=", fish ? Fixed(fish->FishCurrHp()) : std::string("-"),
-                           " distance=", fish ? Fixed(fish->FishVirtualDist()) : std::string("-"),
+                           " stamina=", fish ? Fixed(fish->GetFishCurrHp()) : std::string("-"),
+                           " distance=", fish ? Fixed(fish->GetFishVirtualDist()) : std::string("-"),
                            " hook=", UserData::Instance().Hook());
     line += Str(" sounds=", Joined(journal_.sounds), " camera=", Joined(journal_.camera),
                 " vibration=", Joined(journal_.vibration), " analytics=", Joined(journal_.analytics));

@@ -18,10 +18,11 @@
 #include "engine/core/Object.h"
 #include "engine/tasks/TaskScope.h"
 #include "fishing/FightWidgets.h"
-#include "fishing/TripParts.h"
+#include "trip/TripParts.h"
 #include "trip/TripGame.h"
 
 class CameraController;
+class Entity_Effect;
 class RodObject;
 class TripScope;
 
@@ -52,9 +53,7 @@ public:
     void SetEffects(PartRef<ITripEffects> effects);
     void SetVibration(std::shared_ptr<IVibration> vibration);
     void SetFishAnalysisMaker(FishAnalysisMaker maker);
-    // The scene camera of the loaded ground, set after its scene has loaded. The controller
-    // moves it through ISceneCamera when the component implements it.
-    void SetCameraController(CameraController* controller);
+    // The scene camera of the loaded ground, set after its scene has loaded.
     void SetCameraController(PartRef<ISceneCamera> camera);
     CameraController* GetCameraController() const;
     // The hooked fish of this trip: made by the cast, released by Restart and Return.
@@ -172,6 +171,7 @@ private:
     void 甩杆();
     void 起竿();
     void OnCasting();
+    engine::Task<> CreateFish(const Table_鱼* row, uint64_t generation);
     void OnBite();
     void 起竿设置();
     void FightTick(float dt);
@@ -183,7 +183,7 @@ private:
     engine::TaskScope scope_;  // the controller's own listeners and loads; dies with it
     std::shared_ptr<Game*> self_;  // developer actions reach the controller through this
 
-    engine::Ref<engine::Component> camera_;  // the scene camera (ISceneCamera when implemented)
+    PartRef<ISceneCamera> camera_;
     engine::Ref<RodObject> rodObject_;
     PartRef<IReel> reel_;
     PartRef<ITension> tension_;
@@ -199,7 +199,7 @@ private:
     std::unique_ptr<IFishAnalysis> fishAnalysis_;
     std::vector<engine::Ref<engine::GameObject>> gameTips_;
     engine::Ref<engine::GameObject> 拍照隐藏obj_;
-    engine::Ref<engine::GameObject> moveEffect_;  // the water-move effect that follows the fish
+    engine::Ref<Entity_Effect> moveEffect_;  // the water-move effect that follows the fish
     std::function<void(bool, bool)> screenWaterEvent_;
 
     std::unique_ptr<TripScope> trip_;

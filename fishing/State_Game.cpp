@@ -1,13 +1,19 @@
 #include "fishing/State_Game.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "data/UserData.h"
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "fishing/FishingFlow.h"
 #include "fishing/Game.h"
 #include "fishing/MinorsPlayLimit.h"
 #include "fishing/View_Game.h"
 #include "framework/SoundManager.h"
+#include "trip/Factory.h"
+#include "trip/ReelController.h"
+#include "trip/TripVibration.h"
 #include "ui/view/ViewManager.h"
 
 using namespace engine;
@@ -46,6 +52,11 @@ void State_Game::OnLoadView_Game(View_Game* view) {
     view_Game = view;
     // The screen's widgets reach the controller as they come; the trip starts afresh.
     if (Game* game = GetGame()) {
+        ReelController* reel = view->gameObject().GetComponentInChildren<ReelController>(true);
+        if (!reel) Log::Error("State_Game: View_Game has no ReelController; the trip cannot be played");
+        game->SetController(reel);
+        game->SetEffects(Factory::Instance());
+        game->SetVibration(std::make_shared<TripVibration>());
         game->Init();
         game->Restart();
     }

@@ -46,6 +46,8 @@ void CameraController::Start() {
     });
 }
 
+void CameraController::SetTarget(Transform* follow) { target = follow ? &follow->gameObject() : nullptr; }
+
 void CameraController::ChangeAnimation(CameraSmothType casting) {
     type = casting;
     Animator* a = animator.Get();

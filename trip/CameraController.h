@@ -13,6 +13,7 @@
 #include "engine/core/Connection.h"
 #include "engine/core/Object.h"
 #include "engine/tasks/Task.h"
+#include "trip/TripParts.h"
 
 namespace engine {
 class Animator;
@@ -22,25 +23,9 @@ class RenderTexture;
 
 class AnimationEventTrigger;
 
-class CameraController : public engine::WithFields<CameraController, engine::Behaviour> {
+class CameraController : public engine::WithFields<CameraController, engine::Behaviour>, public ISceneCamera {
 public:
-    enum class CameraSmothType : int32_t {
-        Start = 0,
-        Idel = 1,
-        Casting = 2,
-        Shake_LR = 3,
-        CastingFailed = 4,
-        CastingDrug = 5,
-        Drug = 6,
-        Strike = 7,
-        Drug_failed = 8,
-        Normal_failed = 9,
-        Landing = 10,
-        Loose = 11,
-        EnergyShake = 12,
-        DragZoomIn = 13,
-        TinyShake = 14,
-    };
+    using CameraSmothType = ISceneCamera::CameraSmothType;
     static constexpr int kPhotoSound = 46;  // "BGM_Award"
     static constexpr std::string_view kPhotoLayer = "WatchFish";
 
@@ -50,12 +35,14 @@ public:
     static std::string_view TriggerOf(CameraSmothType move);
 
     // Plays a move at speed 1. The landing re-arms the wait for the camera's arrival.
-    void ChangeAnimation(CameraSmothType casting);
+    void ChangeAnimation(CameraSmothType casting) override;
+    // The fish to follow (the rig reads `target`); nullptr none.
+    void SetTarget(engine::Transform* follow) override;
     void SetSpeed(float speed);
     // The fish photo: waits for the landing position (at most a timer of 1 grown by the fixed
     // step each frame), renders only "WatchFish" into 鱼照片rt for one frame, plays sound 46
     // and renders to the screen again. Tied to this object: it ends (cancelled) with it.
-    engine::Task<> 鱼被提起跳到最高时图片处理();
+    engine::Task<> 鱼被提起跳到最高时图片处理() override;
 
     bool Arrived() const { return _摄像机已到达机位; }
 

@@ -29,6 +29,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "trip/FightTypes.h"
+#include "trip/TripParts.h"
 
 namespace engine {
 class Animator;
@@ -38,7 +39,7 @@ class FishDraws;
 class FishEffects;
 class TripGame;
 
-class Entity_Fish : public engine::WithFields<Entity_Fish, engine::Behaviour> {
+class Entity_Fish : public engine::WithFields<Entity_Fish, engine::Behaviour>, public IHookedFish {
 public:
     static constexpr float 随机力量间隔 = 0.2f;  // s between strength rolls
     static constexpr float 更新体力间隔 = 1.0f;  // s between stamina updates
@@ -53,25 +54,25 @@ public:
     // Binds the row and starts the fight over: tags and skill odds from the row (the king's
     // only from ground 4 on), full stamina, half the escape distance away.
     void SetTable(const Table_鱼& t_fish);
-    const Table_鱼* GetTable() const { return table_Fish; }
+    const Table_鱼* GetTable() const override { return table_Fish; }
     void SetFishScale(engine::Vector3 scale);
     void SetFishPos(engine::Vector3 pos);
     void SetMaxLineDistance(float distance);
-    void SetGame(TripGame* trip) { game = trip; }
+    void SetGame(TripGame* trip) override { game = trip; }
     void SetCameraFlow(std::function<void(engine::Transform*, bool)> flow) { cameraFlow = std::move(flow); }
     // The trip's effects; without them the fish makes none.
     void SetEffects(std::shared_ptr<FishEffects> effects) { effects_ = std::move(effects); }
     // Draws that change play; nullptr for the trip's stream.
     void SetDraws(std::shared_ptr<FishDraws> draws) { draws_ = std::move(draws); }
-    engine::Transform* GetMouthDummy() const;
-    void Pause() { isPause = true; }
-    void Recover() { isPause = false; }
-    void TugStatus(bool flagTug) { m_flagTug = flagTug; }
+    engine::Transform* GetMouthDummy() const override;
+    void Pause() override { isPause = true; }
+    void Recover() override { isPause = false; }
+    void TugStatus(bool flagTug) override { m_flagTug = flagTug; }
     void ChangeStatus(int nStatus) { m_Status = nStatus; }
 
     // --- the fight ---
     // One fight step: the strength roll every 0.2 s, the stamina update every 1 s.
-    void 处理鱼逻辑();
+    void 处理鱼逻辑() override;
     // The fish's pull on the line this tick; 0 while exhausted or in the weakest band.
     float 被拉时累计拉力值() const;
     // Rolls the strength against the tackle's force and keeps the stamina-loss sample.
@@ -91,7 +92,7 @@ public:
 
     bool 拥有标签(鱼标签 b) const { return (标签 & b) != 鱼标签::无; }
     float 距离百分比() const;
-    bool 力竭了() const { return FishCurrHp < 当前力量; }
+    bool 力竭了() const override { return FishCurrHp < 当前力量; }
     int32_t 评分() const { return 长度评分 + 重量评分 + 力量评分; }
     钓鱼评级 评分等级() const;
     bool CanJump() const;
@@ -117,6 +118,20 @@ public:
 
     // What the player's records take of it.
     operator LandedFish() const { return LandedFish{table_Fish, 长度}; }
+
+    // --- the fields the trip controller reaches (IHookedFish) ---
+    float Get当前力量() const override { return 当前力量; }
+    float Get随机的力量比例() const override { return 随机的力量比例; }
+    float Get逃逸速度比例() const override { return 逃逸速度比例; }
+    float GetFishCurrHp() const override { return FishCurrHp; }
+    void SetFishCurrHp(float hp) override { FishCurrHp = hp; }
+    float GetHp() const override { return Hp; }
+    FishAnalysisStateType Get鱼状态() const override { return 鱼状态; }
+    void Set鱼状态(FishAnalysisStateType state) override { 鱼状态 = state; }
+    float Get技能状态剩余时长() const override { return 技能状态剩余时长; }
+    float GetFishVirtualDist() const override { return FishVirtualDist; }
+    float Get逃离状态时长() const override { return 逃离状态时长; }
+    void Set逃离状态时长(float seconds) override { 逃离状态时长 = seconds; }
 
     // --- fields (the trip controller and the fight widgets read and write them) ---
     int 拉力强度10累计百分比 = 0, 拉力强度20累计百分比 = 10, 拉力强度30累计百分比 = 20,

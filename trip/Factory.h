@@ -9,20 +9,13 @@
 #include "engine/assets/WithFields.h"
 #include "engine/core/Object.h"
 #include "framework/singleton/MonoSingleton.h"
+#include "trip/TripParts.h"
 
 class Entity_Effect;
 
-class Factory : public engine::WithFields<Factory, Common::Singleton::MonoSingleton<Factory>> {
+class Factory : public engine::WithFields<Factory, Common::Singleton::MonoSingleton<Factory>>, public ITripEffects {
 public:
-    enum class EffectType : int32_t {
-        WaterFoam = 0,
-        WaterJump = 1,
-        WaterMove = 2,
-        Water_LurePlop = 3,
-        WaterFishPlop = 4,
-        WhaleWaterJump = 5,
-        WhaleWaterSplash = 6,
-    };
+    using EffectType = ITripEffects::EffectType;
     // The template address of a type; empty outside the table.
     static std::string_view AddressOf(EffectType type);
 
@@ -32,9 +25,9 @@ public:
 
     // A pooled copy of the type's template, for the caller to place; nullptr (with a log line)
     // while that template is not loaded.
-    Entity_Effect* GetEntityEffect(EffectType effectType);
+    Entity_Effect* GetEntityEffect(EffectType effectType) override;
     // Back to its pool.
-    void RecycleEffect(Entity_Effect* effect);
+    void RecycleEffect(Entity_Effect* effect) override;
 
     const std::map<int, engine::Ref<Entity_Effect>>& Templates() const { return templates; }
 

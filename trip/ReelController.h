@@ -18,6 +18,7 @@
 #include "engine/tasks/Task.h"
 #include "engine/ui/PointerHandlers.h"
 #include "trip/FightTypes.h"
+#include "trip/TripParts.h"
 
 namespace engine {
 class Image;
@@ -26,7 +27,7 @@ class RectTransform;
 
 class TripGame;
 
-class ReelController : public engine::WithFields<ReelController, engine::Behaviour> {
+class ReelController : public engine::WithFields<ReelController, engine::Behaviour>, public IReel {
 public:
     static constexpr float kDragLimit = 1000;        // sideways travel in the parent's space
     static constexpr float kShakeAmplitude = 60;     // units at the start of a shake
@@ -38,17 +39,18 @@ public:
     static float SpinStep(ReelState state);
 
     // The trip controller
-    void SetGame(TripGame* trip) { game = trip; }
+    void SetGame(TripGame* trip) override { game = trip; }
+    engine::Sink<> OnClickReelBtn() override { return onClickReelBtn.GetSink(); }
 
     // Looks of the phases
     void Reset();                 // before the cast: the cast image only
-    void 甩竿后显示起竿();        // after the cast: the strike image dimmed
-    void 恢复起竿按钮显示();      // at the bite: the strike image at full strength
-    void 起竿后显示渔轮();        // after the strike: the reel, its guide image and button
-    void TensionHeigh();          // flashes the high-tension mark for 0.3 s
-    void SetState(ReelState s) { state = s; }
+    void 甩竿后显示起竿() override;    // after the cast: the strike image dimmed
+    void 恢复起竿按钮显示() override;  // at the bite: the strike image at full strength
+    void 起竿后显示渔轮() override;    // after the strike: the reel, its guide image and button
+    void TensionHeigh() override;      // flashes the high-tension mark for 0.3 s
+    void SetState(ReelState s) override { state = s; }
     void ReelDrag(bool drag) { isdrag = drag; }
-    bool GetOrder() const { return isdrag; }
+    bool GetOrder() const override { return isdrag; }
 
     // Pointer events, from ReelConrllerEvent
     void OnPointerDown(engine::PointerEventData& eventData);

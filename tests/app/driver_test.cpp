@@ -198,6 +198,28 @@ TEST(DriverExe, ScriptGoesFromTheLoginScreenThroughTheLobbyIntoATrip) {
     EXPECT_EQ(r.out.find("[error]"), std::string::npos) << r.out;
 }
 
+// The real trip objects are bound: the read-out after the start shows the new trip and the
+// camera's moves, and a finger on the reel control starts a cast, which spends 5 hooks.
+TEST(DriverExe, OnGroundOneATapOnTheReelStartsTheCast) {
+    ExeRun r = Fishing(kThroughTheLogin + "--script " + Script("trip_ground1.txt"));
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(Pos(r.out, "下载一些东西："), std::string::npos) << r.out;
+    EXPECT_NE(Pos(r.out, "4時間："), std::string::npos) << r.out;
+    size_t trip = Pos(r.out, "lastState: State_Lobby  currentState:State_Game");
+    ASSERT_NE(trip, std::string::npos) << r.out;
+    size_t first = r.out.find("phase=Idel reel=Idel", trip);
+    ASSERT_NE(first, std::string::npos) << r.out;
+    size_t second = r.out.find("phase=Idel reel=Idel", first + 1);
+    ASSERT_NE(second, std::string::npos) << r.out;
+    const std::string before = r.out.substr(first, r.out.find('\n', first) - first);
+    const std::string after = r.out.substr(second, r.out.find('\n', second) - second);
+    EXPECT_NE(before.find(" sounds=loop6,"), std::string::npos) << before;
+    EXPECT_NE(before.find(" camera=Idel,Start "), std::string::npos) << "the last move is Start: " << before;
+    EXPECT_NE(before.find(" hook=60 "), std::string::npos) << before;
+    EXPECT_NE(after.find(" hook=55 "), std::string::npos) << "one cast spends 5: " << after;
+    EXPECT_EQ(r.out.find("[error]"), std::string::npos) << r.out;
+}
+
 TEST(DriverExe, LoginWithoutConsentIsRefusedAndTheScreenStays) {
     ExeRun r = Fishing(kThroughTheLogin + "--script " + Script("login_refused.txt"));
     ASSERT_EQ(r.exitCode, 0) << r.out;

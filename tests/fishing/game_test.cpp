@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "data/EquipInfo.h"
+#include "data/Resources.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Inspectors.h"
@@ -18,11 +22,12 @@
 #include "fishing/FightWidgets.h"
 #include "fishing/Game.h"
 #include "fishing/InGameData.h"
-#include "fishing/TripParts.h"
+#include "trip/TripParts.h"
 #include "framework/DebugAction.h"
 #include "framework/RunFlags.h"
 #include "data/UserData.h"
 #include "tests/ui/WidgetFixture.h"
+#include "trip/Entity_Fish.h"
 #include "trip/InGameInfo.h"
 #include "trip/RodObject.h"
 #include "trip/TripScope.h"
@@ -42,10 +47,10 @@ public:
     bool drag = false;
     ReelState state = ReelState::Idel;
     Event<> click;
-    bool isdrag() const override { return drag; }
+    bool GetOrder() const override { return drag; }
     void SetState(ReelState s) override { state = s; }
     void SetGame(TripGame*) override { Note("reel.SetGame"); }
-    Sink<> onClickReelBtn() override { return click.GetSink(); }
+    Sink<> OnClickReelBtn() override { return click.GetSink(); }
     void 甩竿后显示起竿() override { Note("reel.甩竿后显示起竿"); }
     void 恢复起竿按钮显示() override { Note("reel.恢复起竿按钮显示"); }
     void 起竿后显示渔轮() override { Note("reel.起竿后显示渔轮"); }
@@ -68,25 +73,25 @@ public:
     FishAnalysisStateType state = FishAnalysisStateType::Normal;
     int paused = 0, recovered = 0;
     void SetGame(TripGame*) override { Note("fish.SetGame"); }
-    const Table_鱼* table_Fish() const override { return &row; }
-    Transform* m_MouthDummy() const override { return nullptr; }
-    float 当前力量() const override { return power; }
-    float 随机的力量比例() const override { return ratio; }
-    float 逃逸速度比例() const override { return escape; }
+    const Table_鱼* GetTable() const override { return &row; }
+    Transform* GetMouthDummy() const override { return nullptr; }
+    float Get当前力量() const override { return power; }
+    float Get随机的力量比例() const override { return ratio; }
+    float Get逃逸速度比例() const override { return escape; }
     bool 力竭了() const override { return exhausted; }
-    float FishCurrHp() const override { return currHp; }
+    float GetFishCurrHp() const override { return currHp; }
     void SetFishCurrHp(float v) override { currHp = v; }
-    float Hp() const override { return hp; }
-    FishAnalysisStateType 鱼状态() const override { return state; }
+    float GetHp() const override { return hp; }
+    FishAnalysisStateType Get鱼状态() const override { return state; }
     void Set鱼状态(FishAnalysisStateType s) override { state = s; }
-    float 技能状态剩余时长() const override { return skillTime; }
-    float FishVirtualDist() const override { return dist; }
-    float 逃离状态时长() const override { return escapeTime; }
+    float Get技能状态剩余时长() const override { return skillTime; }
+    float GetFishVirtualDist() const override { return dist; }
+    float Get逃离状态时长() const override { return escapeTime; }
     void Set逃离状态时长(float s) override {
         escapeTime = s;
         Note("fish.逃离状态时长");
     }
-    void Setm_flagTug(bool t) override { tug = t; }
+    void TugStatus(bool t) override { tug = t; }
     void 处理鱼逻辑() override { Note("fish.处理鱼逻辑"); }
     void Pause() override { ++paused; }
     void Recover() override { ++recovered; }
@@ -207,6 +212,12 @@ protected:
         game->Restart();
         Hook();
         game->SetFightState(FightState::Fight);
+    }
+    // The game's tables, for a cast that picks a real fish of the ground.
+    void LoadTables() {
+        Task<> tables = Resources::Instance().RunLoadConfig({});
+        ASSERT_TRUE(E().RunUntil([&] { return tables.IsDone(); }, 10));
+        ASSERT_FALSE(tables.IsFaulted());
     }
     int Count(const std::string& call) const { return static_cast<int>(std::count(calls_.begin(), calls_.end(), call)); }
 
@@ -580,6 +591,83 @@ TEST_F(GameTest, TheTripReadOutShowsTheStateAndWhatWasAskedSinceTheLastOne) {
     EXPECT_EQ(first.find('\n'), std::string::npos) << "one line per trace step";
     const std::string second = game->Describe();
     EXPECT_NE(second.find("sounds=- camera=-"), std::string::npos) << "asked since the last one only: " << second;
+}
+
+// A whole trip on the controller with the stand-in bars and rod: the cast creates the real fish
+// of ground 1 from the trip's stream, and a fish that is never reeled swims off to the line's
+// length. The read-out of every fixed step (what `--trace trip` writes) must match the stored
+// one; FISHING_STORE_TRACES=1 writes it anew.
+TEST_F(GameTest, ANeverReeledFishEscapesAlongTheStoredTrace) {
+    const std::filesystem::path stored = std::filesystem::path(FISHING_TEST_DIR) / "fishing/data/escape_trip.trace";
+    ASSERT_NO_FATAL_FAILURE(LoadTables());
+    UserData::Instance().SetHook(30);
+    std::string trace;
+    long long step = 0;
+    TaskScope owner;
+    Connection hook = E().AddHook(FramePhase::FixedStep, Owner(owner), [&] {
+        game->Update();
+        trace += std::to_string(step++) + " " + game->Describe() + "\n";
+    });
+
+    game->Restart();
+    reel->click.Invoke();  // the cast's start
+    reel->click.Invoke();  // the throw
+    ASSERT_EQ(game->GetFightState(), FightState::WaitCasting);
+    rod->onLurePlop.Invoke();
+    for (int i = 0; i < 600 && !game->Fish(); ++i) E().Step();
+    ASSERT_NE(game->Fish(), nullptr) << "the cast made no fish";
+    auto* fish = dynamic_cast<Entity_Fish*>(game->Fish());
+    ASSERT_NE(fish, nullptr) << "the cast's fish is the real one";
+    EXPECT_EQ(fish->GetTable()->渔场, 1);
+    floatBar->bobbed = true;
+    for (int i = 0; i < 20 && game->GetFightState() != FightState::Pull; ++i) E().Step();
+    ASSERT_EQ(game->GetFightState(), FightState::Pull);
+    reel->click.Invoke();  // the strike
+    floatBar->struck = true;
+    for (int i = 0; i < 20 && game->GetFightState() != FightState::StartFight; ++i) E().Step();
+    ASSERT_EQ(game->GetFightState(), FightState::StartFight);
+    // The strike's set-up and its start timer come with the cast's rules: the fish starts its
+    // fight here as they will make it.
+    fish->ChangeStatus(2);
+    game->SetFightState(FightState::Fight);
+    for (int i = 0; i < 60 * 120 && game->GetFightState() == FightState::Fight; ++i) E().Step();
+    EXPECT_EQ(game->GetFightState(), FightState::Failed) << "the fish got away";
+    hook = {};
+    trace += "end " + game->Describe() + "\n";
+
+    if (const char* store = std::getenv("FISHING_STORE_TRACES"); store && std::string(store) == "1") {
+        std::ofstream(stored, std::ios::binary) << trace;
+        GTEST_SKIP() << "stored " << stored;
+    }
+    std::ifstream in(stored, std::ios::binary);
+    ASSERT_TRUE(in) << "no stored trace at " << stored;
+    std::stringstream expected;
+    expected << in.rdbuf();
+    // Line by line, so a difference names its step.
+    std::istringstream want(expected.str()), got(trace);
+    std::string a, b;
+    for (int line = 0; std::getline(want, a); ++line) {
+        ASSERT_TRUE(std::getline(got, b)) << "the trip ended early, at step " << line;
+        ASSERT_EQ(b, a) << "step " << line;
+    }
+    EXPECT_FALSE(std::getline(got, b)) << "the trip ran longer than the stored one: " << b;
+}
+
+// The cast's fish loads while its trip goes on; one that arrives after its trip ended is
+// thrown away, so no stray model swims into the next trip.
+TEST_F(GameTest, AFishLoadedAfterItsTripEndedIsThrownAway) {
+    ASSERT_NO_FATAL_FAILURE(LoadTables());
+    UserData::Instance().SetHook(30);
+    game->Restart();
+    reel->click.Invoke();
+    reel->click.Invoke();
+    rod->onLurePlop.Invoke();
+    game->Update();  // the cast picks its fish and starts the load
+    ASSERT_EQ(game->GetFightState(), FightState::WaitingBite);
+    game->Restart();
+    E().RunFrames(30);
+    EXPECT_EQ(game->Fish(), nullptr);
+    EXPECT_TRUE(W().FindObjectsOfType<Entity_Fish>(true).empty()) << "the late model is gone";
 }
 
 }  // namespace

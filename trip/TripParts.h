@@ -1,10 +1,12 @@
 #pragma once
-// The trip's scene parts as the trip controller (Game) sees them: the reel control, the scene
-// camera, the hooked fish, the effect factory and the vibration motor. Each is a component of
-// the trip scene that also implements one of these interfaces; the controller keeps them
-// through PartRef, which resolves to nothing once the component is destroyed, and calls only
-// what is written here.
+// The trip's scene parts as the trip controller (fishing/Game) sees them: the reel control,
+// the scene camera, the hooked fish, the effect factory and the vibration motor. Each is a
+// component of the trip (ReelController, CameraController, Entity_Fish, Factory) that also
+// implements one of these interfaces; the controller keeps them through PartRef, which
+// resolves to nothing once the component is destroyed, and calls only what is written here.
+// Fields of the real parts are reached through getters and setters named after them.
 #include <concepts>
+#include <cstdint>
 
 #include "data/TableRows.h"
 #include "engine/core/Component.h"
@@ -14,6 +16,7 @@
 #include "engine/tasks/Task.h"
 #include "trip/FightTypes.h"
 
+class Entity_Effect;
 class TripGame;
 
 // A checked reference to a scene component seen through interface I.
@@ -40,10 +43,10 @@ private:
 class IReel {
 public:
     virtual ~IReel() = default;
-    virtual bool isdrag() const = 0;  // the player holds the reel this tick
+    virtual bool GetOrder() const = 0;  // `isdrag`: the player holds the reel this tick
     virtual void SetState(ReelState state) = 0;
     virtual void SetGame(TripGame* game) = 0;
-    virtual engine::Sink<> onClickReelBtn() = 0;
+    virtual engine::Sink<> OnClickReelBtn() = 0;  // `onClickReelBtn`
     virtual void 甩竿后显示起竿() = 0;
     virtual void 恢复起竿按钮显示() = 0;
     virtual void 起竿后显示渔轮() = 0;
@@ -53,7 +56,7 @@ public:
 // The camera of the ground's scene.
 class ISceneCamera {
 public:
-    enum class CameraSmothType {
+    enum class CameraSmothType : int32_t {
         Start = 0,
         Idel = 1,
         Casting = 2,
@@ -82,23 +85,23 @@ class IHookedFish {
 public:
     virtual ~IHookedFish() = default;
     virtual void SetGame(TripGame* game) = 0;
-    virtual const Table_鱼* table_Fish() const = 0;
-    virtual engine::Transform* m_MouthDummy() const = 0;
+    virtual const Table_鱼* GetTable() const = 0;
+    virtual engine::Transform* GetMouthDummy() const = 0;
 
-    virtual float 当前力量() const = 0;
-    virtual float 随机的力量比例() const = 0;
-    virtual float 逃逸速度比例() const = 0;
+    virtual float Get当前力量() const = 0;
+    virtual float Get随机的力量比例() const = 0;
+    virtual float Get逃逸速度比例() const = 0;
     virtual bool 力竭了() const = 0;
-    virtual float FishCurrHp() const = 0;
+    virtual float GetFishCurrHp() const = 0;
     virtual void SetFishCurrHp(float hp) = 0;
-    virtual float Hp() const = 0;
-    virtual FishAnalysisStateType 鱼状态() const = 0;
+    virtual float GetHp() const = 0;
+    virtual FishAnalysisStateType Get鱼状态() const = 0;
     virtual void Set鱼状态(FishAnalysisStateType state) = 0;
-    virtual float 技能状态剩余时长() const = 0;
-    virtual float FishVirtualDist() const = 0;  // distance from the rod
-    virtual float 逃离状态时长() const = 0;
+    virtual float Get技能状态剩余时长() const = 0;
+    virtual float GetFishVirtualDist() const = 0;  // distance from the rod
+    virtual float Get逃离状态时长() const = 0;
     virtual void Set逃离状态时长(float seconds) = 0;
-    virtual void Setm_flagTug(bool tug) = 0;
+    virtual void TugStatus(bool flagTug) = 0;  // the player is reeling
 
     virtual void 处理鱼逻辑() = 0;  // the strength and stamina steps of one fight tick
     virtual void Pause() = 0;
@@ -108,12 +111,21 @@ public:
 // The pooled water effects of the trip scene.
 class ITripEffects {
 public:
-    enum class EffectType { WaterMove };
+    // Each value is its template's own index.
+    enum class EffectType : int32_t {
+        WaterFoam = 0,
+        WaterJump = 1,
+        WaterMove = 2,
+        Water_LurePlop = 3,
+        WaterFishPlop = 4,
+        WhaleWaterJump = 5,
+        WhaleWaterSplash = 6,
+    };
 
     virtual ~ITripEffects() = default;
     // A pooled instance, placed by the caller; nullptr when none can be made.
-    virtual engine::GameObject* GetEntityEffect(EffectType type) = 0;
-    virtual void Recycle(engine::GameObject* effect) = 0;
+    virtual Entity_Effect* GetEntityEffect(EffectType effectType) = 0;
+    virtual void RecycleEffect(Entity_Effect* effect) = 0;  // back to its pool
 };
 
 // The vibration patterns the fight asks for.

@@ -1,0 +1,11 @@
+#include "trip/TripVibration.h"
+
+#include "platform/Vibration.h"
+
+void TripVibration::CancelShake() {
+    if (Vibration* vibration = Vibration::Instance()) vibration->CancelShake();
+}
+
+void TripVibration::TensionFailShake(float seconds, bool once) {
+    if (Vibration* vibration = Vibration::Instance()) vibration->TensionFailShake(seconds, once);
+}
