@@ -93,27 +93,8 @@ Task<> CameraController::鱼被提起跳到最高时图片处理() {
     });
 }
 
-namespace {
-// {width, height, depth, name}: a texture of that size made for the scene.
-std::optional<std::shared_ptr<RenderTexture>> AsPhotoTexture(const Json& v) {
-    if (!v.is_object()) return std::nullopt;
-    auto width = Member(v, "width", read::Int, 512);
-    auto height = Member(v, "height", read::Int, 512);
-    auto depth = Member(v, "depth", read::Int, 24);
-    auto name = Member(v, "name", read::Name, std::string("鱼照片rt"));
-    if (!width || !height || !depth || !name || *width <= 0 || *height <= 0 || *width > 4096 || *height > 4096)
-        return std::nullopt;
-    return RenderTexture::New(*width, *height, *depth, *name);
-}
-std::string ShowPhotoTexture(const std::shared_ptr<RenderTexture>& t) {
-    return t ? Str(t->Name(), " ", t->Width(), "x", t->Height()) : std::string("none");
-}
-constexpr Reader<std::shared_ptr<RenderTexture>> kPhotoTexture{
-    &AsPhotoTexture, "a texture {width, height, depth, name} of 1 to 4096 pixels a side", &ShowPhotoTexture};
-}  // namespace
-
 void CameraController::Declare(FieldsOf<CameraController>& f) {
     f.Field("animator", &CameraController::animator);
     f.Field("animationEventTrigger", &CameraController::animationEventTrigger);
-    f.Field("鱼照片rt", &CameraController::鱼照片rt, kPhotoTexture);
+    f.Field("鱼照片rt", &CameraController::鱼照片rt, read::NewRenderTexture);
 }

@@ -146,22 +146,25 @@ void Camera::LateUpdate() {
 // --- template fields -----------------------------------------------------------------------
 
 namespace {
-// {width, height, depth, name}: a new texture of that size.
+// {width, height, depth, name}: a new texture of that size, bounded so a bad template cannot
+// ask for a huge one.
 std::optional<std::shared_ptr<RenderTexture>> AsTexture(const Json& v) {
     if (!v.is_object()) return std::nullopt;
     auto width = Member(v, "width", read::Int, 256);
     auto height = Member(v, "height", read::Int, 256);
     auto depth = Member(v, "depth", read::Int, 24);
     auto name = Member(v, "name", read::Name, std::string());
-    if (!width || !height || !depth || !name) return std::nullopt;
+    if (!width || !height || !depth || !name || *width <= 0 || *height <= 0 || *width > 4096 || *height > 4096)
+        return std::nullopt;
     return RenderTexture::New(*width, *height, *depth, *name);
 }
 std::string ShowTexture(const std::shared_ptr<RenderTexture>& t) {
     return t ? Str(t->Name(), " ", t->Width(), "x", t->Height()) : std::string("none");
 }
-constexpr Reader<std::shared_ptr<RenderTexture>> kTexture{&AsTexture, "a texture {width, height, depth, name}",
-                                                          &ShowTexture};
 }  // namespace
+
+const Reader<std::shared_ptr<RenderTexture>> read::NewRenderTexture{
+    &AsTexture, "a texture {width, height, depth, name} of 1 to 4096 pixels a side", &ShowTexture};
 
 void Camera::Declare(FieldsOf<Camera>& f) {
     f.Field("fieldOfView", &Camera::fieldOfView_).Set(&Camera::SetFieldOfView);
@@ -199,7 +202,7 @@ void Camera::Declare(FieldsOf<Camera>& f) {
                 names += (names.empty() ? "" : ",") + (ref ? ref->Name() : std::string("none"));
             return names;
         });
-    f.Field("targetTexture", &Camera::target_, kTexture);
+    f.Field("targetTexture", &Camera::target_, read::NewRenderTexture);
     f.Field("renderPostProcessing", &Camera::renderPostProcessing_);
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -21,6 +22,11 @@
 #include "engine/scene/RenderTexture.h"
 
 namespace engine {
+
+namespace read {
+// A template field holding {width, height, depth, name}: a new texture of 1 to 4096 pixels a side.
+extern const Reader<std::shared_ptr<RenderTexture>> NewRenderTexture;
+}  // namespace read
 
 struct Ray {
     Vector3 origin;

@@ -351,4 +351,17 @@ TEST_F(FieldsTest, SubclassWithoutATableOfItsOwnIsNotCopiedAsItsBase) {
     EXPECT_TRUE(log_.Contains("cannot be copied; left out")) << log_.Dump();
 }
 
+// A template cannot ask for a texture of any size: out of bounds is a warning and no texture.
+TEST_F(FieldsTest, ATextureFieldOutOfBoundsIsRefused) {
+    for (const char* texture : {R"({"width": 100000, "height": 32})", R"({"width": 64, "height": 0})"}) {
+        E().GetAssets().AddTemplate("Cam", Json::parse(std::string(R"({"name": "Cam", "components": [{"type": "Camera", "targetTexture": )") +
+                                                       texture + "}]}"));
+        GameObject* g = E().GetAssets().Instantiate("Cam");
+        ASSERT_NE(g, nullptr) << log_.Dump();
+        EXPECT_EQ(g->GetComponent<Camera>()->TargetTexture(), nullptr) << texture;
+        EXPECT_TRUE(log_.Contains("1 to 4096 pixels a side")) << log_.Dump();
+        log_.Clear();
+    }
+}
+
 }  // namespace
