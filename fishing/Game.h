@@ -3,7 +3,7 @@
 // for the run. It owns the running trip (TripScope): what a trip starts ends with it, so
 // Restart and Return stop every timer, routine, tween and listener of the trip before the
 // next begins. The scene parts and the fight screen's widgets are handed in from outside and
-// seen through small interfaces (TripParts.h, FightWidgets.h); the controller owns none.
+// seen through small interfaces (trip/TripParts.h, FightWidgets.h); the controller owns none.
 //
 // Update runs once per machine tick (once per fixed step): the reel state, then the phase's
 // step, and in a fight the fight tick in its fixed order.

@@ -23,6 +23,8 @@
 #include "trip/EFXEntity.h"
 #include "trip/Effect_Object.h"
 #include "trip/Entity_Effect.h"
+#include "trip/Entity_Fish.h"
+#include "trip/FishSceneEffects.h"
 #include "trip/Factory.h"
 #include "trip/Foot_Splash.h"
 
@@ -155,6 +157,26 @@ TEST_F(EffectsTest, AnEffectGoesBackToItsPoolAfterItsLifeAndALoopingOneWhenRecyc
     EXPECT_TRUE(wake->gameObject().ActiveSelf()) << "the wake loops";
     f.RecycleEffect(wake);
     EXPECT_FALSE(wake->gameObject().ActiveSelf());
+}
+
+// The hooked fish's water effects reach the factory through the trip's binding: a jump and a
+// fall each take a pooled effect of their kind, on the water under the fish.
+TEST_F(EffectsTest, TheFishsSplashesComeFromTheFactoryUnderTheFish) {
+    Loaded();
+    Entity_Fish* fish = GameObject::Create("Fish")->AddComponent<Entity_Fish>();
+    fish->SetEffects(std::make_shared<FishSceneEffects>());
+    fish->transform().SetPosition({1, -0.5f, 6});
+    fish->PlayJumpEffect();
+    fish->PlayJumpEndEffect();
+    std::vector<int> kinds;
+    for (Entity_Effect* e : W().FindObjectsOfType<Entity_Effect>()) {
+        kinds.push_back(e->GetIndex());
+        EXPECT_EQ(e->transform().Position(), (engine::Vector3{1, 0, 6})) << e->gameObject().Name();
+    }
+    std::sort(kinds.begin(), kinds.end());
+    EXPECT_EQ(kinds, (std::vector<int>{static_cast<int>(Factory::EffectType::WaterJump),
+                                       static_cast<int>(Factory::EffectType::WaterFishPlop)}));
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0) << log_.Dump();
 }
 
 TEST_F(EffectsTest, AnEffectNotLoadedIsSkippedWithALogLine) {

@@ -354,3 +354,32 @@ TEST_F(AnimTweening, CustomCurveShapesTheTween) {
     E().RunFrames(16);
     EXPECT_EQ(custom.LocalPosition().x, 10);
 }
+
+// Complete() mid-way and on a paused tween: both jump to the end and complete once; a kept
+// tween stays to be replayed.
+TEST_F(AnimTweening, CompleteJumpsToTheEndOfARunningOrPausedTween) {
+    auto& t = NewNode();
+    int completed = 0;
+    tw::Tween tween = tw::DOLocalMoveX(t, 10, 1);
+    engine::Connection done = tween.OnComplete(owner_, [&] { ++completed; });
+    engine::Task<bool> task = tween.Task();
+    E().RunFrames(5);
+    tween.Complete();
+    EXPECT_EQ(t.LocalPosition().x, 10);
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(task.Result());
+    tween.Complete();
+    EXPECT_EQ(completed, 1) << "a finished tween does not complete again";
+
+    auto& u = NewNode("paused");
+    int keptDone = 0;
+    tw::Tween kept = tw::DOLocalMoveX(u, 4, 1).SetAutoKill(false).Pause();
+    engine::Connection keptConn = kept.OnComplete(owner_, [&] { ++keptDone; });
+    E().RunFrames(5);
+    EXPECT_EQ(u.LocalPosition().x, 0) << "paused: no step";
+    kept.Complete();
+    EXPECT_EQ(u.LocalPosition().x, 4);
+    EXPECT_EQ(keptDone, 1);
+    EXPECT_TRUE(kept.IsActive()) << "a kept tween stays for a replay";
+    kept.Kill();
+}
