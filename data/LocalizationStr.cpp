@@ -1,6 +1,7 @@
 #include "data/LocalizationStr.h"
 
 #include "data/LocalizationManager.h"
+#include "data/Resources.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
@@ -9,6 +10,9 @@ using namespace engine;
 
 
 void LocalizationStr::Apply() {
+    // Until the language table has loaded a lookup gives the id in digits: the template's own
+    // text stays, and the end of the load applies the text again.
+    if (Resources::Instance().tableLangDic().empty()) return;
     std::string text = LocalizationManager::Instance().GetStrByIdNew(id);
     // Rich and plain text are one component here.
     if (Text* t = GetComponent<Text>()) t->SetText(beforeStr + text + afterStr);

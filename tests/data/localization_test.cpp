@@ -90,6 +90,22 @@ TEST_F(LocalizationTest, SettingTheLanguageStoresItAndTellsTheListeners) {
     EXPECT_EQ(E().GetSettings().GetString("lang"), "traditional");
 }
 
+// A label shown before the language table has loaded (the login screen) keeps its template
+// text, never the id in digits, and takes the table's text when the load ends.
+TEST_F(LocalizationTest, ALabelKeepsItsTemplateTextUntilTheTableHasLoaded) {
+    Start(Fixture{});
+    E().GetDevice().SetSystemLanguage(SystemLanguage::ChineseSimplified);
+    GameObject* label = GameObject::Create("label");
+    Text* text = label->AddComponent<Text>();
+    text->SetText("登录");
+    label->AddComponent<LocalizationStr>()->id = 7;
+    E().RunFrames(3);
+    EXPECT_EQ(text->GetText(), "登录");
+    ASSERT_TRUE(Load().Succeeded());
+    E().RunFrames(1);
+    EXPECT_EQ(text->GetText(), "你好");
+}
+
 TEST_F(LocalizationTest, ComponentsFollowTheLanguageWhileEnabled) {
     Boot(SystemLanguage::ChineseSimplified);
     E().GetAssets().AddSprite("simplified/flag.png", 10, 10);

@@ -1,6 +1,6 @@
 // Every shipped template and scene, loaded under each language, shows its labels in that
 // language: a label reads empty, numbers and symbols, or a text the language table gives in that
-// language; the start screens read simplified Chinese whatever the language. Loading them logs
+// language. Loading them logs
 // no template warning. Templates and scenes are found at run time, so new ones are covered too.
 #include <gtest/gtest.h>
 
@@ -24,9 +24,6 @@ using namespace engine;
 
 namespace {
 
-// Screens shown before the player's language matters keep their simplified Chinese texts.
-const std::set<std::string> kStartScreens = {"Start", "View_Login", "View_Popup_UserAgreement",
-                                             "View_Popup_PrivacyPolicy"};
 // The driver's sample screen is a tool's, with English texts of its own code.
 const std::set<std::string> kToolScreens = {"Sample", "View_Sample"};
 
@@ -90,13 +87,11 @@ protected:
         return labels;
     }
 
-    // A failure for each label that is not in the allowed column: the start screens' is the
-    // simplified one whatever the language.
+    // A failure for each label that is not in the language's column.
     void CheckLabels(const std::string& name, const std::vector<std::pair<std::string, std::string>>& labels,
-                     const std::set<std::string>& column, const std::set<std::string>& simplified, LangType lang) {
-        const std::set<std::string>& allowed = kStartScreens.count(name) ? simplified : column;
+                     const std::set<std::string>& column, LangType lang) {
         for (const auto& [object, text] : labels) {
-            if (text.empty() || IsSymbols(text) || allowed.count(text)) continue;
+            if (text.empty() || IsSymbols(text) || column.count(text)) continue;
             ADD_FAILURE() << name << "/" << object << " under " << LangTypeName(lang) << " shows '" << text
                           << "', no text of that language's column";
         }
@@ -124,8 +119,6 @@ TEST_F(TemplateLabelsTest, EveryShippedLabelShowsInThePlayersLanguageAndLoadsWit
     ASSERT_TRUE(std::count(scenes.begin(), scenes.end(), "Start")) << "the shipped scenes";
 
     LocalizationManager& loc = LocalizationManager::Instance();
-    loc.SetLang(LangType::simplified);
-    const std::set<std::string> simplified = Column();
     for (LangType lang : {LangType::simplified, LangType::traditional, LangType::english}) {
         SCOPED_TRACE(LangTypeName(lang));
         loc.SetLang(lang);
@@ -137,7 +130,7 @@ TEST_F(TemplateLabelsTest, EveryShippedLabelShowsInThePlayersLanguageAndLoadsWit
             ASSERT_NE(root, nullptr) << name << "\n" << log_.Dump();
             EXPECT_EQ(BuildLog(), "") << "template " << name;
             E().Step();
-            CheckLabels(name, Labels(name, *root), column, simplified, lang);
+            CheckLabels(name, Labels(name, *root), column, lang);
             Destroy(root);
             E().Step();
         }
@@ -146,8 +139,9 @@ TEST_F(TemplateLabelsTest, EveryShippedLabelShowsInThePlayersLanguageAndLoadsWit
             log_.Clear();
             ASSERT_TRUE(W().LoadScene(name)) << name << "\n" << log_.Dump();
             EXPECT_EQ(BuildLog(), "") << "scene " << name;
+            E().Step();  // the scene's labels take their texts at their first frame
             for (const auto& root : W().ActiveScene().Roots())
-                CheckLabels(name, Labels(name, *root), column, simplified, lang);
+                CheckLabels(name, Labels(name, *root), column, lang);
             ASSERT_TRUE(W().LoadScene("Empty"));
             E().Step();
         }
