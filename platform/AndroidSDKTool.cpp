@@ -46,16 +46,6 @@ bool Succeeded(const Json& body) {
     return it != body.end() && it->is_number_integer() && it->get<int64_t>() == 1;
 }
 
-// A version as the channel writes it: digits in groups separated by dots ("1.0.3").
-bool IsVersionText(const std::string& s) {
-    if (s.empty() || s.size() > 32 || s.front() == '.' || s.back() == '.') return false;
-    for (size_t i = 0; i < s.size(); ++i) {
-        bool digit = s[i] >= '0' && s[i] <= '9';
-        if (!digit && !(s[i] == '.' && s[i - 1] != '.')) return false;
-    }
-    return true;
-}
-
 // A whole number from 0 to MaxOnlineNumber written in digits alone.
 std::optional<int32_t> WholeNumber(const std::string& s) {
     if (s.empty() || s.size() > 4) return std::nullopt;
@@ -199,9 +189,9 @@ void AndroidSDKTool::InitOnlineParamCallBack(const std::string& result) {
     };
     KVConfig& config = KVConfig::Instance();
     if (auto v = text("KVVersion")) {
-        if (IsVersionText(*v)) {
+        if (KVConfig::IsVersionText(*v)) {
             Log::Info(Str("KVVersion:", *v));
-            config.SetAntiAddiction(*v != PlatformUtility::ApplicationVersion);
+            config.SetAntiAddiction(*v != Engine::Current()->GetDevice().AppVersion());
         } else {
             Log::Warning("KVVersion: not a version, the minors' limit stays as it was");
         }

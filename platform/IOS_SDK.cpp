@@ -84,24 +84,6 @@ void IOS_SDK::SetEvaluated(bool evaluated) {
     e->GetSettings().Save();
 }
 
-bool IOS_SDK::IsWellFormedVersion(std::string_view text) {
-    if (text.empty() || text.size() > 32) return false;
-    int parts = 1;
-    bool digit = false;
-    for (char c : text) {
-        if (c == '.') {
-            if (!digit) return false;
-            digit = false;
-            ++parts;
-        } else if (std::isdigit(static_cast<unsigned char>(c))) {
-            digit = true;
-        } else {
-            return false;
-        }
-    }
-    return digit && parts <= 4;
-}
-
 // --- start-up --------------------------------------------------------------------------------
 
 void IOS_SDK::Start() {
@@ -315,7 +297,7 @@ void IOS_SDK::OnGetParamSuccess(const std::string& msg) {
     const std::string& appVersion = Engine::Current()->GetDevice().AppVersion();
 
     if (std::string v = tools->GetParamOf("KVVersion"); !v.empty()) {
-        if (!IsWellFormedVersion(v)) {
+        if (!KVConfig::IsVersionText(v)) {
             Log::Warning(Str("在线参数失败: \"KVVersion\" is not a version (", v.size(), " bytes); the limit stays ",
                              config.AntiAddiction() ? "on" : "off"));
         } else {

@@ -104,8 +104,6 @@ public:
     // Online parameters arrived: each key alone, a bad value keeps what was there.
     void OnGetParamSuccess(const std::string& msg);
 
-    // A version as "1.2.3": one to four dot-separated numbers.
-    static bool IsWellFormedVersion(std::string_view text);
 
     void Start() override;
     void OnDestroy() override;

@@ -2,6 +2,7 @@
 // Build switches. They start with the values below and the platform bridges overwrite them
 // from their online parameters; each run starts again from these values.
 #include <cstdint>
+#include <string_view>
 
 #include "framework/singleton/Singleton.h"
 
@@ -12,6 +13,8 @@ public:
     bool AntiAddiction() const;
     // Logs each change: the switch decides whether minors are held to their play-time limit.
     void SetAntiAddiction(bool on);
+    // A version as the online parameters write it: one to four dot-separated numbers ("1.2.3").
+    static bool IsVersionText(std::string_view text);
     // Shop offers, gift entries and the top bar's shop buttons (GlobalData::ShowGift_ShowShop):
     // shown in the editor and on iOS, on the web by the switch below, on Android as the
     // channel's package says (its showPay), and nowhere else.

@@ -9,8 +9,6 @@ public:
     static bool IsWebGL();
     static bool isWX();
 
-    // The version the game was shipped as; the channels' online "KVVersion" is compared with it.
-    static constexpr const char* ApplicationVersion = "1.0.0";
 
     // A development build (the build option FISHING_DEVELOPMENT_BUILD, on by default in Debug
     // builds and off in Release ones). Kept with the run's flags (RunFlags), below this folder.

@@ -184,7 +184,7 @@ TEST_F(AndroidLoginTest, PackCodesSetTheSwitches) {
 // Each online parameter applies alone: a bad one keeps its default and the rest still apply.
 TEST_F(AndroidLoginTest, OnlineParametersApplyKeyByKey) {
     AndroidSDKTool& bridge = Bridge(AndroidNativeStandIn::LoginAnswer::Never);
-    const std::string same = PlatformUtility::ApplicationVersion;
+    const std::string same = E().GetDevice().AppVersion();  // the version the game was shipped as
     struct Case {
         std::string body;
         bool antiAddiction;
