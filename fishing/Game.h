@@ -3,7 +3,7 @@
 // for the run. It owns the running trip (TripScope): what a trip starts ends with it, so
 // Restart and Return stop every timer, routine, tween and listener of the trip before the
 // next begins. The scene parts and the fight screen's widgets are handed in from outside and
-// seen through small interfaces (trip/TripParts.h, FightWidgets.h); the controller owns none.
+// seen through small interfaces (trip/TripParts.h, trip/FightWidgets.h); the controller owns none.
 //
 // Update runs once per machine tick (once per fixed step): the reel state, then the phase's
 // step, and in a fight the fight tick in its fixed order.
@@ -17,9 +17,15 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/tasks/TaskScope.h"
-#include "fishing/FightWidgets.h"
+#include "trip/FightWidgets.h"
+#include "trip/FightWidgets.h"
 #include "trip/TripParts.h"
 #include "trip/TripGame.h"
+
+namespace engine {
+class RenderTexture;
+class SkeletonAnimation;
+}  // namespace engine
 
 class CameraController;
 class Entity_Effect;
@@ -53,6 +59,13 @@ public:
     void SetEffects(PartRef<ITripEffects> effects);
     void SetVibration(std::shared_ptr<IVibration> vibration);
     void SetFishAnalysisMaker(FishAnalysisMaker maker);
+    void SetDragSkill(PartRef<IDragSkill> dragSkill);
+    void SetDang(PartRef<ITextDang> textDang);
+    void 设置甩杆条(PartRef<ICastingBar> castingBar);
+    // The skeletal animation that plays a fish skill's name.
+    void 设置鱼技能动画(engine::SkeletonAnimation* animation);
+    // The full-screen layer faded out after the catch.
+    void 设置WaterFade(engine::GameObject* layer);
     // The scene camera of the loaded ground, set after its scene has loaded.
     void SetCameraController(PartRef<ISceneCamera> camera);
     CameraController* GetCameraController() const;
@@ -146,6 +159,23 @@ public:
     engine::Event<> canShow;
     engine::Event<> energyEnoughEvent;
     engine::Event<float> energyNotEnoughEvent;
+    engine::Event<> onContinue;      // the guide caught a line overload
+    engine::Event<bool> onResult;    // false: escape or broken line; true: the landed fish shows
+    engine::Event<std::shared_ptr<engine::RenderTexture>> on评分;  // the photo of the landed fish
+    engine::Event<> closeGame;       // the landed fish shows; the fight screen closes
+    engine::Event<> closeGameUI;     // the fish is caught; the fight widgets hide
+
+    // The fishing state shows the landed fish when its score flow begins.
+    void 展示钓鱼完成界面();
+    // A hit of the strike, the release or the drag skill on the panel.
+    void ShowCritDamageBox(int damage, bool isShow = false);
+
+    // --- tension, energy and drag (the fight's rules) ---
+    int 远古鱼张力过大次数 = 0;  // overloads from an ancient fish
+    float m_TensionTime = 0;     // seconds at the top of the gauge
+    float countTime = 0;         // the danger pulse's timer
+    float 能量自然增长累计 = 0;  // pull gathered toward the next natural energy step
+    bool canGetEnergy = false;   // the tension is inside the energy band
 
 private:
     struct Journal {
@@ -179,6 +209,11 @@ private:
     void 反馈收线(bool reeling);
     void 张力区间();
     void 危险震动();
+    void 收线更新鱼的距离();
+    void TryGetEnergy();
+    void 更新能量条();
+    engine::Task<> DoRelaceEnergy();
+    void StartFighting();
 
     engine::TaskScope scope_;  // the controller's own listeners and loads; dies with it
     std::shared_ptr<Game*> self_;  // developer actions reach the controller through this
@@ -192,6 +227,11 @@ private:
     PartRef<IFishingHUDAnimation> hud_;
     PartRef<IFloatBar> floatBar_;
     PartRef<IAquariumFullPopup> aquariumFull_;
+    PartRef<IDragSkill> dragSkill_;
+    PartRef<ITextDang> textDang_;
+    PartRef<ICastingBar> castingBar_;
+    engine::Ref<engine::SkeletonAnimation> 鱼技能动画_;
+    engine::Ref<engine::GameObject> waterFade_;
     PartRef<ITripEffects> effects_;
     PartRef<IHookedFish> fish_;
     std::shared_ptr<IVibration> vibration_;

@@ -68,13 +68,13 @@ public:
     void Pause() override { isPause = true; }
     void Recover() override { isPause = false; }
     void TugStatus(bool flagTug) override { m_flagTug = flagTug; }
-    void ChangeStatus(int nStatus) { m_Status = nStatus; }
+    void ChangeStatus(int nStatus) override { m_Status = nStatus; }
 
     // --- the fight ---
     // One fight step: the strength roll every 0.2 s, the stamina update every 1 s.
     void 处理鱼逻辑() override;
     // The fish's pull on the line this tick; 0 while exhausted or in the weakest band.
-    float 被拉时累计拉力值() const;
+    float 被拉时累计拉力值() const override;
     // Rolls the strength against the tackle's force and keeps the stamina-loss sample.
     void 随机当前力量(float 鱼具力量);
     // Drains and regains stamina from the samples of the last second.
@@ -86,12 +86,12 @@ public:
     void 更新技能状态时长(float deltaTime);
     // Ends the running skill state, with its end action: the countdown and every rule that
     // ends a skill early come here.
-    void 结束技能状态();
+    void 结束技能状态() override;
     // Forgets every announced skill that has not taken effect (the energy release).
-    void 丢弃预备技能();
+    void 丢弃预备技能() override;
 
-    bool 拥有标签(鱼标签 b) const { return (标签 & b) != 鱼标签::无; }
-    float 距离百分比() const;
+    bool 拥有标签(鱼标签 b) const override { return (标签 & b) != 鱼标签::无; }
+    float 距离百分比() const override;
     bool 力竭了() const override { return FishCurrHp < 当前力量; }
     int32_t 评分() const { return 长度评分 + 重量评分 + 力量评分; }
     钓鱼评级 评分等级() const;
@@ -102,13 +102,13 @@ public:
     // for the span of the jump.
     void FishEventJump(std::function<void()> stateOver);
     // Escape jump: the fish stops moving and leaps off.
-    void FishFailedJump();
-    void LandingJump();
-    void CatchFish();
+    void FishFailedJump() override;
+    void LandingJump() override;
+    void CatchFish() override;
     // The pose of the result screens, on the UI layer.
-    void SetFishViewMode();
+    void SetFishViewMode() override;
     // The landed fish struggles now and then until it is destroyed (or this is called again).
-    engine::RoutineHandle PlayCatchStruggle();
+    engine::RoutineHandle PlayCatchStruggle() override;
     void PlayStruggle();
     // A touch on the fish's collider: a landed fish struggles.
     void OnTouched();
@@ -132,6 +132,17 @@ public:
     float GetFishVirtualDist() const override { return FishVirtualDist; }
     float Get逃离状态时长() const override { return 逃离状态时长; }
     void Set逃离状态时长(float seconds) override { 逃离状态时长 = seconds; }
+    void SetFishVirtualDist(float distance) override { FishVirtualDist = distance; }
+    bool Get技能预备中() const override { return 技能预备中; }
+    bool Get不被拉近() const override { return 不被拉近; }
+    bool Get绝对逃逸() const override { return 绝对逃逸; }
+    bool Get凶猛阻止能量增加() const override { return 凶猛阻止能量增加; }
+    const std::map<鱼标签, 鱼技能>& Get技能概率次数配置Dic() const override { return 技能概率次数配置Dic; }
+    void Set评分(int32_t length, int32_t weight) override { 长度评分 = length, 重量评分 = weight; }
+    void Set力量评分(int32_t power) override { 力量评分 = power; }
+    void Set收获(float length, float weight, int32_t coins, int32_t diamonds, int32_t exp) override {
+        长度 = length, 重量 = weight, 金币 = coins, 钻石 = diamonds, Exp = exp;
+    }
 
     // --- fields (the trip controller and the fight widgets read and write them) ---
     int 拉力强度10累计百分比 = 0, 拉力强度20累计百分比 = 10, 拉力强度30累计百分比 = 20,

@@ -1,6 +1,8 @@
 #pragma once
 // The drawn fishing line from the rod tip to the lure. For now it keeps its two ends and its
 // colour; the simulated chain of points grows here with the trip.
+#include <cstdint>
+
 #include "engine/assets/WithFields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -12,6 +14,10 @@ class GameObject;
 
 class FishLine : public engine::WithFields<FishLine, engine::Behaviour> {
 public:
+    enum class LineStatus : int32_t { straight = 0, easingToStraight = 1, easingToCurve = 2, fishJump = 3 };
+
+    void SetLineStatus(LineStatus status) { lineStatus = status; }
+    LineStatus lineStatus = LineStatus::straight;
     void SetLine(engine::GameObject* start, engine::GameObject* end);
     void SetColor(engine::Color32 color) { lineColor = color; }
 

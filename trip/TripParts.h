@@ -7,6 +7,7 @@
 // Fields of the real parts are reached through getters and setters named after them.
 #include <concepts>
 #include <cstdint>
+#include <map>
 
 #include "data/TableRows.h"
 #include "engine/core/Component.h"
@@ -102,10 +103,34 @@ public:
     virtual float Get逃离状态时长() const = 0;
     virtual void Set逃离状态时长(float seconds) = 0;
     virtual void TugStatus(bool flagTug) = 0;  // the player is reeling
+    virtual void SetFishVirtualDist(float distance) = 0;
+    virtual float 距离百分比() const = 0;  // distance as a percentage of the line
+    virtual bool 拥有标签(鱼标签 tag) const = 0;
+    virtual bool Get技能预备中() const = 0;
+    virtual bool Get不被拉近() const = 0;
+    virtual bool Get绝对逃逸() const = 0;
+    virtual bool Get凶猛阻止能量增加() const = 0;
+    // Skill odds in percent and most uses per tag, from the row.
+    virtual const std::map<鱼标签, 鱼技能>& Get技能概率次数配置Dic() const = 0;
+    virtual float 被拉时累计拉力值() const = 0;  // the fish's pull on the line this tick
+    virtual void ChangeStatus(int status) = 0;  // `m_Status`: 2 fighting
+    virtual void 结束技能状态() = 0;  // ends the running skill with its end action
+    virtual void 丢弃预备技能() = 0;  // forgets announced skills not yet in effect
+    // The scores (0-1000 each) and what the catch is worth, written by the cast.
+    virtual void Set评分(int32_t 长度评分, int32_t 重量评分) = 0;
+    virtual void Set力量评分(int32_t 力量评分) = 0;
+    virtual void Set收获(float 长度, float 重量, int32_t 金币, int32_t 钻石, int32_t Exp) = 0;
 
     virtual void 处理鱼逻辑() = 0;  // the strength and stamina steps of one fight tick
     virtual void Pause() = 0;
     virtual void Recover() = 0;
+
+    // The model's moves at the end of a trip.
+    virtual void FishFailedJump() = 0;
+    virtual void LandingJump() = 0;
+    virtual void CatchFish() = 0;
+    virtual void SetFishViewMode() = 0;
+    virtual engine::RoutineHandle PlayCatchStruggle() = 0;  // until the fish is destroyed
 };
 
 // The pooled water effects of the trip scene.

@@ -24,3 +24,7 @@ void UICamera::OnInit() {
 void UICamera::Declare(FieldsOf<UICamera>& f) {
     f.Field("uicamera", &UICamera::uicamera);
 }
+
+void UICamera::SetFish(Entity_Fish*, FishLine*) {
+    // The landed fish's view comes with the trip displays.
+}

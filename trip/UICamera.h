@@ -10,9 +10,15 @@ namespace engine {
 class Camera;
 }  // namespace engine
 
+class Entity_Fish;
+class FishLine;
+
 class UICamera : public engine::WithFields<UICamera, Common::Singleton::MonoSingleton<UICamera>> {
 public:
     engine::Ref<engine::Camera> uicamera;  // set on a template, else the camera of this object
+
+    // Shows a landed fish hanging on its line; (nullptr, nullptr) clears the view.
+    void SetFish(Entity_Fish* fish, FishLine* line);
 
     // Template fields
     static void Declare(engine::FieldsOf<UICamera>& f);

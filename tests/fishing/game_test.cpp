@@ -19,13 +19,14 @@
 #include "engine/core/Inspectors.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
-#include "fishing/FightWidgets.h"
+#include "trip/FightWidgets.h"
 #include "fishing/Game.h"
 #include "fishing/InGameData.h"
 #include "trip/TripParts.h"
 #include "framework/DebugAction.h"
 #include "framework/RunFlags.h"
 #include "data/UserData.h"
+#include "tests/fishing/FightFixture.h"
 #include "tests/ui/WidgetFixture.h"
 #include "trip/Entity_Fish.h"
 #include "trip/InGameInfo.h"
@@ -36,205 +37,7 @@ using namespace engine;
 
 namespace {
 
-// What the stand-ins were asked, in order, across all of them.
-std::vector<std::string>* g_calls = nullptr;
-void Note(std::string call) {
-    if (g_calls) g_calls->push_back(std::move(call));
-}
-
-class FakeReel : public Behaviour, public IReel {
-public:
-    bool drag = false;
-    ReelState state = ReelState::Idel;
-    Event<> click;
-    bool GetOrder() const override { return drag; }
-    void SetState(ReelState s) override { state = s; }
-    void SetGame(TripGame*) override { Note("reel.SetGame"); }
-    Sink<> OnClickReelBtn() override { return click.GetSink(); }
-    void 甩竿后显示起竿() override { Note("reel.甩竿后显示起竿"); }
-    void 恢复起竿按钮显示() override { Note("reel.恢复起竿按钮显示"); }
-    void 起竿后显示渔轮() override { Note("reel.起竿后显示渔轮"); }
-    void TensionHeigh() override { Note("reel.TensionHeigh"); }
-};
-
-class FakeCamera : public Behaviour, public ISceneCamera {
-public:
-    std::vector<CameraSmothType> moves;
-    void ChangeAnimation(CameraSmothType move) override { moves.push_back(move); }
-    void SetTarget(Transform*) override {}
-    Task<> 鱼被提起跳到最高时图片处理() override { co_return; }
-};
-
-class FakeFish : public Behaviour, public IHookedFish {
-public:
-    Table_鱼 row;
-    float power = 10, ratio = 50, escape = 80, hp = 100, currHp = 100, skillTime = 0, escapeTime = 0, dist = 5;
-    bool exhausted = false, tug = false;
-    FishAnalysisStateType state = FishAnalysisStateType::Normal;
-    int paused = 0, recovered = 0;
-    void SetGame(TripGame*) override { Note("fish.SetGame"); }
-    const Table_鱼* GetTable() const override { return &row; }
-    Transform* GetMouthDummy() const override { return nullptr; }
-    float Get当前力量() const override { return power; }
-    float Get随机的力量比例() const override { return ratio; }
-    float Get逃逸速度比例() const override { return escape; }
-    bool 力竭了() const override { return exhausted; }
-    float GetFishCurrHp() const override { return currHp; }
-    void SetFishCurrHp(float v) override { currHp = v; }
-    float GetHp() const override { return hp; }
-    FishAnalysisStateType Get鱼状态() const override { return state; }
-    void Set鱼状态(FishAnalysisStateType s) override { state = s; }
-    float Get技能状态剩余时长() const override { return skillTime; }
-    float GetFishVirtualDist() const override { return dist; }
-    float Get逃离状态时长() const override { return escapeTime; }
-    void Set逃离状态时长(float s) override {
-        escapeTime = s;
-        Note("fish.逃离状态时长");
-    }
-    void TugStatus(bool t) override { tug = t; }
-    void 处理鱼逻辑() override { Note("fish.处理鱼逻辑"); }
-    void Pause() override { ++paused; }
-    void Recover() override { ++recovered; }
-};
-
-class FakeTension : public Behaviour, public ITension {
-public:
-    TensionState state = TensionState::Close;
-    ReelState reel = ReelState::Idel;
-    void SetreelState(ReelState s) override { reel = s; }
-    void ChangeState(TensionState s) override { state = s; }
-    void SetTension(float) override { Note("tension.SetTension"); }
-    void 设置位置(Transform*, Vector3) override { Note("tension.设置位置"); }
-    void ShowFlash() override {}
-};
-
-class FakeIcon : public Behaviour, public IFishIcon {
-public:
-    float hpRatio = -1;
-    int iconKind = -1;
-    void SetHpPercentage(float r) override {
-        hpRatio = r;
-        Note("icon.SetHpPercentage");
-    }
-    void ShowPos(Transform*, Vector3) override { Note("icon.ShowPos"); }
-    Vector3 Position() const override { return {}; }
-    void 设置鱼技能时间(float) override { Note("icon.设置鱼技能时间"); }
-    void SetActive_YongLiLa_Tips_Animation(bool) override {}
-    void 显示鱼Icon(int kind) override { iconKind = kind; }
-    void 隐藏鱼Icon() override {}
-};
-
-class FakeHud : public Behaviour, public IFishingHUDAnimation {
-public:
-    bool impact = false;
-    void SetImpact(bool on) override { impact = on; }
-    void 设置拉线耐久条比例屏幕特效(float) override {}
-    void 设置屏幕特效Parent(Transform*) override {}
-};
-
-class FakeFloatBar : public Behaviour, public IFloatBar {
-public:
-    bool bobbed = false, struck = false;
-    int resets = 0, strikes = 0;
-    void 重置() override { ++resets; }
-    bool 预起竿完成() const override { return bobbed; }
-    bool 起竿了() const override { return struck; }
-    void 反应阶段初始化(float, float) override { Note("float.反应阶段初始化"); }
-    void 起竿() override { ++strikes; }
-};
-
-class FakePopup : public Behaviour, public IAquariumFullPopup {
-public:
-    int opened = 0;
-    std::function<void()> go;
-    void 开启弹窗(渔场地图区域, std::function<void()> onGo, std::function<void()>) override {
-        ++opened;
-        go = std::move(onGo);
-    }
-};
-
-class FakeAnalysis : public IFishAnalysis {
-public:
-    void AnalizeState() override { Note("analysis.AnalizeState"); }
-};
-
-class GameTest : public test::WidgetTest {
-protected:
-    void SetUp() override {
-        WidgetTest::SetUp();
-        g_calls = &calls_;
-        scene_ = GameObject::Create("TripScene");
-        reel = Part<FakeReel>("Reel");
-        camera = Part<FakeCamera>("Camera");
-        tension = Part<FakeTension>("Tension");
-        icon = Part<FakeIcon>("FishIcon");
-        hud = Part<FakeHud>("HUD");
-        floatBar = Part<FakeFloatBar>("FloatBar");
-        rod = Part<RodObject>("Rod");
-        tip = GameObject::Create("StrikeTip", &scene_->GetTransform());
-        tip->SetActive(false);
-        owned_ = std::make_unique<Game>();
-        game = owned_.get();
-
-        game->SetController(reel);
-        game->SetCameraController(PartRef<ISceneCamera>(camera));
-        game->SetRod(rod);
-        game->SetTension(tension);
-        game->SetFishIcon(icon);
-        game->SetFishingAnimation(hud);
-        game->设置浮漂条(floatBar);
-        game->SetGameTips({tip});
-        game->SetFishAnalysisMaker([](IHookedFish&, std::function<void(FishAnalysisStateType)>) {
-            return std::make_unique<FakeAnalysis>();
-        });
-        EquipInfo& equip = EquipInfo::Instance();
-        equip.鱼竿强度 = equip.鱼线强度 = equip.鱼钩强度 = 10;  // gear power 18.6 while reeling
-        equip.TensionQuantity = 20;
-    }
-    void TearDown() override {
-        owned_.reset();
-        g_calls = nullptr;
-        WidgetTest::TearDown();
-    }
-    template <class T>
-    T* Part(const char* name) {
-        return GameObject::Create(name, &scene_->GetTransform())->AddComponent<T>();
-    }
-
-    FakeFish* Hook(int32_t id = 101) {
-        fish = GameObject::Create("Fish")->AddComponent<FakeFish>();
-        fish->row.ID = id;
-        game->SetFish(fish);
-        return fish;
-    }
-    // A trip in its fight with a hooked fish.
-    void ToFight() {
-        game->Restart();
-        Hook();
-        game->SetFightState(FightState::Fight);
-    }
-    // The game's tables, for a cast that picks a real fish of the ground.
-    void LoadTables() {
-        Task<> tables = Resources::Instance().RunLoadConfig({});
-        ASSERT_TRUE(E().RunUntil([&] { return tables.IsDone(); }, 10));
-        ASSERT_FALSE(tables.IsFaulted());
-    }
-    int Count(const std::string& call) const { return static_cast<int>(std::count(calls_.begin(), calls_.end(), call)); }
-
-    std::unique_ptr<Game> owned_;
-    Game* game = nullptr;
-    GameObject* scene_ = nullptr;
-    FakeReel* reel = nullptr;
-    FakeCamera* camera = nullptr;
-    FakeTension* tension = nullptr;
-    FakeIcon* icon = nullptr;
-    FakeHud* hud = nullptr;
-    FakeFloatBar* floatBar = nullptr;
-    FakeFish* fish = nullptr;
-    RodObject* rod = nullptr;
-    GameObject* tip = nullptr;
-    std::vector<std::string> calls_;
-};
+using namespace fight_test;
 
 TEST_F(GameTest, ThePhaseSetterShowsTheStrikeTipOnlyOnEnteringPull) {
     game->Restart();
