@@ -17,6 +17,10 @@ public:
     enum class LineStatus : int32_t { straight = 0, easingToStraight = 1, easingToCurve = 2, fishJump = 3 };
 
     void SetLineStatus(LineStatus status) { lineStatus = status; }
+    // Builds the chain from `start` to `end`; `nAddLineCount` middle points.
+    void SetUp(engine::GameObject* start, engine::GameObject* end, int nLinePhase, int nAddLineCount);
+    void Clear();
+    void OnUpdate(float fTime);  // one update; fTime in frames (frame time × 60)
     LineStatus lineStatus = LineStatus::straight;
     void SetLine(engine::GameObject* start, engine::GameObject* end);
     void SetColor(engine::Color32 color) { lineColor = color; }
