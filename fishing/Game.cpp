@@ -25,6 +25,7 @@
 #include "trip/InGameInfo.h"
 #include "trip/RodObject.h"
 #include "trip/TripScope.h"
+#include "trip/UICamera.h"
 #include "ui/guide/NewcomerGuide.h"
 
 using namespace engine;
@@ -254,6 +255,9 @@ void Game::Restart() {
     energyCount = 0;
     TotalDragCount = 0;
     reel点击状态 = 0;
+    // The UI camera releases a landed fish it shows; the fish below is then already gone, so
+    // it is released once.
+    if (UICamera* ui = UICamera::Instance()) ui->SetFish(nullptr, nullptr);
     RestRod();
     ReleaseFish();
     if (IFishingHUDAnimation* hud = hud_.Get()) {

@@ -12,6 +12,10 @@
 #include "fishing/View_Game.h"
 #include "framework/SoundManager.h"
 #include "trip/Factory.h"
+#include "trip/FishAnalysis.h"
+#include "trip/FishIcon.h"
+#include "trip/FishingHUDAnimation.h"
+#include "trip/PhysicsIcon.h"
 #include "trip/ReelController.h"
 #include "trip/TripVibration.h"
 #include "ui/view/ViewManager.h"
@@ -55,6 +59,14 @@ void State_Game::OnLoadView_Game(View_Game* view) {
         ReelController* reel = view->gameObject().GetComponentInChildren<ReelController>(true);
         if (!reel) Log::Error("State_Game: View_Game has no ReelController; the trip cannot be played");
         game->SetController(reel);
+        FishIcon* fishIcon = view->gameObject().GetComponentInChildren<FishIcon>(true);
+        if (fishIcon) fishIcon->Init();
+        game->SetFishIcon(fishIcon);
+        FishingHUDAnimation* hud = view->gameObject().GetComponentInChildren<FishingHUDAnimation>(true);
+        if (hud) hud->Init();
+        game->SetFishingAnimation(hud);
+        if (PhysicsIcon* heart = view->gameObject().GetComponentInChildren<PhysicsIcon>(true)) heart->Init();
+        game->SetFishAnalysisMaker(FishAnalysis::Maker(game));
         game->SetEffects(Factory::Instance());
         game->SetVibration(std::make_shared<TripVibration>());
         game->Init();

@@ -56,6 +56,9 @@ public:
     bool& Lobby鱼王现世() { return RunFlags::Instance().Lobby鱼王现世; }
     bool& isDangerous() { return RunFlags::Instance().isDangerous; }
     int& jerkScuCountOnce() { return RunFlags::Instance().jerkScuCountOnce; }
+    float& jumpvGreen() { return RunFlags::Instance().jumpvGreen; }
+    float& jumpvYellow() { return RunFlags::Instance().jumpvYellow; }
+    float& jumpvRed() { return RunFlags::Instance().jumpvRed; }
 
     std::string LoginTimeStamp;
     bool isInited = false;
@@ -69,10 +72,6 @@ public:
     float rarityNum = 1;
     float mapNum = 1;
     int preReadyCnt = 0;
-    // One heartbeat of the stamina heart, in seconds, at high, middle and low stamina.
-    float jumpvGreen = 1;
-    float jumpvYellow = 1.5f;
-    float jumpvRed = 2;
     // The newcomer guide's queries and actions, answered by the guide control.
     bool isInGuide() const;
     bool IsNeedGuide() const;

@@ -26,6 +26,10 @@ public:
     // it). The trip controller clears both at every trip start and return.
     bool isDangerous = false;
     int jerkScuCountOnce = 0;
+    // One heartbeat of the stamina heart, in seconds, at high, middle and low stamina.
+    float jumpvGreen = 1;
+    float jumpvYellow = 1.5f;
+    float jumpvRed = 2;
 
     // Developer builds. These work without an engine too (the build option alone then).
     // A development build: the build option FISHING_DEVELOPMENT_BUILD (on by default in Debug

@@ -95,12 +95,14 @@ public:
     bool 力竭了() const override { return FishCurrHp < 当前力量; }
     int32_t 评分() const { return 长度评分 + 重量评分 + 力量评分; }
     钓鱼评级 评分等级() const;
-    bool CanJump() const;
+    bool CanJump() const override;
+    float Get逃逸距离() const override { return 逃逸距离; }
+    bool GetBjump() const override { return Bjump; }
 
     // --- the model ---
     // Fight jump; `stateOver` runs when the fish is back in the water. The line's tension holds
     // for the span of the jump.
-    void FishEventJump(std::function<void()> stateOver);
+    void FishEventJump(std::function<void()> stateOver) override;
     // Escape jump: the fish stops moving and leaps off.
     void FishFailedJump() override;
     void LandingJump() override;

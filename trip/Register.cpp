@@ -10,9 +10,13 @@
 #include "trip/Entity_Effect.h"
 #include "trip/Entity_Fish.h"
 #include "trip/Factory.h"
+#include "trip/FishIcon.h"
 #include "trip/FishLine.h"
+#include "trip/FishState.h"
+#include "trip/FishingHUDAnimation.h"
 #include "trip/Foot_Splash.h"
 #include "trip/ParticleContrller.h"
+#include "trip/PhysicsIcon.h"
 #include "trip/ReelConrllerEvent.h"
 #include "trip/ReelController.h"
 #include "trip/RodObject.h"
@@ -38,6 +42,10 @@ void RegisterTrip(engine::Engine& engine) {
     r.Add<ReelController>();
     r.Add<ReelConrllerEvent>();
     r.Add<TiredBtn>();
+    r.Add<FishIcon>();
+    r.Add<FishState>();
+    r.Add<PhysicsIcon>();
+    r.Add<FishingHUDAnimation>();
 
     // The view manager keeps the UI camera whenever UI shows.
     wrn::Assets::Scripts::View::ViewManager::SetUiCamera(engine, []() -> engine::Transform* {

@@ -7,6 +7,7 @@
 // Fields of the real parts are reached through getters and setters named after them.
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <map>
 
 #include "data/TableRows.h"
@@ -131,6 +132,13 @@ public:
     virtual void CatchFish() = 0;
     virtual void SetFishViewMode() = 0;
     virtual engine::RoutineHandle PlayCatchStruggle() = 0;  // until the fish is destroyed
+
+    // What the behaviour chooser reads, and the fight jump it starts.
+    virtual float Get逃逸距离() const = 0;  // the escape distance of this fish (tags applied)
+    virtual bool GetBjump() const = 0;       // a jump is under way
+    virtual bool CanJump() const = 0;        // the fish is where a jump can be seen
+    // `stateOver` runs once the fish is back in the water.
+    virtual void FishEventJump(std::function<void()> stateOver) = 0;
 };
 
 // The pooled water effects of the trip scene.

@@ -109,6 +109,13 @@ public:
         Note("fish.PlayCatchStruggle");
         return {};
     }
+    float Get逃逸距离() const override { return escapeDistance; }
+    bool GetBjump() const override { return jumping; }
+    bool CanJump() const override { return canJump; }
+    void FishEventJump(std::function<void()> stateOver) override {
+        ++jumps;
+        jumpOver = std::move(stateOver);
+    }
 
     鱼标签 tags = 鱼标签::无;
     bool skillPending = false, noPull = false, absoluteEscape = false, blocksEnergy = false;
@@ -117,6 +124,10 @@ public:
     int status = -1;
     int32_t lengthScore = 0, weightScore = 0, powerScore = 0, coins = 0, diamonds = 0, exp = 0;
     float length = 0, weight = 0;
+    float escapeDistance = 100;
+    bool jumping = false, canJump = true;
+    int jumps = 0;
+    std::function<void()> jumpOver;  // the last jump's end, for the test to run
 };
 
 class FakeTension : public Behaviour, public ITension {

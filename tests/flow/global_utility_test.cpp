@@ -126,9 +126,9 @@ namespace {
 // The shared marks the trip and the lobby read: the heart's beats, the fight's two marks and
 // the lobby's requests (run flags behind GlobalData's names), and the guide's tension limits.
 TEST_F(GlobalUtilityTest, SharedMarksAndRequestsStartClearAndForwardToTheRunsFlags) {
-    EXPECT_EQ(global_->jumpvGreen, 1.f);
-    EXPECT_EQ(global_->jumpvYellow, 1.5f);
-    EXPECT_EQ(global_->jumpvRed, 2.f);
+    EXPECT_EQ(global_->jumpvGreen(), 1.f);
+    EXPECT_EQ(global_->jumpvYellow(), 1.5f);
+    EXPECT_EQ(global_->jumpvRed(), 2.f);
 
     struct Flag {
         const char* name;
