@@ -12,6 +12,7 @@
 #include "trip/Factory.h"
 #include "trip/FishLine.h"
 #include "trip/Foot_Splash.h"
+#include "trip/LineEffect.h"
 #include "trip/ParticleContrller.h"
 #include "trip/ReelConrllerEvent.h"
 #include "trip/ReelController.h"
@@ -26,6 +27,7 @@ void RegisterTrip(engine::Engine& engine) {
     r.Add<UICamera>();
     r.Add<RodObject>();
     r.Add<FishLine>();
+    r.Add<LineEffect>();
     r.Add<CameraController>();
     r.Add<Factory>();
     r.Add<CameraEffect>();
