@@ -17,6 +17,8 @@
 #include "framework/DebugAction.h"
 #include "framework/RunFlags.h"
 #include "tests/trip/RodFixture.h"
+#include "trip/Entity_Effect.h"
+#include "trip/Factory.h"
 #include "trip/FishLine.h"
 #include "trip/LineEffect.h"
 #include "trip/RodObject.h"
@@ -53,6 +55,9 @@ protected:
 };
 
 TEST_F(RodObjectTest, TheThrowPeaksAtFourAfterItsTimeAndLandsOnItsTarget) {
+    Factory::Instance()->加载特效();
+    E().RunFrames(10);
+    ASSERT_EQ(Factory::Instance()->Templates().size(), 7u) << log_.Dump();
     rod->Init();
     const float tipY = rod->fishLineStartPosition()->Position().y;
     ASSERT_LT(tipY, RodObject::kMaxHeight);
@@ -73,6 +78,13 @@ TEST_F(RodObjectTest, TheThrowPeaksAtFourAfterItsTimeAndLandsOnItsTarget) {
     ASSERT_TRUE(E().RunUntil([&] { return plops > 0; }, 3));
     EXPECT_FALSE(rod->GetIsFly());
     ExpectNear(Lure(), RodObject::kLureTarget);
+    int splashes = 0;
+    for (Entity_Effect* fx : W().FindObjectsOfType<Entity_Effect>())
+        if (fx->GetIndex() == static_cast<int>(ITripEffects::EffectType::Water_LurePlop)) {
+            ++splashes;
+            ExpectNear(fx->transform().Position(), RodObject::kLureTarget + Vector3{0, 0.5f, -2});
+        }
+    EXPECT_EQ(splashes, 1) << "the plop splashes where the lure went in";
     E().RunFrames(10);
     EXPECT_EQ(plops, 1) << "one plop per throw";
     // The line trails the lure: curved, from the tip down into the water.
