@@ -15,6 +15,7 @@
 #include "trip/FishState.h"
 #include "trip/FishingHUDAnimation.h"
 #include "trip/Foot_Splash.h"
+#include "trip/LineEffect.h"
 #include "trip/ParticleContrller.h"
 #include "trip/PhysicsIcon.h"
 #include "trip/ReelConrllerEvent.h"
@@ -30,6 +31,7 @@ void RegisterTrip(engine::Engine& engine) {
     r.Add<UICamera>();
     r.Add<RodObject>();
     r.Add<FishLine>();
+    r.Add<LineEffect>();
     r.Add<CameraController>();
     r.Add<Factory>();
     r.Add<CameraEffect>();

@@ -6,6 +6,7 @@ std::shared_ptr<Material> Material::Clone() const {
     auto copy = std::make_shared<Material>(name_, passCount_);
     copy->floats_ = floats_;
     copy->colors_ = colors_;
+    copy->textures_ = textures_;
     return copy;
 }
 
@@ -17,6 +18,18 @@ std::optional<float> Material::GetFloat(const std::string& property) const {
 Color Material::GetColor(const std::string& property) const {
     auto it = colors_.find(property);
     return it == colors_.end() ? Color::white() : it->second;
+}
+
+void Material::SetTexture(const std::string& property, std::shared_ptr<const SpriteAsset> texture) {
+    if (texture)
+        textures_[property] = std::move(texture);
+    else
+        textures_.erase(property);
+}
+
+std::shared_ptr<const SpriteAsset> Material::GetTexture(const std::string& property) const {
+    auto it = textures_.find(property);
+    return it == textures_.end() ? nullptr : it->second;
 }
 
 }  // namespace engine
