@@ -11,12 +11,14 @@
 #include "fishing/MinorsPlayLimit.h"
 #include "fishing/View_Game.h"
 #include "framework/SoundManager.h"
+#include "trip/Energy.h"
 #include "trip/Factory.h"
 #include "trip/FishAnalysis.h"
 #include "trip/FishIcon.h"
 #include "trip/FishingHUDAnimation.h"
 #include "trip/PhysicsIcon.h"
 #include "trip/ReelController.h"
+#include "trip/Tension.h"
 #include "trip/TripVibration.h"
 #include "ui/view/ViewManager.h"
 
@@ -56,6 +58,13 @@ void State_Game::OnLoadView_Game(View_Game* view) {
     view_Game = view;
     // The screen's widgets reach the controller as they come; the trip starts afresh.
     if (Game* game = GetGame()) {
+        // The gauge waits hidden, empty, for the next fight.
+        Tension* tension = view->gameObject().GetComponentInChildren<Tension>(true);
+        if (!tension) Log::Error("State_Game: View_Game has no Tension; the fight shows no gauge");
+        if (tension) {
+            tension->gameObject().SetActive(false);
+            tension->Init();
+        }
         ReelController* reel = view->gameObject().GetComponentInChildren<ReelController>(true);
         if (!reel) Log::Error("State_Game: View_Game has no ReelController; the trip cannot be played");
         game->SetController(reel);
@@ -67,6 +76,10 @@ void State_Game::OnLoadView_Game(View_Game* view) {
         game->SetFishingAnimation(hud);
         if (PhysicsIcon* heart = view->gameObject().GetComponentInChildren<PhysicsIcon>(true)) heart->Init();
         game->SetFishAnalysisMaker(FishAnalysis::Maker(game));
+        game->SetTension(tension);
+        Energy* energy = view->gameObject().GetComponentInChildren<Energy>(true);
+        if (!energy) Log::Error("State_Game: View_Game has no Energy; the fight shows no energy bar");
+        game->SetEnergyCompoent(energy);
         game->SetEffects(Factory::Instance());
         game->SetVibration(std::make_shared<TripVibration>());
         game->Init();

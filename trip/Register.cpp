@@ -6,6 +6,7 @@
 #include "trip/CameraController.h"
 #include "trip/CameraEffect.h"
 #include "trip/EFXEntity.h"
+#include "trip/Energy.h"
 #include "trip/Effect_Object.h"
 #include "trip/Entity_Effect.h"
 #include "trip/Entity_Fish.h"
@@ -18,11 +19,14 @@
 #include "trip/LineEffect.h"
 #include "trip/ParticleContrller.h"
 #include "trip/PhysicsIcon.h"
+#include "trip/Progress.h"
 #include "trip/ReelConrllerEvent.h"
 #include "trip/ReelController.h"
 #include "trip/RodObject.h"
+#include "trip/Tension.h"
 #include "trip/TiredBtn.h"
 #include "trip/UICamera.h"
+#include "trip/鱼线耐久条.h"
 #include "ui/view/ViewManager.h"
 
 void RegisterTrip(engine::Engine& engine) {
@@ -48,6 +52,12 @@ void RegisterTrip(engine::Engine& engine) {
     r.Add<FishState>();
     r.Add<PhysicsIcon>();
     r.Add<FishingHUDAnimation>();
+    r.Add<Progress>();
+    r.Add<Progress_Slider>();
+    r.Add<鱼线耐久条>();
+    r.Add<Tension>();
+    r.Add<Energy>();
+    r.Add<EnergyAnim>();
 
     // The view manager keeps the UI camera whenever UI shows.
     wrn::Assets::Scripts::View::ViewManager::SetUiCamera(engine, []() -> engine::Transform* {
