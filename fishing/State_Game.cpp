@@ -11,9 +11,13 @@
 #include "fishing/MinorsPlayLimit.h"
 #include "fishing/View_Game.h"
 #include "framework/SoundManager.h"
+#include "trip/DragSkill.h"
 #include "trip/Factory.h"
 #include "trip/ReelController.h"
+#include "trip/TextDang.h"
 #include "trip/TripVibration.h"
+#include "trip/浮漂条.h"
+#include "trip/甩杆条.h"
 #include "ui/view/ViewManager.h"
 
 using namespace engine;
@@ -55,6 +59,10 @@ void State_Game::OnLoadView_Game(View_Game* view) {
         ReelController* reel = view->gameObject().GetComponentInChildren<ReelController>(true);
         if (!reel) Log::Error("State_Game: View_Game has no ReelController; the trip cannot be played");
         game->SetController(reel);
+        game->设置甩杆条(view->gameObject().GetComponentInChildren<甩杆条>(true));
+        game->设置浮漂条(view->gameObject().GetComponentInChildren<浮漂条>(true));
+        game->SetDang(view->gameObject().GetComponentInChildren<TextDang>(true));
+        game->SetDragSkill(view->gameObject().GetComponentInChildren<DragSkill>(true));
         game->SetEffects(Factory::Instance());
         game->SetVibration(std::make_shared<TripVibration>());
         game->Init();

@@ -5,6 +5,7 @@
 #include "trip/AnimationEventTrigger.h"
 #include "trip/CameraController.h"
 #include "trip/CameraEffect.h"
+#include "trip/DragSkill.h"
 #include "trip/EFXEntity.h"
 #include "trip/Effect_Object.h"
 #include "trip/Entity_Effect.h"
@@ -16,8 +17,14 @@
 #include "trip/ReelConrllerEvent.h"
 #include "trip/ReelController.h"
 #include "trip/RodObject.h"
+#include "trip/ShowJerkScu.h"
+#include "trip/TextBig.h"
+#include "trip/TextDang.h"
 #include "trip/TiredBtn.h"
 #include "trip/UICamera.h"
+#include "trip/View_Continue.h"
+#include "trip/浮漂条.h"
+#include "trip/甩杆条.h"
 #include "ui/view/ViewManager.h"
 
 void RegisterTrip(engine::Engine& engine) {
@@ -38,6 +45,13 @@ void RegisterTrip(engine::Engine& engine) {
     r.Add<ReelController>();
     r.Add<ReelConrllerEvent>();
     r.Add<TiredBtn>();
+    r.Add<甩杆条>();
+    r.Add<浮漂条>();
+    r.Add<TextDang>();
+    r.Add<TextBig>();
+    r.Add<DragSkill>();
+    r.Add<ShowJerkScu>();
+    r.Add<View_Continue>();
 
     // The view manager keeps the UI camera whenever UI shows.
     wrn::Assets::Scripts::View::ViewManager::SetUiCamera(engine, []() -> engine::Transform* {
