@@ -7,6 +7,7 @@
 
 #include "data/UserData.h"
 #include "engine/core/GameObject.h"
+#include "engine/scene/Camera.h"
 #include "engine/ui/Slider.h"
 #include "tests/ui/WidgetFixture.h"
 #include "trip/浮漂条.h"
@@ -239,6 +240,21 @@ TEST_F(FloatBarTest, AResetStopsTheBobbingAndTheWindow) {
     Wait(1.5);
     EXPECT_TRUE(Shown()) << "the old window's end must not hide the new bobbing";
     EXPECT_FALSE(bar_->起竿了());
+}
+
+TEST_F(FloatBarTest, TheBarGoesBesideWhereTheLineEntersTheWaterAndStaysForAPointBehindTheCamera) {
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    Camera* main = cameraObject->AddComponent<Camera>();
+    const Vector3 water{1, -2, 10};
+    const Vector3 screen = main->WorldToScreenPoint(water + Vector3::right() * 0.1f);
+    bar_->预起竿阶段初始化(water, false, false);
+    const Vector3 placed = bar_->transform().Position();
+    EXPECT_NEAR(placed.x, screen.x, 1e-2);
+    EXPECT_NEAR(placed.y, screen.y, 1e-2);
+
+    bar_->预起竿阶段初始化({0, 0, -10}, false, false);
+    EXPECT_EQ(bar_->transform().Position(), placed) << "no screen point for a point behind the camera";
 }
 
 }  // namespace
