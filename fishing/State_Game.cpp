@@ -12,6 +12,7 @@
 #include "fishing/View_Game.h"
 #include "framework/SoundManager.h"
 #include "trip/Energy.h"
+#include "trip/DragSkill.h"
 #include "trip/Factory.h"
 #include "trip/FishAnalysis.h"
 #include "trip/FishIcon.h"
@@ -19,7 +20,10 @@
 #include "trip/PhysicsIcon.h"
 #include "trip/ReelController.h"
 #include "trip/Tension.h"
+#include "trip/TextDang.h"
 #include "trip/TripVibration.h"
+#include "trip/浮漂条.h"
+#include "trip/甩杆条.h"
 #include "ui/view/ViewManager.h"
 
 using namespace engine;
@@ -80,6 +84,10 @@ void State_Game::OnLoadView_Game(View_Game* view) {
         Energy* energy = view->gameObject().GetComponentInChildren<Energy>(true);
         if (!energy) Log::Error("State_Game: View_Game has no Energy; the fight shows no energy bar");
         game->SetEnergyCompoent(energy);
+        game->设置甩杆条(view->gameObject().GetComponentInChildren<甩杆条>(true));
+        game->设置浮漂条(view->gameObject().GetComponentInChildren<浮漂条>(true));
+        game->SetDang(view->gameObject().GetComponentInChildren<TextDang>(true));
+        game->SetDragSkill(view->gameObject().GetComponentInChildren<DragSkill>(true));
         game->SetEffects(Factory::Instance());
         game->SetVibration(std::make_shared<TripVibration>());
         game->Init();

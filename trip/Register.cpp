@@ -5,6 +5,7 @@
 #include "trip/AnimationEventTrigger.h"
 #include "trip/CameraController.h"
 #include "trip/CameraEffect.h"
+#include "trip/DragSkill.h"
 #include "trip/EFXEntity.h"
 #include "trip/Energy.h"
 #include "trip/Effect_Object.h"
@@ -27,6 +28,12 @@
 #include "trip/TiredBtn.h"
 #include "trip/UICamera.h"
 #include "trip/鱼线耐久条.h"
+#include "trip/ShowJerkScu.h"
+#include "trip/TextBig.h"
+#include "trip/TextDang.h"
+#include "trip/View_Continue.h"
+#include "trip/浮漂条.h"
+#include "trip/甩杆条.h"
 #include "ui/view/ViewManager.h"
 
 void RegisterTrip(engine::Engine& engine) {
@@ -58,6 +65,13 @@ void RegisterTrip(engine::Engine& engine) {
     r.Add<Tension>();
     r.Add<Energy>();
     r.Add<EnergyAnim>();
+    r.Add<甩杆条>();
+    r.Add<浮漂条>();
+    r.Add<TextDang>();
+    r.Add<TextBig>();
+    r.Add<DragSkill>();
+    r.Add<ShowJerkScu>();
+    r.Add<View_Continue>();
 
     // The view manager keeps the UI camera whenever UI shows.
     wrn::Assets::Scripts::View::ViewManager::SetUiCamera(engine, []() -> engine::Transform* {
