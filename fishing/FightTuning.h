@@ -47,6 +47,8 @@ inline constexpr float kNaturalStepPull = 0.1f;  // × capacity of pull per natu
 inline constexpr float kNaturalStepEnergy = 0.01f, kNaturalStepEnergyEndangered = 0.005f;  // × maximum
 inline constexpr float kReleaseDrain = 2;        // s
 inline constexpr float kDragDamage = 200;
+inline constexpr float kDragRoll = 50, kDragReturn = 1;  // degrees the rod snaps over, s to come back
+inline constexpr float kReleaseDangBack = 0.4f;          // s for the danger text to shrink back
 
 // Danger: the fish at this share of the line length or more.
 inline constexpr float kDangerDistance = 0.8f;

@@ -462,10 +462,10 @@ void Game::FightTick(float dt) {
         if (!gauge.ActiveSelf()) gauge.SetActive(true);
     }
     // 11-14
-    更新张力值(m_flagDragReel);
+    更新张力值(m_flagDragReel, dt);
     反馈收线(m_flagDragReel);
-    张力区间();
-    危险震动();
+    张力区间(dt);
+    危险震动(dt);
 }
 
 void Game::反馈收线(bool reeling) {

@@ -171,6 +171,9 @@ public:
     void ShowCritDamageBox(int damage, bool isShow = false);
 
     // --- tension, energy and drag (the fight's rules) ---
+    // The strike's line set-up: capacity twice the line's strength, no tension and no overload
+    // yet, the durability bar full. The strike step of the cast calls it.
+    void 张力设置();
     int 远古鱼张力过大次数 = 0;  // overloads from an ancient fish
     float m_TensionTime = 0;     // seconds at the top of the gauge
     float countTime = 0;         // the danger pulse's timer
@@ -205,14 +208,17 @@ private:
     void OnBite();
     void 起竿设置();
     void FightTick(float dt);
-    void 更新张力值(bool reeling);
+    void 更新张力值(bool reeling, float dt);
     void 反馈收线(bool reeling);
-    void 张力区间();
-    void 危险震动();
-    void 收线更新鱼的距离();
+    void 张力区间(float dt);
+    void 危险震动(float dt);
+    void 收线更新鱼的距离(float dt);
+    void 能量自然增长(float pull);
     void TryGetEnergy();
     void 更新能量条();
     engine::Task<> DoRelaceEnergy();
+    void 能量释放结束();
+    engine::Task<> 拽钓(engine::Vector3 direction);
     void StartFighting();
 
     engine::TaskScope scope_;  // the controller's own listeners and loads; dies with it
@@ -258,5 +264,6 @@ private:
     bool 力竭过了_ = false;
     bool jumpTensionHold_ = false;     // a fish's jump holds the tension
     bool releaseTensionHold_ = false;  // the energy release holds it
+    bool dangerPulses_ = false;        // danger pulses were sent since the last cancel
     Journal journal_;
 };

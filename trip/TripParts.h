@@ -167,4 +167,6 @@ public:
     virtual ~IVibration() = default;
     virtual void CancelShake() = 0;
     virtual void TensionFailShake(float seconds, bool once) = 0;
+    // Added for the drag skill's success buzz.
+    virtual void JerkScuShake() = 0;
 };

@@ -9,3 +9,7 @@ void TripVibration::CancelShake() {
 void TripVibration::TensionFailShake(float seconds, bool once) {
     if (Vibration* vibration = Vibration::Instance()) vibration->TensionFailShake(seconds, once);
 }
+
+void TripVibration::JerkScuShake() {
+    if (Vibration* vibration = Vibration::Instance()) vibration->JerkScuShake();
+}

@@ -7,4 +7,5 @@ class TripVibration : public IVibration {
 public:
     void CancelShake() override;
     void TensionFailShake(float seconds, bool once) override;
+    void JerkScuShake() override;
 };

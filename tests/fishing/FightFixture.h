@@ -91,8 +91,18 @@ public:
     const std::map<鱼标签, 鱼技能>& Get技能概率次数配置Dic() const override { return skills; }
     float 被拉时累计拉力值() const override { return pull; }
     void ChangeStatus(int s) override { status = s; }
-    void 结束技能状态() override { Note("fish.结束技能状态"); }
-    void 丢弃预备技能() override { Note("fish.丢弃预备技能"); }
+    // As the real fish: the running skill ends with its end action, the announced one is gone.
+    void 结束技能状态() override {
+        Note("fish.结束技能状态");
+        skillTime = 0;
+        state = FishAnalysisStateType::Normal;
+        if (auto end = std::move(skillEnd)) end();
+        skillEnd = nullptr;
+    }
+    void 丢弃预备技能() override {
+        Note("fish.丢弃预备技能");
+        skillPending = false;
+    }
     void Set评分(int32_t l, int32_t w) override { lengthScore = l, weightScore = w; }
     void Set力量评分(int32_t p) override { powerScore = p; }
     void Set收获(float l, float w, int32_t c, int32_t d, int32_t e) override {
@@ -121,6 +131,7 @@ public:
     bool skillPending = false, noPull = false, absoluteEscape = false, blocksEnergy = false;
     float distPercent = 10, pull = 0;
     std::map<鱼标签, 鱼技能> skills;
+    std::function<void()> skillEnd;  // the running skill's end action
     int status = -1;
     int32_t lengthScore = 0, weightScore = 0, powerScore = 0, coins = 0, diamonds = 0, exp = 0;
     float length = 0, weight = 0;
@@ -232,6 +243,23 @@ public:
     }
 };
 
+class FakeEnergyBar : public Behaviour, public IEnergyBar {
+public:
+    float target = -1;
+    int resets = 0, flashes = 0;
+    void Reset() override { ++resets; }
+    void 显示闪电亮() override { ++flashes; }
+    void SetTargetProgress(float p) override { target = p; }
+};
+
+class FakeVibration : public IVibration {
+public:
+    int cancels = 0, pulses = 0, jerks = 0;
+    void CancelShake() override { ++cancels; }
+    void TensionFailShake(float, bool) override { ++pulses; }
+    void JerkScuShake() override { ++jerks; }
+};
+
 class FakeAnalysis : public IFishAnalysis {
 public:
     void AnalizeState() override { Note("analysis.AnalizeState"); }
@@ -252,6 +280,7 @@ protected:
         castingBar = Part<FakeCastingBar>("CastingBar");
         dragSkill = Part<FakeDragSkill>("DragSkill");
         textDang = Part<FakeTextDang>("TextDang");
+        energy = Part<FakeEnergyBar>("Energy");
         rod = Part<RodObject>("Rod");
         tip = GameObject::Create("StrikeTip", &scene_->GetTransform());
         tip->SetActive(false);
@@ -268,6 +297,10 @@ protected:
         game->设置甩杆条(castingBar);
         game->SetDragSkill(dragSkill);
         game->SetDang(textDang);
+        game->SetEnergyCompoent(energy);
+        auto motor = std::make_shared<FakeVibration>();
+        vibration = motor.get();
+        game->SetVibration(motor);
         game->SetGameTips({tip});
         game->SetFishAnalysisMaker([](IHookedFish&, std::function<void(FishAnalysisStateType)>) {
             return std::make_unique<FakeAnalysis>();
@@ -318,6 +351,8 @@ protected:
     FakeCastingBar* castingBar = nullptr;
     FakeDragSkill* dragSkill = nullptr;
     FakeTextDang* textDang = nullptr;
+    FakeEnergyBar* energy = nullptr;
+    FakeVibration* vibration = nullptr;  // owned by the game
     FakeFish* fish = nullptr;
     RodObject* rod = nullptr;
     GameObject* tip = nullptr;

@@ -94,11 +94,12 @@ TEST_F(GameTest, TheReelStateFollowsThePhaseTheReelingAndTheFish) {
         fish->ratio = c.strengthRatio;
         fish->escape = c.escapeRatio;
         fish->exhausted = c.exhausted;
-        game->收线速度百分比 = c.reelSpeed;
         game->SetFightState(c.phase);
         reel->drag = c.reeling;
         // The state reads the gear power of the tick before, as the fight does.
         if (c.phase == FightState::Fight) game->Update();
+        // Set after that tick: reeling a fish that is not exhausted puts it back to 100.
+        game->收线速度百分比 = c.reelSpeed;
         game->SetFightState(c.phase);
         game->Update();
         EXPECT_EQ(reel->state, c.expected);
