@@ -138,10 +138,15 @@ bool Autoplay::Step() {
     sawPhase_ = true;
     lastPhase_ = phase;
 
-    engine::UiInput* input = engine::UiInput::Current();
-    engine::GameObject* control = input ? input->Resolve(kReelPath) : nullptr;
-    ReelController* reel = control ? control->GetComponent<ReelController>() : nullptr;
-    if (!reel || !control->ActiveInHierarchy()) {
+    // Found by its path once and then kept: a new screen's control is looked up again.
+    ReelController* reel = reel_.Get();
+    if (!reel) {
+        engine::UiInput* input = engine::UiInput::Current();
+        engine::GameObject* control = input ? input->Resolve(kReelPath) : nullptr;
+        reel = control ? control->GetComponent<ReelController>() : nullptr;
+        reel_ = reel;
+    }
+    if (!reel || !reel->gameObject().ActiveInHierarchy()) {
         Lift();
         Note(Str("waiting for the reel control at ", kReelPath));
         return true;

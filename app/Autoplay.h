@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/core/Connection.h"
+#include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "engine/tasks/TaskScope.h"
 #include "trip/FightTypes.h"
@@ -92,6 +93,7 @@ private:
     Swipe swipe_;
     FightState lastPhase_ = FightState::None;
     bool sawPhase_ = false;
+    engine::Ref<ReelController> reel_;  // the control at kReelPath
     Game* listenedTo_ = nullptr;
     bool resultHeard_ = false;
     bool landed_ = false;
