@@ -223,6 +223,11 @@ bool ParseCommand(const std::string& raw, int line, std::vector<Command>& out, s
         size_t rest = static_cast<size_t>(w[1].data() - text.data()) + w[1].size();
         while (rest < text.size() && IsBlank(text[rest])) ++rest;
         c.text = text.substr(rest);
+    } else if (verb == "autoplay") {
+        std::optional<double> s;
+        if (w.size() != 2 || !(s = seconds(1))) return fail("autoplay takes SECONDS, from 0 to 86400");
+        c.kind = Command::Kind::Autoplay;
+        c.seconds = *s;
     } else if (verb == "quit") {
         if (w.size() != 1) return fail("quit takes nothing");
         c.kind = Command::Kind::Quit;
@@ -318,7 +323,8 @@ bool Driver::Execute(const Command& c) {
     };
     switch (c.kind) {
         case Command::Kind::Wait:
-            return true;  // the script task waits
+        case Command::Kind::Autoplay:
+            return true;  // the script task waits, or plays
         case Command::Kind::Tap:
         case Command::Kind::Press:
         case Command::Kind::Drag: {
@@ -381,6 +387,11 @@ engine::Task<> Driver::RunScript() {
             co_await engine::DelaySeconds(c.seconds, engine::DelayType::Realtime);
             continue;
         }
+        if (c.kind == Command::Kind::Autoplay) {
+            Autoplay play(c.seconds);
+            while (!stop_ && play.Step()) co_await engine::NextFrame();
+            continue;
+        }
         if (!Execute(c)) co_return;
         // Holds and drags take their time before the next command.
         if (c.kind == Command::Kind::Press || c.kind == Command::Kind::Drag || c.kind == Command::Kind::DragAt)
@@ -433,6 +444,11 @@ void Driver::ConsoleLine(const std::string& line) {
         if (c.kind == Command::Kind::Quit) {
             stop_ = true;
             return;
+        }
+        if (c.kind == Command::Kind::Autoplay) {
+            if (consoleAutoplay_) consoleAutoplay_->Stop("a new autoplay takes over");
+            consoleAutoplay_ = std::make_unique<Autoplay>(c.seconds);
+            continue;
         }
         Execute(c);
         if (exitCode_ == 2) {  // in the console a missing path is only reported
@@ -516,9 +532,11 @@ int Driver::Run() {
         if (scripted && scriptDone_ && (options_.runFor <= 0 || runForOver)) break;
         if (!scripted && runForOver) break;
         if (options_.console) PollConsole();
+        if (consoleAutoplay_ && !consoleAutoplay_->Step()) consoleAutoplay_.reset();
         e.Step();
     }
-    // While the engine still runs: the actions and the hook belong to it.
+    // While the engine still runs: the actions, the hook and the finger belong to it.
+    consoleAutoplay_.reset();
     StopTrace();
     actionListener_.Disconnect();
     actions_.clear();

@@ -5,13 +5,17 @@
 // Presses by path go where a finger on the object's centre would: the topmost raycast target
 // there must be the object or one of its children, else the line is refused naming what
 // covers it. Presses by position (tap-at, drag-at) go to whatever is on top at the point.
+// `autoplay SECONDS` plays the running trip (app/Autoplay.h); a script goes on once it ends,
+// the console's runs beside the next lines (a new one takes over).
 #include <cstdio>
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/Autoplay.h"
 #include "app/Options.h"
 #include "engine/Engine.h"
 #include "engine/core/Connection.h"
@@ -24,7 +28,7 @@ class UiInput;
 namespace app {
 
 struct Command {
-    enum class Kind { Wait, Tap, Press, Drag, TapAt, DragAt, Key, Dump, Quit, Action, Native } kind;
+    enum class Kind { Wait, Tap, Press, Drag, TapAt, DragAt, Key, Dump, Quit, Action, Native, Autoplay } kind;
     // Object path under the UI root, the key name, the action name or the inspector's name
     // (empty for the dump of the UI tree); the message's name for native.
     std::string path;
@@ -90,6 +94,7 @@ private:
     int consoleLine_ = 0;        // lines read from the console so far
     bool skippingLine_ = false;  // dropping the rest of an over-long console line
     std::map<std::string, std::function<void()>> actions_;  // developer actions by name
+    std::unique_ptr<Autoplay> consoleAutoplay_;  // started from the console, stepped by Run
     engine::TaskScope listeners_;       // owns the driver's subscriptions
     engine::Connection actionListener_;  // developer actions of the run, while attached
     std::FILE* trace_ = nullptr;         // the --trace file while the run goes

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "data/UserData.h"
 #include "engine/base/Log.h"
@@ -41,6 +42,12 @@ void State_Game::EnterState(IState<FSM_Main>* lastState) {
     if (Game* game = GetGame()) {
         energyEnough_ = game->energyEnoughEvent.AddListener(Tasks(), [] {});
         energyNotEnough_ = game->energyNotEnoughEvent.AddListener(Tasks(), [](float) {});
+        // Until the result screens come, a result only begins the next trip. Not from inside
+        // the event: it may come from a routine of the very trip a restart ends.
+        result_ = game->onResult.AddListener(Tasks(), [this](bool landed) {
+            Log::Info(landed ? "onResult(true)" : "onResult(false)");
+            restartPending_ = true;
+        });
     }
     OpenGameView();
 }
@@ -107,13 +114,26 @@ void State_Game::HandleRate() {
 void State_Game::UpdateState(float deltaTime) {
     (void)deltaTime;
     if (MinorsPlayLimit::HoldTrip()) return;  // a minor past today's limit: the quit popup is up
-    if (Game* game = GetGame()) game->Update();
+    Game* game = GetGame();
+    if (!game) return;
+    if (std::exchange(restartPending_, false)) {
+        game->Restart();
+        // The next cast's button, where a lost fish hid the control.
+        if (View_Game* view = view_Game.Get())
+            if (ReelController* reel = view->gameObject().GetComponentInChildren<ReelController>(true)) {
+                reel->gameObject().SetActive(true);
+                reel->Reset();
+            }
+    }
+    game->Update();
 }
 
 void State_Game::ExitState() {
     rate_ = {};
     energyEnough_ = {};
     energyNotEnough_ = {};
+    result_ = {};
+    restartPending_ = false;
     for (const Ref<View>& ref : aViews)
         if (View* view = ref.Get()) {
             view->ClearAction();

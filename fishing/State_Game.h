@@ -32,5 +32,6 @@ public:
 private:
     void OnLoadView_Game(View_Game* view);
 
-    engine::Connection rate_, energyEnough_, energyNotEnough_;
+    engine::Connection rate_, energyEnough_, energyNotEnough_, result_;
+    bool restartPending_ = false;  // a trip result came: the next tick begins the next trip
 };

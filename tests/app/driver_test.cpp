@@ -60,7 +60,7 @@ TEST(DriverExe, HelpListsTheOptionsAndAnEmptySceneRunsAndExits) {
     ExeRun help = Fishing("--help");
     EXPECT_EQ(help.exitCode, 0);
     for (const char* opt : {"--data-dir", "--profile", "--device", "--seed", "--clock", "--time", "--run-for",
-                            "--script", "--console", "--trace", "tap-at", "drag-at", "dump NAME"})
+                            "--script", "--console", "--trace", "tap-at", "drag-at", "dump NAME", "autoplay SECONDS"})
         EXPECT_NE(help.out.find(opt), std::string::npos) << opt;
     ExeRun empty = Fishing("--scene Empty --run-for 5 --time simulated");
     EXPECT_EQ(empty.exitCode, 0) << empty.out;
@@ -515,6 +515,12 @@ TEST(DriverParse, CommandsAndTheirErrors) {
         {"drag-at 540 960 1e6 0 1", false, "drag-at takes X Y DX DY SECONDS"},
         {"drag-at 540 inf 10 0 1", false, "drag-at takes X Y DX DY SECONDS"},
         {"drag-at 540 960 10 0 -1", false, "drag-at takes X Y DX DY SECONDS"},
+        {"autoplay 30", true, ""},
+        {"autoplay 0", true, ""},
+        {"autoplay", false, "autoplay takes SECONDS, from 0 to 86400"},
+        {"autoplay inf", false, "autoplay takes SECONDS"},
+        {"autoplay 86401", false, "autoplay takes SECONDS"},
+        {"autoplay 30 40", false, "autoplay takes SECONDS"},
         {"fly away", false, "unknown command 'fly'"},
         {"\vfly\f", false, "unknown command 'fly'"},
     };

@@ -1,5 +1,6 @@
 // A run replays from its seed: the same seed and the same scripted input give the same trace
-// line for line, cosmetic draws in between change nothing of it, and another seed differs.
+// line for line, cosmetic draws in between change nothing of it, and another seed differs; a
+// whole game autoplayed on ground 1 gives the same `trip` trace tick for tick.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "app/Driver.h"
+#include "app/GameRun.h"
 #include "app/Options.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
@@ -19,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRoot.h"
+#include "tests/app/GameRunFixture.h"
 #include "tests/common/EngineFixture.h"
 #include "trip/TripScope.h"
 
@@ -103,6 +106,40 @@ TEST(ReplayTest, SameSeedAndInputGiveTheSameTraceWhateverTheUiDraws) {
     const std::vector<std::string> other = Trace({.seed = 54321});
     ASSERT_EQ(other.size(), first.size());
     EXPECT_NE(other, first) << "another seed";
+    engine::Log::SetConsoleEnabled(true);
+}
+
+// The whole game in this process, as the executable runs it, through the login and the lobby
+// to ground 1 and then autoplayed: the lines of its `trip` trace, one per fixed step.
+std::vector<std::string> AutoplayTrace(uint64_t seed) {
+    const std::filesystem::path dir = test::NewTempDir("fishing-autoplay");
+    app::Options o = test::GameRunOptions(dir, seed, "autoplay_ground1.txt");
+    o.traceInspector = "trip";
+    o.traceFile = dir / "trace.txt";
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    {
+        app::GameRun run(o, out, err);
+        EXPECT_EQ(run.Start(), 0);
+        EXPECT_EQ(run.Run(), 0) << "the script ran to its end";
+    }
+    std::fclose(out);
+    std::fclose(err);
+    std::vector<std::string> lines;
+    std::ifstream in(o.traceFile);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::filesystem::remove_all(dir);
+    return lines;
+}
+
+TEST(ReplayTest, AnAutoplayedTripOnGroundOneReplaysTickForTick) {
+    engine::Log::SetConsoleEnabled(false);
+    const std::vector<std::string> first = AutoplayTrace(7);
+    ASSERT_GT(first.size(), 1500u) << "36 s of fixed steps";
+    size_t cast = 0;
+    while (cast < first.size() && first[cast].find(" hook=55 ") == std::string::npos) ++cast;
+    ASSERT_LT(cast, first.size()) << "the autoplay cast on ground 1: " << first.back();
+    EXPECT_EQ(AutoplayTrace(7), first) << "a second run of the seed";
     engine::Log::SetConsoleEnabled(true);
 }
 
