@@ -159,4 +159,8 @@ public:
     virtual ~IVibration() = default;
     virtual void CancelShake() = 0;
     virtual void TensionFailShake(float seconds, bool once) = 0;
+    // The cast, the catch and the escape.
+    virtual void IdleShake() = 0;
+    virtual void Success() = 0;
+    virtual void Fail() = 0;
 };

@@ -9,3 +9,15 @@ void TripVibration::CancelShake() {
 void TripVibration::TensionFailShake(float seconds, bool once) {
     if (Vibration* vibration = Vibration::Instance()) vibration->TensionFailShake(seconds, once);
 }
+
+void TripVibration::IdleShake() {
+    if (Vibration* vibration = Vibration::Instance()) vibration->IdleShake();
+}
+
+void TripVibration::Success() {
+    if (Vibration* vibration = Vibration::Instance()) vibration->Success();
+}
+
+void TripVibration::Fail() {
+    if (Vibration* vibration = Vibration::Instance()) vibration->Fail();
+}

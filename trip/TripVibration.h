@@ -7,4 +7,7 @@ class TripVibration : public IVibration {
 public:
     void CancelShake() override;
     void TensionFailShake(float seconds, bool once) override;
+    void IdleShake() override;
+    void Success() override;
+    void Fail() override;
 };
