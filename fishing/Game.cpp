@@ -385,8 +385,12 @@ void Game::Update() {
     switch (fightState_) {
         case FightState::Casting:
             SetFightState(FightState::WaitingBite);
-            OnCasting();
+            if (!OnCasting()) break;  // refunded and started over
             if (RodObject* rod = rodObject_.Get()) rod->设置浮漂位置();
+            if (trip_) {
+                const double wait = trip_->Random().Range(FightTuning::kBobbingWaitMin, FightTuning::kBobbingWaitMax);
+                trip_->Delay(wait, [this] { 开始浮漂(); });
+            }
             break;
         case FightState::WaitingBite:
             if (IFloatBar* bar = floatBar_.Get(); bar && bar->预起竿完成() && fish_) {

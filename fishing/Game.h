@@ -9,20 +9,22 @@
 // step, and in a fight the fight tick in its fixed order.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/tasks/TaskScope.h"
 #include "trip/FightWidgets.h"
-#include "trip/FightWidgets.h"
 #include "trip/TripParts.h"
 #include "trip/TripGame.h"
 
 namespace engine {
+class RandomSource;
 class RenderTexture;
 class SkeletonAnimation;
 }  // namespace engine
@@ -104,8 +106,9 @@ public:
     void RelaceEnergy() override;
     void DoDrag(engine::Vector3 direction) override;
 
-    // Start of a cast: with 4 energy or less raises lackedHook and stops; else takes 5 energy,
-    // one of each prop in use and one premium-tackle trial.
+    // Start of a cast: with 4 energy or less raises lackedHook and stops; on a ground without
+    // fish logs and stops; else takes 5 energy, one of each prop in use and one premium-tackle
+    // trial.
     void 开始游戏();
     // One machine tick of the trip; nothing while the reel control is missing.
     void Update();
@@ -170,6 +173,19 @@ public:
     // A hit of the strike, the release or the drag skill on the panel.
     void ShowCritDamageBox(int damage, bool isShow = false);
 
+    // --- cast and landing ---
+    // The props the cast of the running trip spent; none before its cast, between trips and
+    // once a failed fish choice has refunded them. The results pay the props' bonuses from it.
+    struct SpentProps {
+        bool coin = false, exp = false, bigFish = false;
+    };
+    SpentProps PropsSpent() const;
+    // The casting bar's grade of this trip's throw (1 perfect … 4 miss; 0 before the throw).
+    int CastingGrade() const { return castingGrade_; }
+    // A part score (0-1000) drawn for a bar grade: 1 → 600-1000, 2 → 500-800, 3 → 400-600,
+    // 4 → 1-500, anything else 0.
+    static int32_t 评分From(engine::RandomSource& random, int grade);
+
     // --- tension, energy and drag (the fight's rules) ---
     // The strike's line set-up: capacity twice the line's strength, no tension and no overload
     // yet, the durability bar full. The strike step of the cast calls it.
@@ -203,10 +219,37 @@ private:
     ReelState ReelStateNow(bool reeling) const;
     void 甩杆();
     void 起竿();
-    void OnCasting();
+    // Cast and landing (GameCast.cpp).
+    struct CastSpend {
+        uint64_t trip = 0;  // the trip whose cast paid; 0 none
+        int32_t hooks = 0;
+        SpentProps props;
+        bool premiumTrial = false, goldenBait = false;
+    };
+    bool OnCasting();  // false: the choice failed, the cast is refunded and the trip restarted
+    const Table_鱼* 选鱼(TripScope& trip, std::string& why);
+    void 退还花费(const std::string& why);
     engine::Task<> CreateFish(const Table_鱼* row, uint64_t generation);
+    void 开始浮漂();
+    void 显示Tip(size_t index);
     void OnBite();
     void 起竿设置();
+    void 引导弹窗完成(int32_t step);
+    engine::Task<> 展示鱼线();
+    engine::Task<> 淡出WaterFade();
+    engine::Task<> 到达最高点();
+    void 显示拍照特效();
+    void ShowSplashGame();
+    engine::Task<> 显示鱼技能动画(鱼标签 tag);
+    engine::Task<> 技能提示(鱼标签 tag);
+    engine::Task<> 绝对逃逸光柱();
+    // The effect template of that name, loaded once and kept for the run; nullptr when it
+    // cannot be had.
+    engine::Task<engine::Ref<Entity_Effect>> 特效模板(std::string name);
+    // Plays a pooled copy of `effect` at the line's water entry every frame while `keep` holds
+    // for the fish of this trip, then gives it back (also when the trip ends first).
+    engine::Task<> 光柱跟随(engine::Ref<Entity_Effect> effect, std::function<bool(const IHookedFish&)> keep);
+    void Vibrate(void (IVibration::*pattern)(), const char* name);
     void FightTick(float dt);
     void 更新张力值(bool reeling, float dt);
     void 反馈收线(bool reeling);
@@ -266,4 +309,11 @@ private:
     bool releaseTensionHold_ = false;  // the energy release holds it
     bool dangerPulses_ = false;        // danger pulses were sent since the last cancel
     Journal journal_;
+
+    // Cast and landing.
+    int castingGrade_ = 0;  // the throw's grade in this trip
+    CastSpend spent_;       // what the running trip's cast paid, for a refund and the results
+    std::map<std::string, engine::Ref<Entity_Effect>, std::less<>> 特效模板缓存_;
+    std::map<std::string, engine::AssetHandle<engine::ObjectTemplate>, std::less<>> 特效加载中_;
+    engine::Ref<engine::GameObject> 特效模板holder_;  // inactive parent of the cached templates
 };

@@ -167,6 +167,10 @@ public:
     virtual ~IVibration() = default;
     virtual void CancelShake() = 0;
     virtual void TensionFailShake(float seconds, bool once) = 0;
-    // Added for the drag skill's success buzz.
+    // The drag skill's success.
     virtual void JerkScuShake() = 0;
+    // The cast, the catch and the escape.
+    virtual void IdleShake() = 0;
+    virtual void Success() = 0;
+    virtual void Fail() = 0;
 };

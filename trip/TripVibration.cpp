@@ -13,3 +13,15 @@ void TripVibration::TensionFailShake(float seconds, bool once) {
 void TripVibration::JerkScuShake() {
     if (Vibration* vibration = Vibration::Instance()) vibration->JerkScuShake();
 }
+
+void TripVibration::IdleShake() {
+    if (Vibration* vibration = Vibration::Instance()) vibration->IdleShake();
+}
+
+void TripVibration::Success() {
+    if (Vibration* vibration = Vibration::Instance()) vibration->Success();
+}
+
+void TripVibration::Fail() {
+    if (Vibration* vibration = Vibration::Instance()) vibration->Fail();
+}

@@ -8,4 +8,7 @@ public:
     void CancelShake() override;
     void TensionFailShake(float seconds, bool once) override;
     void JerkScuShake() override;
+    void IdleShake() override;
+    void Success() override;
+    void Fail() override;
 };

@@ -254,10 +254,13 @@ public:
 
 class FakeVibration : public IVibration {
 public:
-    int cancels = 0, pulses = 0, jerks = 0;
+    int cancels = 0, pulses = 0, jerks = 0, idles = 0, successes = 0, fails = 0;
     void CancelShake() override { ++cancels; }
     void TensionFailShake(float, bool) override { ++pulses; }
     void JerkScuShake() override { ++jerks; }
+    void IdleShake() override { ++idles; }
+    void Success() override { ++successes; }
+    void Fail() override { ++fails; }
 };
 
 class FakeAnalysis : public IFishAnalysis {

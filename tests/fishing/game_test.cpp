@@ -108,6 +108,7 @@ TEST_F(GameTest, TheReelStateFollowsThePhaseTheReelingAndTheFish) {
 }
 
 TEST_F(GameTest, TheReelButtonCastsThrowsAndStrikesOnlyInPull) {
+    ASSERT_NO_FATAL_FAILURE(LoadTables());  // a cast needs a ground with fish
     UserData& user = UserData::Instance();
     user.SetHook(30);
     game->Restart();
@@ -131,6 +132,7 @@ TEST_F(GameTest, TheReelButtonCastsThrowsAndStrikesOnlyInPull) {
 }
 
 TEST_F(GameTest, AFullAquariumAsksBeforeTheCast) {
+    ASSERT_NO_FATAL_FAILURE(LoadTables());  // a cast needs a ground with fish
     UserData& user = UserData::Instance();
     user.SetHook(30);
     const 渔场地图区域 area = user.当前区域();
@@ -149,6 +151,7 @@ TEST_F(GameTest, AFullAquariumAsksBeforeTheCast) {
 }
 
 TEST_F(GameTest, HandingTheReelInAgainListensOnce) {
+    ASSERT_NO_FATAL_FAILURE(LoadTables());  // a cast needs a ground with fish
     UserData::Instance().SetHook(30);
     game->SetController(reel);
     game->SetController(reel);
@@ -294,6 +297,7 @@ TEST_F(GameTest, GuideHoldPausesAndRecoversTheFish) {
 }
 
 TEST_F(GameTest, FromLureToFightThePhasesMoveTickByTick) {
+    ASSERT_NO_FATAL_FAILURE(LoadTables());  // a cast needs a ground with fish
     GameObject* floatObject = GameObject::Create("Float");
     rod->浮漂obj = floatObject;
     game->Restart();
@@ -430,10 +434,8 @@ TEST_F(GameTest, ANeverReeledFishEscapesAlongTheStoredTrace) {
     floatBar->struck = true;
     for (int i = 0; i < 20 && game->GetFightState() != FightState::StartFight; ++i) E().Step();
     ASSERT_EQ(game->GetFightState(), FightState::StartFight);
-    // The strike's set-up and its start timer come with the cast's rules: the fish starts its
-    // fight here as they will make it.
-    fish->ChangeStatus(2);
-    game->SetFightState(FightState::Fight);
+    for (int i = 0; i < 60 && game->GetFightState() == FightState::StartFight; ++i) E().Step();
+    ASSERT_EQ(game->GetFightState(), FightState::Fight) << "the strike starts the fight half a second later";
     for (int i = 0; i < 60 * 120 && game->GetFightState() == FightState::Fight; ++i) E().Step();
     EXPECT_EQ(game->GetFightState(), FightState::Failed) << "the fish got away";
     hook = {};
