@@ -44,6 +44,8 @@ AutoplayMove Autoplay::Decide(const AutoplaySight& s) {
         case FightState::Pull:
             return s.sincePress >= kPressAgain ? AutoplayMove::Tap : letGo;
         case FightState::Fight:
+            if (s.style == AutoplayStyle::Hold) return s.fingerDown ? AutoplayMove::None : AutoplayMove::Hold;
+            if (s.style == AutoplayStyle::Slack) return letGo;
             // A prompt's swipe counts only toward its side; the release only without a prompt.
             if (s.dragDir < 0) return AutoplayMove::SwipeLeft;
             if (s.dragDir > 0) return AutoplayMove::SwipeRight;
@@ -56,8 +58,8 @@ AutoplayMove Autoplay::Decide(const AutoplaySight& s) {
     }
 }
 
-Autoplay::Autoplay(double seconds, std::function<Game*()> findGame)
-    : seconds_(std::isfinite(seconds) && seconds > 0 ? seconds : 0), findGame_(std::move(findGame)) {
+Autoplay::Autoplay(double seconds, std::function<Game*()> findGame, AutoplayStyle style)
+    : seconds_(std::isfinite(seconds) && seconds > 0 ? seconds : 0), findGame_(std::move(findGame)), style_(style) {
     if (!findGame_)
         findGame_ = [] {
             FishingFlow* flow = FishingFlow::Current();
@@ -161,6 +163,7 @@ bool Autoplay::Step() {
     sight.releasing = InGameInfo::isRelaceEnergyPerform();
     sight.fingerDown = fingerDown_;
     sight.sincePress = now - lastPress_;
+    sight.style = style_;
     Act(Decide(sight), *reel);
     return true;
 }

@@ -23,6 +23,10 @@ class ReelController;
 
 namespace app {
 
+// How the fight is played: as a player would; the reel held from the strike to the end, never
+// let go nor swiped; or the reel never held after the strike.
+enum class AutoplayStyle { Play, Hold, Slack };
+
 // What the autoplay sees of the trip in one frame.
 struct AutoplaySight {
     FightState phase = FightState::None;
@@ -33,6 +37,7 @@ struct AutoplaySight {
     bool releasing = false;    // the energy release is playing
     bool fingerDown = false;   // the autoplay's finger is on the reel
     double sincePress = 1e9;   // seconds of the run's clock since its last press
+    AutoplayStyle style = AutoplayStyle::Play;
 };
 
 enum class AutoplayMove { None, Tap, Hold, Lift, SwipeLeft, SwipeRight, SwipeUp };
@@ -52,7 +57,7 @@ public:
 
     // Plays for at most `seconds` of the run's clock, from the first Step on, the trip of the
     // controller `findGame` answers (by default the run's, once its main machine exists).
-    explicit Autoplay(double seconds, std::function<Game*()> findGame = {});
+    explicit Autoplay(double seconds, std::function<Game*()> findGame = {}, AutoplayStyle style = AutoplayStyle::Play);
     ~Autoplay();  // lets go of the reel
     Autoplay(const Autoplay&) = delete;
     Autoplay& operator=(const Autoplay&) = delete;
@@ -84,6 +89,7 @@ private:
 
     double seconds_;
     std::function<Game*()> findGame_;
+    AutoplayStyle style_;
     double start_ = -1;           // the run's clock at the first Step
     double lastPress_ = -1e9;
     bool ended_ = false;

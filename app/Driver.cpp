@@ -28,6 +28,10 @@
 
 namespace app {
 namespace {
+
+AutoplayStyle AutoplayStyleOf(const std::string& word) {
+    return word == "hold" ? AutoplayStyle::Hold : word == "slack" ? AutoplayStyle::Slack : AutoplayStyle::Play;
+}
 // Every blank of the C locale (space, tab, vertical tab, form feed, CR, LF) separates words.
 bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
@@ -225,9 +229,11 @@ bool ParseCommand(const std::string& raw, int line, std::vector<Command>& out, s
         c.text = text.substr(rest);
     } else if (verb == "autoplay") {
         std::optional<double> s;
-        if (w.size() != 2 || !(s = seconds(1))) return fail("autoplay takes SECONDS, from 0 to 86400");
+        if (w.size() < 2 || w.size() > 3 || !(s = seconds(1)) || (w.size() == 3 && w[2] != "hold" && w[2] != "slack"))
+            return fail("autoplay takes SECONDS, from 0 to 86400, then hold or slack if given");
         c.kind = Command::Kind::Autoplay;
         c.seconds = *s;
+        if (w.size() == 3) c.text = w[2];
     } else if (verb == "quit") {
         if (w.size() != 1) return fail("quit takes nothing");
         c.kind = Command::Kind::Quit;
@@ -388,7 +394,7 @@ engine::Task<> Driver::RunScript() {
             continue;
         }
         if (c.kind == Command::Kind::Autoplay) {
-            Autoplay play(c.seconds);
+            Autoplay play(c.seconds, {}, AutoplayStyleOf(c.text));
             while (!stop_ && play.Step()) co_await engine::NextFrame();
             continue;
         }
@@ -447,7 +453,7 @@ void Driver::ConsoleLine(const std::string& line) {
         }
         if (c.kind == Command::Kind::Autoplay) {
             if (consoleAutoplay_) consoleAutoplay_->Stop("a new autoplay takes over");
-            consoleAutoplay_ = std::make_unique<Autoplay>(c.seconds);
+            consoleAutoplay_ = std::make_unique<Autoplay>(c.seconds, std::function<Game*()>{}, AutoplayStyleOf(c.text));
             continue;
         }
         Execute(c);

@@ -80,9 +80,10 @@ Usage: fishing [options]
                           key NAME | dump | dump NAME (a registered inspector) |
                           action NAME (a registered developer action) |
                           native MESSAGE TEXT (a message to the platform bridge) |
-                          autoplay SECONDS (plays the running trip on the reel control:
-                          casts, throws, strikes, reels, swipes; ends with the trip or
-                          after SECONDS) | quit
+                          autoplay SECONDS [hold|slack] (plays the running trip on the
+                          reel control: casts, throws, strikes, reels, swipes; ends with
+                          the trip or after SECONDS; hold keeps the reel held through the
+                          fight, slack never reels) | quit
                         a PATH is pressed at its centre as a finger would be: refused when
                         something else is on top there; X and Y are screen pixels from the
                         bottom-left corner, on the screen;

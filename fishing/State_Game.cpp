@@ -48,6 +48,11 @@ void State_Game::EnterState(IState<FSM_Main>* lastState) {
             Log::Info(landed ? "onResult(true)" : "onResult(false)");
             restartPending_ = true;
         });
+        // Until the score screens come, the photo of a landed fish goes straight to its show.
+        score_ = game->on评分.AddListener(Tasks(), [this](const std::shared_ptr<RenderTexture>&) {
+            Log::Info("on评分");
+            showLandedPending_ = true;
+        });
     }
     OpenGameView();
 }
@@ -116,6 +121,7 @@ void State_Game::UpdateState(float deltaTime) {
     if (MinorsPlayLimit::HoldTrip()) return;  // a minor past today's limit: the quit popup is up
     Game* game = GetGame();
     if (!game) return;
+    if (std::exchange(showLandedPending_, false)) game->展示钓鱼完成界面();
     if (std::exchange(restartPending_, false)) {
         game->Restart();
         // The next cast's button, where a lost fish hid the control.
@@ -133,7 +139,9 @@ void State_Game::ExitState() {
     energyEnough_ = {};
     energyNotEnough_ = {};
     result_ = {};
+    score_ = {};
     restartPending_ = false;
+    showLandedPending_ = false;
     for (const Ref<View>& ref : aViews)
         if (View* view = ref.Get()) {
             view->ClearAction();

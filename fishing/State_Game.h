@@ -32,6 +32,7 @@ public:
 private:
     void OnLoadView_Game(View_Game* view);
 
-    engine::Connection rate_, energyEnough_, energyNotEnough_, result_;
+    engine::Connection rate_, energyEnough_, energyNotEnough_, result_, score_;
     bool restartPending_ = false;  // a trip result came: the next tick begins the next trip
+    bool showLandedPending_ = false;  // the landed fish's photo came: the next tick shows the fish
 };

@@ -86,6 +86,7 @@ protected:
         control = made->GetComponent<ReelController>();
         game->SetController(control);
         control->SetGame(game);
+        LoadTables();  // a cast needs a ground with fish
         UserData::Instance().SetHook(30);
         game->Restart();
     }
@@ -182,12 +183,13 @@ TEST_F(AutoplayTest, EndsWithTheTripsResultOrItsSecondsAndLetsGo) {
     {
         Autoplay play = Make();
         ASSERT_TRUE(Play(play, 3));
-        game->DistanceFail();
+        game->DistanceFail();  // raises onResult(false)
         EXPECT_FALSE(Play(play, 2));
-        EXPECT_EQ(play.EndReason(), "the trip ended: the fish got away");
+        EXPECT_EQ(play.EndReason(), "the trip ended: onResult(false)");
     }
     {
         game->Restart();
+        control->gameObject().SetActive(true);  // a lost fish hid it; the state shows it again
         UserData::Instance().SetHook(4);
         Autoplay play = Make();
         EXPECT_FALSE(Play(play, 5)) << "a refused cast ends it";

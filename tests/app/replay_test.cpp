@@ -3,6 +3,8 @@
 // whole game autoplayed on ground 1 gives the same `trip` trace tick for tick.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -135,11 +137,17 @@ std::vector<std::string> AutoplayTrace(uint64_t seed) {
 TEST(ReplayTest, AnAutoplayedTripOnGroundOneReplaysTickForTick) {
     engine::Log::SetConsoleEnabled(false);
     const std::vector<std::string> first = AutoplayTrace(7);
-    ASSERT_GT(first.size(), 1500u) << "36 s of fixed steps";
+    ASSERT_GT(first.size(), 1500u) << "over 25 s of fixed steps";
     size_t cast = 0;
     while (cast < first.size() && first[cast].find(" hook=55 ") == std::string::npos) ++cast;
     ASSERT_LT(cast, first.size()) << "the autoplay cast on ground 1: " << first.back();
+    auto reached = [&](const char* phase) {
+        return std::any_of(first.begin(), first.end(), [&](const std::string& l) { return l.find(phase) != std::string::npos; });
+    };
+    EXPECT_TRUE(reached(" phase=Fight ")) << first.back();
+    EXPECT_TRUE(reached(" phase=Success ")) << "the trip ends with a landed fish: " << first.back();
     EXPECT_EQ(AutoplayTrace(7), first) << "a second run of the seed";
+    EXPECT_NE(AutoplayTrace(8), first) << "another seed plays another trip";
     engine::Log::SetConsoleEnabled(true);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/scene/LineRenderer.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SkeletonAnimation.h"
 #include "engine/ui/CanvasGroup.h"
@@ -587,9 +588,13 @@ TEST_F(CastTest, ATipsEffectTemplateIsLoadedOnceAndReused) {
     ASSERT_EQ(Columns().size(), 1u);
     Entity_Effect* column = Columns()[0];
     EXPECT_TRUE(column->GetComponent<ParticleSystem>()->IsPlaying());
-    rod->transform().SetPosition({1, 2, 3});
+    // A line from (1, 2, 3) down to (1, -2, 3) enters the water at (1, 0, 3).
+    GameObject* lineObject = GameObject::Create("Line", &scene_->GetTransform());
+    LineRenderer* renderer = lineObject->AddComponent<LineRenderer>();
+    rod->SetFishLine(lineObject->AddComponent<FishLine>());
+    renderer->SetPositions({{1, 2, 3}, {1, -2, 3}});
     E().Step();
-    EXPECT_EQ(column->transform().Position(), (Vector3{1, 2, 3})) << "at the line's water entry";
+    EXPECT_EQ(column->transform().Position(), (Vector3{1, 0, 3})) << "at the line's water entry";
     fish->state = FishAnalysisStateType::Normal;
     E().Step();
     EXPECT_TRUE(Columns().empty()) << "given back when the skill ends";

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <map>
@@ -14,6 +15,7 @@
 
 #include "data/EquipInfo.h"
 #include "data/Resources.h"
+#include "engine/base/Log.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Inspectors.h"
@@ -402,61 +404,95 @@ TEST_F(GameTest, TheTripReadOutShowsTheStateAndWhatWasAskedSinceTheLastOne) {
 }
 
 // A whole trip on the controller with the stand-in bars and rod: the cast creates the real fish
-// of ground 1 from the trip's stream, and a fish that is never reeled swims off to the line's
-// length. The read-out of every fixed step (what `--trace trip` writes) must match the stored
-// one; FISHING_STORE_TRACES=1 writes it anew.
-TEST_F(GameTest, ANeverReeledFishEscapesAlongTheStoredTrace) {
-    const std::filesystem::path stored = std::filesystem::path(FISHING_TEST_DIR) / "fishing/data/escape_trip.trace";
+// of ground 1 from the trip's stream, the bite and the strike come at once, and `reel` decides
+// each fixed step whether the reel is held. The read-out of every fixed step (what
+// `--trace trip` writes) must match the stored one; FISHING_STORE_TRACES=1 writes it anew.
+class StoredTripTest : public GameTest {
+protected:
+    // Plays until `done` holds (at most `seconds` of fight); "" when a step failed.
+    std::string PlayTrip(std::function<bool()> reeling, std::function<bool()> done, double seconds) {
+        std::string trace;
+        long long step = 0;
+        TaskScope owner;
+        Connection hook = E().AddHook(FramePhase::FixedStep, Owner(owner), [&] {
+            if (game->GetFightState() == FightState::Fight) reel->drag = reeling();
+            game->Update();
+            trace += std::to_string(step++) + " " + game->Describe() + "\n";
+        });
+        game->Restart();
+        reel->click.Invoke();  // the cast's start
+        reel->click.Invoke();  // the throw
+        EXPECT_EQ(game->GetFightState(), FightState::WaitCasting);
+        rod->onLurePlop.Invoke();
+        for (int i = 0; i < 600 && !game->Fish(); ++i) E().Step();
+        EXPECT_NE(game->Fish(), nullptr) << "the cast made no fish";
+        auto* fish = dynamic_cast<Entity_Fish*>(game->Fish());
+        EXPECT_NE(fish, nullptr) << "the cast's fish is the real one";
+        if (!fish) return {};
+        EXPECT_EQ(fish->GetTable()->渔场, 1);
+        floatBar->bobbed = true;
+        for (int i = 0; i < 20 && game->GetFightState() != FightState::Pull; ++i) E().Step();
+        EXPECT_EQ(game->GetFightState(), FightState::Pull);
+        reel->click.Invoke();  // the strike
+        floatBar->struck = true;
+        for (int i = 0; i < 20 && game->GetFightState() != FightState::StartFight; ++i) E().Step();
+        EXPECT_EQ(game->GetFightState(), FightState::StartFight);
+        for (int i = 0; i < 60 && game->GetFightState() == FightState::StartFight; ++i) E().Step();
+        EXPECT_EQ(game->GetFightState(), FightState::Fight) << "the strike starts the fight half a second later";
+        for (int i = 0; i < static_cast<int>(60 * seconds) && !done(); ++i) E().Step();
+        hook = {};
+        reel->drag = false;
+        return trace + "end " + game->Describe() + "\n";
+    }
+
+    void ExpectStored(const std::string& trace, const char* name) {
+        const std::filesystem::path stored = std::filesystem::path(FISHING_TEST_DIR) / "fishing/data" / name;
+        if (const char* store = std::getenv("FISHING_STORE_TRACES"); store && std::string(store) == "1") {
+            std::ofstream(stored, std::ios::binary) << trace;
+            GTEST_SKIP() << "stored " << stored;
+        }
+        std::ifstream in(stored, std::ios::binary);
+        ASSERT_TRUE(in) << "no stored trace at " << stored;
+        std::stringstream expected;
+        expected << in.rdbuf();
+        // Line by line, so a difference names its step.
+        std::istringstream want(expected.str()), got(trace);
+        std::string a, b;
+        for (int line = 0; std::getline(want, a); ++line) {
+            ASSERT_TRUE(std::getline(got, b)) << "the trip ended early, at step " << line;
+            ASSERT_EQ(b, a) << "step " << line;
+        }
+        EXPECT_FALSE(std::getline(got, b)) << "the trip ran longer than the stored one: " << b;
+    }
+};
+
+TEST_F(StoredTripTest, ANeverReeledFishEscapesAlongTheStoredTrace) {
     ASSERT_NO_FATAL_FAILURE(LoadTables());
     UserData::Instance().SetHook(30);
-    std::string trace;
-    long long step = 0;
-    TaskScope owner;
-    Connection hook = E().AddHook(FramePhase::FixedStep, Owner(owner), [&] {
-        game->Update();
-        trace += std::to_string(step++) + " " + game->Describe() + "\n";
-    });
-
-    game->Restart();
-    reel->click.Invoke();  // the cast's start
-    reel->click.Invoke();  // the throw
-    ASSERT_EQ(game->GetFightState(), FightState::WaitCasting);
-    rod->onLurePlop.Invoke();
-    for (int i = 0; i < 600 && !game->Fish(); ++i) E().Step();
-    ASSERT_NE(game->Fish(), nullptr) << "the cast made no fish";
-    auto* fish = dynamic_cast<Entity_Fish*>(game->Fish());
-    ASSERT_NE(fish, nullptr) << "the cast's fish is the real one";
-    EXPECT_EQ(fish->GetTable()->渔场, 1);
-    floatBar->bobbed = true;
-    for (int i = 0; i < 20 && game->GetFightState() != FightState::Pull; ++i) E().Step();
-    ASSERT_EQ(game->GetFightState(), FightState::Pull);
-    reel->click.Invoke();  // the strike
-    floatBar->struck = true;
-    for (int i = 0; i < 20 && game->GetFightState() != FightState::StartFight; ++i) E().Step();
-    ASSERT_EQ(game->GetFightState(), FightState::StartFight);
-    for (int i = 0; i < 60 && game->GetFightState() == FightState::StartFight; ++i) E().Step();
-    ASSERT_EQ(game->GetFightState(), FightState::Fight) << "the strike starts the fight half a second later";
-    for (int i = 0; i < 60 * 120 && game->GetFightState() == FightState::Fight; ++i) E().Step();
+    const std::string trace = PlayTrip([] { return false; },
+                                       [&] { return game->GetFightState() != FightState::Fight; }, 120);
     EXPECT_EQ(game->GetFightState(), FightState::Failed) << "the fish got away";
-    hook = {};
-    trace += "end " + game->Describe() + "\n";
+    ExpectStored(trace, "escape_trip.trace");
+}
 
-    if (const char* store = std::getenv("FISHING_STORE_TRACES"); store && std::string(store) == "1") {
-        std::ofstream(stored, std::ios::binary) << trace;
-        GTEST_SKIP() << "stored " << stored;
-    }
-    std::ifstream in(stored, std::ios::binary);
-    ASSERT_TRUE(in) << "no stored trace at " << stored;
-    std::stringstream expected;
-    expected << in.rdbuf();
-    // Line by line, so a difference names its step.
-    std::istringstream want(expected.str()), got(trace);
-    std::string a, b;
-    for (int line = 0; std::getline(want, a); ++line) {
-        ASSERT_TRUE(std::getline(got, b)) << "the trip ended early, at step " << line;
-        ASSERT_EQ(b, a) << "step " << line;
-    }
-    EXPECT_FALSE(std::getline(got, b)) << "the trip ran longer than the stored one: " << b;
+// Reeled while the tension is below 0.95, the fish comes in and is landed: it leaps, the photo
+// at the top of its leap goes to the score flow, and the trip waits in Success.
+TEST_F(StoredTripTest, AReeledFishIsLandedAlongTheStoredTrace) {
+    ASSERT_NO_FATAL_FAILURE(LoadTables());
+    UserData::Instance().SetHook(30);
+    EquipInfo& equip = EquipInfo::Instance();
+    equip.鱼线张力最大值 = equip.鱼线强度 * 8;  // as the equipped line gives it
+    equip.渔轮速度 = 1;
+    LogCapture log;
+    int photos = 0;
+    TaskScope listener;
+    Connection photo = game->on评分.AddListener(Owner(listener), [&](const std::shared_ptr<RenderTexture>&) { ++photos; });
+    const std::string trace = PlayTrip([] { return EquipInfo::Instance().CurrTensionRatio() < 0.95f; },
+                                       [&] { return photos > 0 || game->GetFightState() == FightState::Failed; }, 180);
+    EXPECT_EQ(game->GetFightState(), FightState::Success) << "the fish was landed";
+    EXPECT_EQ(photos, 1);
+    EXPECT_GE(log.IndexOf("鱼被提到最高点，EntityFish"), 0) << log.Dump();
+    ExpectStored(trace, "capture_trip.trace");
 }
 
 // The cast's fish loads while its trip goes on; one that arrives after its trip ended is

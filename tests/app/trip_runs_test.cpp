@@ -1,0 +1,97 @@
+// Whole trips on ground 1, played by the autoplay through the shipped screens from the login on:
+// a fish landed, a line broken by a reel held without a pause, a fish lost for want of reeling.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/GameRun.h"
+#include "data/UserData.h"
+#include "engine/base/Log.h"
+#include "tests/app/GameRunFixture.h"
+#include "tests/common/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+struct TripRun {
+    std::string out;  // what the run printed (the dumps)
+    int exitCode = -1;
+    int casts = -1;   // the player's casts made, after the run
+};
+
+TripRun Play(const char* script) {
+    Log::SetConsoleEnabled(false);
+    const std::filesystem::path dir = test::NewTempDir("fishing-trip");
+    std::FILE* out = std::tmpfile();
+    std::FILE* quiet = std::tmpfile();
+    TripRun r;
+    {
+        app::GameRun run(test::GameRunOptions(dir, 7, script), out, quiet);
+        EXPECT_EQ(run.Start(), 0);
+        r.exitCode = run.Run();
+        r.casts = UserData::Instance().钓鱼次数();
+    }
+    std::rewind(out);
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, out)) > 0;) r.out.append(buf, n);
+    std::fclose(out);
+    std::fclose(quiet);
+    std::filesystem::remove_all(dir);
+    Log::SetConsoleEnabled(true);
+    return r;
+}
+
+// The first read-out line of the trip inspector after `from`.
+std::string TripLine(const std::string& out, size_t from = 0) {
+    size_t at = out.find("phase=", from);
+    if (at == std::string::npos) return {};
+    return out.substr(at, out.find('\n', at) - at);
+}
+
+TEST(TripRuns, TheAutoplayLandsAFishAndItsShowEndsTheTrip) {
+    LogCapture log;
+    TripRun r = Play("trip_land.txt");
+    ASSERT_EQ(r.exitCode, 0);
+    const std::string atEnd = TripLine(r.out);
+    EXPECT_EQ(atEnd.rfind("phase=Success ", 0), 0u) << r.out;
+    EXPECT_TRUE(log.Has("autoplay: stopped: the trip ended: the fish is landed")) << log.Dump();
+    const int jump = log.IndexOf("LandJump");
+    const int top = log.IndexOf("鱼被提到最高点，EntityFish");
+    const int photo = log.IndexOf("on评分");
+    const int shown = log.IndexOf("onResult(true)");
+    ASSERT_GE(jump, 0) << log.Dump();
+    EXPECT_LT(jump, top);
+    EXPECT_LT(top, photo);
+    EXPECT_LT(photo, shown) << "the landed fish shows after its photo";
+    EXPECT_EQ(r.casts, 1);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Dump();
+    EXPECT_EQ(TripLine(r.out, r.out.find(atEnd) + 1).rfind("phase=Idel ", 0), 0u) << "the next trip waits: " << r.out;
+}
+
+TEST(TripRuns, AReelHeldWithoutAPauseBreaksTheLine) {
+    LogCapture log;
+    TripRun r = Play("trip_break.txt");
+    ASSERT_EQ(r.exitCode, 0);
+    const std::string atEnd = TripLine(r.out);
+    EXPECT_EQ(atEnd.rfind("phase=Failed ", 0), 0u) << r.out;
+    EXPECT_NE(atEnd.find(" analytics=fishing_failed"), std::string::npos) << atEnd;
+    EXPECT_NE(atEnd.find(",fail "), std::string::npos) << "the failure buzz: " << atEnd;
+    EXPECT_TRUE(log.Has("onResult(false)")) << log.Dump();
+    EXPECT_EQ(log.IndexOf("LandJump"), -1);
+}
+
+TEST(TripRuns, NoReelingAfterTheStrikeLetsTheFishGetAway) {
+    LogCapture log;
+    TripRun r = Play("trip_escape.txt");
+    ASSERT_EQ(r.exitCode, 0);
+    const std::string atEnd = TripLine(r.out);
+    EXPECT_EQ(atEnd.rfind("phase=Failed ", 0), 0u) << r.out;
+    EXPECT_NE(atEnd.find(" analytics=-"), std::string::npos) << "no broken line: " << atEnd;
+    EXPECT_NE(atEnd.find(" distance=30."), std::string::npos) << "at the line's end: " << atEnd;
+    EXPECT_TRUE(log.Has("onResult(false)")) << log.Dump();
+}
+
+}  // namespace
