@@ -14,6 +14,12 @@
 
 namespace rodtest {
 
+inline void ExpectNear(engine::Vector3 a, engine::Vector3 b, float tolerance = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, tolerance);
+    EXPECT_NEAR(a.y, b.y, tolerance);
+    EXPECT_NEAR(a.z, b.z, tolerance);
+}
+
 constexpr float kFrame = 0.01f;
 
 class RodTest : public test::EngineTest {

@@ -24,16 +24,11 @@
 #include "trip/RodObject.h"
 
 using namespace engine;
+using rodtest::ExpectNear;
 using rodtest::RodTest;
 using Mode = FishLine::LineStatus;
 
 namespace {
-
-void ExpectNear(Vector3 a, Vector3 b, float tolerance = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
 
 class RodObjectTest : public RodTest {
 protected:
