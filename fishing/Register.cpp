@@ -9,6 +9,7 @@
 #include "fishing/FishingFlow.h"
 #include "fishing/Game.h"
 #include "fishing/View_Game.h"
+#include "fishing/View_Pause.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ struct TripInspector {
 
 void RegisterFishing(engine::Engine& engine) {
     engine.GetComponentRegistry().Add<View_Game>();
+    engine.GetComponentRegistry().Add<View_Pause>();
     TripInspector& inspector = engine.Services().GetOrCreate<TripInspector>();
     inspector.connection =
         engine.Services().GetOrCreate<engine::Inspectors>().Register(engine::Owner(inspector.owner), "trip", [] {
