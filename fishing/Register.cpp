@@ -10,6 +10,8 @@
 #include "fishing/Game.h"
 #include "fishing/View_Game.h"
 #include "fishing/View_Pause.h"
+#include "fishing/水族馆格位不足弹窗.h"
+#include "fishing/黄金鱼饵领取弹窗.h"
 
 namespace {
 
@@ -25,6 +27,8 @@ struct TripInspector {
 void RegisterFishing(engine::Engine& engine) {
     engine.GetComponentRegistry().Add<View_Game>();
     engine.GetComponentRegistry().Add<View_Pause>();
+    engine.GetComponentRegistry().Add<黄金鱼饵领取弹窗>();
+    engine.GetComponentRegistry().Add<水族馆格位不足弹窗>();
     TripInspector& inspector = engine.Services().GetOrCreate<TripInspector>();
     inspector.connection =
         engine.Services().GetOrCreate<engine::Inspectors>().Register(engine::Owner(inspector.owner), "trip", [] {

@@ -1,5 +1,6 @@
 // The timed callbacks, list helpers, colour tables and sound shortcuts of the global service.
 #include "data/LocalizationManager.h"
+#include "data/TackleNames.h"
 #include "data/UserData.h"
 #include "engine/Engine.h"
 #include "fishing/LineColors.h"
@@ -56,32 +57,7 @@ int64_t GlobalData::转为unix时间戳(DateTime 时间) {
     return 时间.ToUnixSeconds();  // whole seconds, toward zero
 }
 
-std::string GlobalData::根据等级获取颜色(int32_t lv, 货币类型 t) {
-    // Odd levels and the shared ones are the same for every currency; the levels between
-    // show the diamond tier one step up, and nothing for another currency.
-    switch (lv) {
-        case 2: return "绿";
-        case 3: return "蓝";
-        case 5: return "紫";
-        case 7: return "橙";
-        case 9:
-        case 10: return "红";
-        case 12: return "金";
-        default: break;
-    }
-    const char* coins = nullptr;
-    const char* diamonds = nullptr;
-    switch (lv) {
-        case 4: coins = "蓝", diamonds = "紫"; break;
-        case 6: coins = "紫", diamonds = "橙"; break;
-        case 8: coins = "橙", diamonds = "红"; break;
-        case 11: coins = "红", diamonds = "金"; break;
-        default: return "灰";
-    }
-    if (t == 货币类型::金币) return coins;
-    if (t == 货币类型::钻石) return diamonds;
-    return "灰";
-}
+std::string GlobalData::根据等级获取颜色(int32_t lv, 货币类型 t) { return TackleNames::根据等级获取颜色(lv, t); }
 
 Color32 GlobalData::根据鱼线Id获取颜色(int32_t id) { return LineColors::根据鱼线Id获取颜色(id); }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "lobby/Bag详情Panel.h"
 #include "lobby/UserInfor.h"
 #include "lobby/View_Lobby.h"
 #include "lobby/View_VidoeShop.h"
@@ -11,4 +12,5 @@ void RegisterLobby(engine::Engine& engine) {
     r.Add<View_Lobby>();
     r.Add<View_VidoeShop>();
     r.Add<UserInfor>();
+    r.Add<Bag详情Panel>();
 }

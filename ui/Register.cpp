@@ -29,6 +29,7 @@
 #include "ui/view/View_Popup.h"
 #include "ui/view/View_Popup_ToPromote.h"
 #include "ui/widgets/AgreementBtn.h"
+#include "ui/widgets/Bag已装备Item.h"
 #include "ui/widgets/CopyText.h"
 #include "ui/widgets/FlyCoin.h"
 #include "ui/widgets/HUD_Animation_Utility.h"
@@ -80,6 +81,7 @@ void RegisterUi(engine::Engine& engine) {
     r.Add<StarList>();
     r.Add<Stars>();
     r.Add<RewardItem>();
+    r.Add<Bag已装备Item>();
     r.Add<CopyText>();
     r.Add<文字控制Tween>();
     r.Add<HUD_Animation_Utility>();
