@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/TypeCast.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 
@@ -119,7 +120,7 @@ public:
     T* GetComponent() const {
         for (auto& c : components_)
             if (!c->IsDestroyed())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = FastCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -132,7 +133,7 @@ public:
         std::vector<T*> out;
         for (auto& c : components_)
             if (!c->IsDestroyed())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = FastCast<T>(c.get())) out.push_back(t);
         return out;
     }
     // This object first, then its descendants depth first.
@@ -182,7 +183,7 @@ private:
         if (!includeInactive && !ActiveInHierarchy()) return;
         for (auto& c : components_)
             if (!c->IsDestroyed())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = FastCast<T>(c.get())) out.push_back(t);
         for (auto& child : children_) child->CollectInChildren(out, includeInactive);
     }
 

@@ -97,7 +97,10 @@ public:
         std::vector<T*> out;
         ForEachObject(
             [&](GameObject& g) {
-                for (auto* c : g.GetComponents<T>()) out.push_back(c);
+                // No vector per object: this runs over the whole world, often every frame.
+                for (auto& c : g.Components())
+                    if (!c->IsDestroyed())
+                        if (auto* t = FastCast<T>(c.get())) out.push_back(t);
             },
             includeInactive);
         return out;

@@ -26,9 +26,9 @@ std::vector<H*> HandlersOn(const GameObject& g) {
     std::vector<H*> out;
     for (auto& c : g.Components()) {
         if (c->IsDestroyed()) continue;
-        auto* h = dynamic_cast<H*>(c.get());
+        auto* h = FastCast<H>(c.get());
         if (!h) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->IsActiveAndEnabled()) continue;
+        if (auto* b = FastCast<Behaviour>(c.get()); b && !b->IsActiveAndEnabled()) continue;
         out.push_back(h);
     }
     return out;

@@ -25,6 +25,7 @@ const char* ParameterTypeName(AnimatorParameterType t) {
 
 void Animator::SetController(AnimatorController controller) {
     controller_ = std::make_shared<const AnimatorController>(std::move(controller));
+    bindingsStale_ = true;
     state_ = -1;
     if (IsActiveAndEnabled()) Restart();
 }
@@ -32,6 +33,7 @@ void Animator::SetController(AnimatorController controller) {
 void Animator::Restart() {
     if (!controller_) return;
     values_.clear();
+    bindingsStale_ = true;
     for (auto& p : controller_->parameters) {
         Value v;
         v.type = p.type;
@@ -52,7 +54,10 @@ Animator::Value* Animator::Find(std::string_view name, AnimatorParameterType typ
     auto it = values_.find(name);
     if (!controller_) {
         // No controller: keep what was asked, so a bare animator still answers it back.
-        if (it == values_.end()) it = values_.emplace(std::string(name), Value{type}).first;
+        if (it == values_.end()) {
+            it = values_.emplace(std::string(name), Value{type}).first;
+            bindingsStale_ = true;
+        }
         it->second.type = type;
         return &it->second;
     }
@@ -156,9 +161,32 @@ AnimatorStateInfo Animator::GetCurrentStateInfo() const {
     return info;
 }
 
-bool Animator::ConditionsHold(const AnimatorTransitionData& t) const {
-    for (auto& c : t.conditions) {
-        const Value* v = Peek(c.parameter);
+void Animator::BindTransitions() {
+    bindingsStale_ = false;
+    const auto& transitions = controller_->transitions;
+    conditionValues_.clear();
+    firstCondition_.clear();
+    for (auto& t : transitions) {
+        firstCondition_.push_back(conditionValues_.size());
+        for (auto& c : t.conditions) {
+            auto it = values_.find(c.parameter);
+            conditionValues_.push_back(it == values_.end() ? nullptr : &it->second);
+        }
+    }
+    firstCondition_.push_back(conditionValues_.size());
+    stateTransitions_.assign(controller_->states.size(), {});
+    for (size_t s = 0; s < stateTransitions_.size(); ++s)
+        for (size_t i = 0; i < transitions.size(); ++i)
+            if (transitions[i].from == AnimatorTransitionData::kAnyState || transitions[i].from == static_cast<int>(s))
+                stateTransitions_[s].push_back(static_cast<int>(i));
+}
+
+bool Animator::ConditionsHold(size_t transition) const {
+    const auto& conditions = controller_->transitions[transition].conditions;
+    const size_t first = firstCondition_[transition];
+    for (size_t k = 0; k < conditions.size(); ++k) {
+        const AnimatorCondition& c = conditions[k];
+        const Value* v = conditionValues_[first + k];
         if (!v) return false;
         const float number = v->type == AnimatorParameterType::Int ? static_cast<float>(v->i) : v->f;
         bool ok = false;
@@ -176,15 +204,17 @@ bool Animator::ConditionsHold(const AnimatorTransitionData& t) const {
 }
 
 bool Animator::TryTransition() {
-    for (auto& t : controller_->transitions) {
-        if (t.from != AnimatorTransitionData::kAnyState && t.from != state_) continue;
+    if (bindingsStale_) BindTransitions();
+    for (const int i : stateTransitions_[state_]) {
+        const AnimatorTransitionData& t = controller_->transitions[i];
         if (t.to == state_ && t.from == AnimatorTransitionData::kAnyState && !t.canTransitionToSelf) continue;
         // Exit time is a threshold on the source state's normalized time.
         if (t.hasExitTime && NormalizedTime() < t.exitTime) continue;
-        if (!ConditionsHold(t)) continue;
-        for (auto& c : t.conditions)
-            if (auto it = values_.find(c.parameter); it != values_.end() && it->second.type == AnimatorParameterType::Trigger)
-                it->second.b = false;  // a trigger is used up by the transition that took it
+        if (!ConditionsHold(i)) continue;
+        const size_t first = firstCondition_[i];
+        for (size_t k = first; k < firstCondition_[i + 1]; ++k)
+            if (Value* v = conditionValues_[k]; v && v->type == AnimatorParameterType::Trigger)
+                v->b = false;  // a trigger is used up by the transition that took it
         EnterState(t.to, t.offset);
         return true;
     }
@@ -266,7 +296,10 @@ void Animator::Declare(FieldsOf<Animator>& f) {
         [](Animator& a, const Json& v, const FieldScope& s) {
             if (!v.is_null()) a.SetController(AnimatorController::FromJson(v, s.Where()));
         },
-        [](const Animator& from, Animator& to) { to.controller_ = from.controller_; });
+        [](const Animator& from, Animator& to) {
+            to.controller_ = from.controller_;
+            to.bindingsStale_ = true;
+        });
     f.Custom("states", [](Animator& a, const Json&, const FieldScope& s) {
         if (!FindField(s.AllFields(), "controller"))
             a.SetController(AnimatorController::FromJson(s.AllFields(), s.Where()));

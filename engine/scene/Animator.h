@@ -115,7 +115,10 @@ private:
     void EnterState(int index, float normalizedTime);
     float NormalizedTime() const;
     bool TryTransition();
-    bool ConditionsHold(const AnimatorTransitionData& t) const;
+    bool ConditionsHold(size_t transition) const;
+    // Resolves the names the transitions test to their values once, so a frame compares no
+    // strings; rebuilt after the controller or the set of values changed.
+    void BindTransitions();
     // Raises the events between the two state times; false when an event handler changed the
     // state or destroyed the object, so the rest must not fire.
     bool FireEvents(float from, float to);
@@ -133,6 +136,12 @@ private:
     AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
     Event<const std::string&, const std::string&> animationEvent_;  // function, argument
     mutable std::set<std::string, std::less<>> warned_;  // names already reported as unknown
+    // Transition bindings (see BindTransitions). Map nodes do not move, so the pointers hold
+    // until values_ is cleared or grows, which marks them stale.
+    bool bindingsStale_ = true;
+    std::vector<Value*> conditionValues_;        // per condition of every transition; null: no value
+    std::vector<size_t> firstCondition_;         // per transition, into conditionValues_ (one more at the end)
+    std::vector<std::vector<int>> stateTransitions_;  // per state, the transitions it may take, in order
     std::vector<std::string> triggerHistory_;
     std::vector<std::string> stateHistory_;
     std::vector<FiredAnimationEvent> firedEvents_;

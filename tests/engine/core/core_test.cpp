@@ -364,6 +364,41 @@ TEST_F(CoreTest, FindComponentsInChildrenAndScenes) {
     EXPECT_EQ(GameObject::FindByName("hidden"), hidden);
 }
 
+// Lookups by type after misses on the same classes: an interface reached sideways, a subclass
+// found as its base, and classes that are not there.
+class Handler {
+public:
+    virtual ~Handler() = default;
+    virtual int Handle() const = 0;
+};
+class Handled : public Behaviour, public Handler {
+public:
+    int Handle() const override { return 7; }
+};
+class SubProbe : public Probe {};
+
+TEST_F(CoreTest, ComponentLookupsByTypeAnswerAlikeAfterMisses) {
+    GameObject* a = GameObject::Create("a");
+    auto* probe = a->AddComponent<Probe>();
+    GameObject* b = GameObject::Create("b");
+    auto* handled = b->AddComponent<Handled>();
+    auto* sub = b->AddComponent<SubProbe>();
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(a->GetComponent<Handler>(), nullptr) << round;
+        EXPECT_EQ(a->GetComponent<Handled>(), nullptr) << round;
+        EXPECT_EQ(a->GetComponent<SubProbe>(), nullptr) << round;
+        EXPECT_EQ(a->GetComponent<Probe>(), probe) << round;
+        Handler* h = b->GetComponent<Handler>();
+        ASSERT_EQ(h, static_cast<Handler*>(handled)) << round;
+        EXPECT_EQ(h->Handle(), 7);
+        EXPECT_EQ(b->GetComponent<Probe>(), sub) << round;
+        EXPECT_EQ(b->GetComponent<SubProbe>(), sub) << round;
+        EXPECT_EQ(b->GetComponents<Behaviour>().size(), 2u) << round;
+    }
+    Destroy(sub);
+    EXPECT_EQ(b->GetComponent<Probe>(), nullptr) << "a destroyed component is not found";
+}
+
 struct FixedCase {
     double frameDelta;
     float timeScale;

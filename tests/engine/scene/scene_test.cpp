@@ -145,6 +145,36 @@ TEST_F(SceneTest, AnimatorBoolConditionsAnyStateAndUnknownParameters) {
     EXPECT_EQ(anim->TriggerHistory(), (std::vector<std::string>{"hit", "hit", "Run"}));
 }
 
+// The machine resolves its transitions' parameters once; re-enabling (which starts the
+// values over) and a new controller must both be followed, not the values of before.
+TEST_F(SceneTest, AnimatorFollowsItsValuesAfterARestartAndANewController) {
+    GameObject* fish = GameObject::Create("Fish");
+    auto* anim = AddWithFields<Animator>(fish, {{"controller", kFishController}});
+    anim->SetBool("Run", true);
+    E().Step();
+    ASSERT_TRUE(anim->GetCurrentStateInfo().IsName("Swim"));
+
+    fish->SetActive(false);
+    fish->SetActive(true);
+    EXPECT_TRUE(anim->GetCurrentStateInfo().IsName("Idle"));
+    E().RunFrames(2);
+    EXPECT_TRUE(anim->GetCurrentStateInfo().IsName("Idle")) << "the restart cleared Run";
+    anim->SetBool("Run", true);
+    E().Step();
+    EXPECT_TRUE(anim->GetCurrentStateInfo().IsName("Swim"));
+
+    // Swapped while switched off, then played: the old values stay but the new transitions rule.
+    anim->SetEnabled(false);
+    anim->SetController(AnimatorController::FromJson(Json::parse(R"({
+      "parameters": [ {"name": "Run", "type": "Bool"} ],
+      "states": [ {"name": "Rest", "loop": true}, {"name": "Dash", "loop": true} ],
+      "transitions": [ {"from": "Rest", "to": "Dash", "conditions": [ {"parameter": "Run", "mode": "If"} ]} ]
+    })"), "test"));
+    ASSERT_TRUE(anim->Play("Rest"));
+    anim->Advance(kFrame);
+    EXPECT_TRUE(anim->GetCurrentStateInfo().IsName("Dash")) << "Run kept from before the swap";
+}
+
 TEST_F(SceneTest, AnimatorLoopingEventsPlayUnscaledAndSurviveInstantiate) {
     GameObject* original = GameObject::Create("Fish");
     auto* first = AddWithFields<Animator>(original, {{"controller", kFishController}, {"updateMode", "UnscaledTime"}});
