@@ -1,6 +1,10 @@
 #pragma once
 // A fresh engine per test with the game composed on it, as the executable does: every game
 // folder's components are known to templates.
+#include <gtest/gtest.h>
+
+#include "data/Resources.h"
+#include "engine/tasks/Task.h"
 #include "flow/RegisterGame.h"
 #include "tests/common/EngineFixture.h"
 
@@ -11,6 +15,13 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         RegisterGame(E());
+    }
+    // The game's tables (fish, tackle, texts), loaded as the login does; call it under
+    // ASSERT_NO_FATAL_FAILURE.
+    void LoadTables() {
+        engine::Task<> tables = Resources::Instance().RunLoadConfig({});
+        ASSERT_TRUE(E().RunUntil([&] { return tables.IsDone(); }, 10)) << log_.Dump();
+        ASSERT_TRUE(tables.Succeeded()) << tables.ErrorText() << "\n" << log_.Dump();
     }
 };
 

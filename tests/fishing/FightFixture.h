@@ -334,12 +334,6 @@ protected:
         Hook();
         game->SetFightState(FightState::Fight);
     }
-    // The game's tables, for a cast that picks a real fish of the ground.
-    void LoadTables() {
-        Task<> tables = Resources::Instance().RunLoadConfig({});
-        ASSERT_TRUE(E().RunUntil([&] { return tables.IsDone(); }, 10));
-        ASSERT_FALSE(tables.IsFaulted());
-    }
     int Count(const std::string& call) const { return static_cast<int>(std::count(calls_.begin(), calls_.end(), call)); }
 
     std::unique_ptr<Game> owned_;

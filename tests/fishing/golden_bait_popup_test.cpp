@@ -32,9 +32,7 @@ protected:
     void SetUp() override {
         WidgetTest::SetUp();
         E().GetDevice().SetProfile(BuildProfile::Editor);  // videos are answered at once, watched
-        Task<> tables = Resources::Instance().RunLoadConfig({});
-        ASSERT_TRUE(E().RunUntil([&] { return tables.IsDone(); }, 10)) << log_.Dump();
-        ASSERT_FALSE(tables.IsFaulted()) << log_.Dump();
+        ASSERT_NO_FATAL_FAILURE(LoadTables());
         E().GetSettings().SetString(std::string(SDKManager::PlacementKeyPrefix) + 黄金鱼饵领取弹窗::kPlacement,
                                     "goldenbait0000000000ab");
         GameObject* made = E().GetAssets().Instantiate("黄金鱼饵领取弹窗", &root_->gameObject().GetTransform());

@@ -25,9 +25,7 @@ class BagDetailPanelTest : public test::WidgetTest {
 protected:
     void SetUp() override {
         WidgetTest::SetUp();
-        Task<> tables = Resources::Instance().RunLoadConfig({});
-        ASSERT_TRUE(E().RunUntil([&] { return tables.IsDone(); }, 10)) << log_.Dump();
-        ASSERT_FALSE(tables.IsFaulted()) << log_.Dump();
+        ASSERT_NO_FATAL_FAILURE(LoadTables());
         GameObject* made = E().GetAssets().Instantiate("Bag详情Panel", &root_->gameObject().GetTransform());
         ASSERT_NE(made, nullptr) << log_.Dump();
         panel_ = made->GetComponent<Bag详情Panel>();

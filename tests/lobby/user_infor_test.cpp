@@ -31,9 +31,7 @@ class TopBarTest : public test::WidgetTest {
 protected:
     void SetUp() override {
         WidgetTest::SetUp();
-        Task<> load = Resources::Instance().RunLoadConfig({});
-        ASSERT_TRUE(E().RunUntil([&] { return load.IsDone(); }, 10));
-        ASSERT_TRUE(load.Succeeded()) << load.ErrorText();
+        ASSERT_NO_FATAL_FAILURE(LoadTables());
         GameObject* g = E().GetAssets().Instantiate("UserInfor", &root_->gameObject().GetTransform());
         ASSERT_NE(g, nullptr) << log_.Dump();
         bar_ = g->GetComponent<UserInfor>();

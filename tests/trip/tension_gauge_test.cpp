@@ -85,8 +85,7 @@ TEST_F(TensionTest, FillsShowTheirShareOfTheImageAndTheNeedleTurnsBetweenItsAngl
 }
 
 TEST_F(TensionTest, TheFishsDistancePicksPictureNeedleWarningTextAndHeight) {
-    Task<> load = Resources::Instance().RunLoadConfig({});
-    ASSERT_TRUE(E().RunUntil([&] { return load.IsDone(); }, 10)) << log_.Dump();
+    ASSERT_NO_FATAL_FAILURE(LoadTables());
     gauge_->ChangeState(TensionState::Fighting);
     Transform& needle = gauge_->progress_鱼距离->image_Progress.Get(*gauge_->progress_鱼距离)->gameObject().GetTransform();
 

@@ -52,9 +52,7 @@ class TemplateLabelsTest : public test::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        Task<> load = Resources::Instance().RunLoadConfig({});
-        ASSERT_TRUE(E().RunUntil([&] { return load.IsDone(); }, 10)) << log_.Dump();
-        ASSERT_FALSE(load.IsFaulted()) << log_.Dump();
+        ASSERT_NO_FATAL_FAILURE(LoadTables());
     }
 
     // What the localization gives for every id of the table in the current language (english

@@ -140,9 +140,7 @@ class PanelTest : public test::ViewTest {
 protected:
     void SetUp() override {
         ViewTest::SetUp();
-        Task<> load = Resources::Instance().RunLoadConfig({});
-        ASSERT_TRUE(E().RunUntil([&] { return load.IsDone(); }, 10));
-        ASSERT_TRUE(load.Succeeded()) << load.ErrorText();
+        ASSERT_NO_FATAL_FAILURE(LoadTables());
     }
     // Opens the upgrade panel with a fake top bar on its "UserInfor" child.
     View_Inten* OpenInten() {

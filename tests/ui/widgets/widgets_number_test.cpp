@@ -109,9 +109,7 @@ TEST_F(NumberSpriteTest, PopRisesFiftyAboveWhereTheNumberStands) {
 }
 
 TEST_F(NumberSpriteTest, UnitsComeFromTheLanguageTable) {
-    Task<> load = Resources::Instance().RunLoadConfig({});
-    ASSERT_TRUE(E().RunUntil([&] { return load.IsDone(); }, 10));
-    ASSERT_TRUE(load.Succeeded()) << load.ErrorText();
+    ASSERT_NO_FATAL_FAILURE(LoadTables());
     EXPECT_EQ(NumberSprite::CompanyText(123456), "12.35" + LocalizationManager::Instance().GetStrByIdNew(43188));
     EXPECT_EQ(NumberSprite::CompanyText(123456), "12.35万");
     EXPECT_EQ(NumberSprite::CompanyText(1.5e8f), "1.50亿");
