@@ -12,6 +12,7 @@
 #include "engine/base/Str.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/Device.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/iOS_Popup.h"
@@ -96,6 +97,23 @@ void UserInfor::Init(const Owner& host, std::function<void(Shop)> openShop, std:
 void UserInfor::ShowAddBtn() {
     for (Ref<MyBtn>* b : {&btn_CoinShop, &btn_DiamondShop, &btn_HookShop})
         if (MyBtn* button = b->Get()) button->gameObject().SetActive(true);
+}
+
+Transform* UserInfor::CoinTarget() const {
+    RectTransform* r = transCoin.Get();
+    return r ? &r->transform() : nullptr;
+}
+Transform* UserInfor::DiamondTarget() const {
+    Text* t = text_Diamond.Get();
+    return t ? &t->transform() : nullptr;
+}
+Transform* UserInfor::ExpBarTarget() const {
+    Slider* s = expSlider.Get();
+    return s ? &s->transform() : nullptr;
+}
+Transform* UserInfor::HookTarget() const {
+    Text* t = text_Hook.Get();
+    return t ? &t->transform() : nullptr;
 }
 
 void UserInfor::HideAddBtn() {

@@ -36,6 +36,10 @@ public:
     // current values. Both callbacks live as long as `host` and until the next Init.
     void Init(const engine::Owner& host, std::function<void(ShopConfig::Product_Type_All)> openShop,
               std::function<void()> back, const std::string& subTitle) override;
+    engine::Transform* CoinTarget() const override;
+    engine::Transform* DiamondTarget() const override;
+    engine::Transform* ExpBarTarget() const override;
+    engine::Transform* HookTarget() const override;
 
     // The three "+" buttons together.
     void ShowAddBtn();

@@ -9,6 +9,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
@@ -30,6 +31,7 @@ void RegisterUiComponents(ComponentRegistry& r) {
     r.Add<UiRoot>();
     r.Add<Graphic>();
     r.Add<Image>();
+    r.Add<RawImage>();
     r.Add<Text>();
     r.Add<Mask>();
     r.Add<Selectable>();

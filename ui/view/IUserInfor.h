@@ -10,6 +10,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"
 
+namespace engine {
+class Transform;
+}
+
 class IUserInfor : public engine::Behaviour {
 public:
     using OpenShop = std::function<void(ShopConfig::Product_Type_All)>;
@@ -20,4 +24,11 @@ public:
     // is gone, and the next Init replaces them.
     virtual void Init(const engine::Owner& host, OpenShop openShop, std::function<void()> back,
                       const std::string& subTitle) = 0;
+
+    // Where reward flights end: the coin icon, the diamond count, the experience bar and the
+    // energy count. nullptr when the bar has no such part (the flight then has no end).
+    virtual engine::Transform* CoinTarget() const { return nullptr; }
+    virtual engine::Transform* DiamondTarget() const { return nullptr; }
+    virtual engine::Transform* ExpBarTarget() const { return nullptr; }
+    virtual engine::Transform* HookTarget() const { return nullptr; }
 };

@@ -196,8 +196,8 @@ TEST_F(GotoLevelTest, TheFishingStateReachesTheFlowForTheRatingAndTheVideoShop) 
 
     View_Game* view = state->view_Game.Get();
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(view->data.openVideoShop);
-    view->data.openVideoShop();
+    ASSERT_TRUE(view->myData() && view->myData()->openVideoShop);
+    view->myData()->openVideoShop();
     EXPECT_TRUE(E().RunUntil([&] { return Views().IsOpenedView("View_VideoShop"); }, 5)) << log_.Dump();
 }
 
