@@ -1,4 +1,22 @@
 #include "results/Register.h"
 
-// No template components yet: the aquarium's screens come with the aquarium.
-void RegisterResults(engine::Engine&) {}
+#include "engine/Engine.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "results/ArchiveFish_Info.h"
+#include "results/ArchiveFish_Map.h"
+#include "results/View_FishArchive.h"
+#include "results/View_成就.h"
+#include "results/单成就详情Panel.h"
+#include "results/成就_渔场Item.h"
+#include "results/渔场成就详情Panel.h"
+
+void RegisterResults(engine::Engine& engine) {
+    auto& registry = engine.GetComponentRegistry();
+    registry.Add<View_成就>();
+    registry.Add<成就_渔场Item>();
+    registry.Add<渔场成就详情Panel>();
+    registry.Add<单成就详情Panel>();
+    registry.Add<View_FishArchive>();
+    registry.Add<ArchiveFish_Map>();
+    registry.Add<ArchiveFish_Info>();
+}
