@@ -9,7 +9,11 @@
 
 #include "data/Resources.h"
 #include "data/UserData.h"
+#include "engine/base/Json.h"
+#include "engine/device/Device.h"
+#include "engine/device/DeviceTypes.h"
 #include "engine/input/UiInput.h"
+#include "engine/settings/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -132,6 +136,25 @@ TEST_F(FishArchiveTest, AnUnlockedClaimPaysTheLevelAndMovesToTheNext) {
     EXPECT_TRUE(rebuilt.button_NoGet()->gameObject().ActiveSelf());
     EXPECT_FALSE(rebuilt.comImg()->gameObject().ActiveSelf());
     EXPECT_EQ(PulseScale(rebuilt), (Vector3{1, 1, 1}));
+}
+
+// The page is stored at the claim: the reward it paid is stored with it, not at some later save.
+TEST_F(FishArchiveTest, AClaimIsSavedOnTheDeviceWithItsPage) {
+    E().GetDevice().SetProfile(BuildProfile::Android);  // the document goes to the settings store
+    UserData& user = UserData::Instance();
+    UserData::SetServiceAddress("");
+    user.SetOpenId("player-7");
+    Task<> load = user.加载玩家数据();
+    ASSERT_TRUE(E().RunUntil([&] { return load.IsDone(); }, 10)) << log_.Dump();
+    ASSERT_TRUE(load.Succeeded()) << load.ErrorText();
+    Page(0, 1, true);
+    const int64_t coins = user.CoinCount();
+    ASSERT_NE(Open(), nullptr) << log_.Dump();
+
+    Press(*view_, Entry(0).button_Get()->gameObject());
+    const Json saved = Json::parse(E().GetSettings().GetString(UserData::DocumentKey, "{}"), nullptr, false);
+    ASSERT_TRUE(saved.is_object()) << "the document was saved";
+    EXPECT_EQ(saved.value("CoinCount", Json()).dump(), Json(coins + 200).dump()) << saved.dump();
 }
 
 TEST_F(FishArchiveTest, ALockedClaimPaysNothingAndTheLastLevelEndsThePage) {
