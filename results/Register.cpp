@@ -2,11 +2,18 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "results/ArchiveFish_Info.h"
+#include "results/ArchiveFish_Map.h"
 #include "results/Settlement_标签Item.h"
 #include "results/Settlement_标签介绍.h"
 #include "results/Settlement_鱼标签.h"
+#include "results/View_FishArchive.h"
 #include "results/View_Settlement.h"
+#include "results/View_成就.h"
 #include "results/View_钓鱼失败.h"
+#include "results/单成就详情Panel.h"
+#include "results/成就_渔场Item.h"
+#include "results/渔场成就详情Panel.h"
 
 void RegisterResults(engine::Engine& engine) {
     engine::ComponentRegistry& registry = engine.GetComponentRegistry();
@@ -15,4 +22,11 @@ void RegisterResults(engine::Engine& engine) {
     registry.Add<Settlement_鱼标签>();
     registry.Add<View_Settlement>();
     registry.Add<View_钓鱼失败>();
+    registry.Add<View_成就>();
+    registry.Add<成就_渔场Item>();
+    registry.Add<渔场成就详情Panel>();
+    registry.Add<单成就详情Panel>();
+    registry.Add<View_FishArchive>();
+    registry.Add<ArchiveFish_Map>();
+    registry.Add<ArchiveFish_Info>();
 }
