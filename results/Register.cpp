@@ -1,4 +1,10 @@
 #include "results/Register.h"
 
-// No template components yet: the aquarium's screens come with the aquarium.
-void RegisterResults(engine::Engine&) {}
+#include "engine/Engine.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "results/View_Congratulate.h"
+
+void RegisterResults(engine::Engine& engine) {
+    engine::ComponentRegistry& r = engine.GetComponentRegistry();
+    r.Add<View_Congratulate>();
+}
