@@ -7,6 +7,7 @@
 #include "results/Settlement_标签Item.h"
 #include "results/Settlement_标签介绍.h"
 #include "results/Settlement_鱼标签.h"
+#include "results/View_Congratulate.h"
 #include "results/View_FishArchive.h"
 #include "results/View_Settlement.h"
 #include "results/View_成就.h"

@@ -20,6 +20,7 @@
 #include "trip/LineEffect.h"
 #include "trip/ParticleContrller.h"
 #include "trip/PhysicsIcon.h"
+#include "trip/Projectile.h"
 #include "trip/Progress.h"
 #include "trip/ReelConrllerEvent.h"
 #include "trip/ReelController.h"
@@ -72,6 +73,7 @@ void RegisterTrip(engine::Engine& engine) {
     r.Add<DragSkill>();
     r.Add<ShowJerkScu>();
     r.Add<View_Continue>();
+    r.Add<PrismFramework::Projectile::Projectile>();
 
     // The view manager keeps the UI camera whenever UI shows.
     wrn::Assets::Scripts::View::ViewManager::SetUiCamera(engine, []() -> engine::Transform* {
