@@ -34,4 +34,9 @@ void RegisterResults(engine::Engine& engine) {
     registry.Add<View_FishArchive>();
     registry.Add<ArchiveFish_Map>();
     registry.Add<ArchiveFish_Info>();
+    registry.Add<View_领取收益>();
+    registry.Add<View_每日福利>();
+    registry.Add<View_新手福利>();
+    registry.Add<View_潮汐秘宝抽奖>();
+    registry.Add<View_Congratulate>();
 }

@@ -80,10 +80,14 @@ void Bag已装备Item::LoadInto(Ref<Image> image, const std::string& address) {
     if (!image) return;
     auto handle = AA::LoadAssetAsync<SpriteAsset>(address);
     Ref<Bag已装备Item> self(this);
-    handle->GetTask().ContinueWith([self, image, handle, shown = shown_](const Task<bool>&) {
+    // Weakly: the load keeps its operation until it ends, and a strong copy here would keep
+    // one that never ends (the run stopped mid-load) alive for ever.
+    std::weak_ptr<AssetOperation<SpriteAsset>> weak = handle;
+    handle->GetTask().ContinueWith([self, image, weak, shown = shown_](const Task<bool>&) {
+        auto handle = weak.lock();
         Bag已装备Item* slot = self.Get();
         Image* target = image.Get();
-        if (!slot || !target || slot->shown_ != shown) return;
+        if (!handle || !slot || !target || slot->shown_ != shown) return;
         if (handle->Succeeded() && handle->Result()) {
             target->SetSprite(handle->Result()->name);
         } else {
