@@ -1,11 +1,16 @@
 #pragma once
 // What the fishing state asks of the game's flow above it: the trip controller and the task
-// scope of the main machine, the rating request and its prompt, and the video shop. The main
-// machine (FSM_Main) implements it and is the run's one FishingFlow from its construction on.
+// scope of the main machine, the rating request and its prompt, the video shop and the way back
+// to the lobby. The main machine (FSM_Main) implements it and is the run's one FishingFlow from
+// its construction on.
 #include <functional>
 
+#include "data/Config.h"
 #include "engine/core/Connection.h"
+#include "engine/core/Object.h"
+#include "engine/tasks/Task.h"
 #include "engine/tasks/TaskScope.h"
+#include "ui/view/View.h"
 
 class Game;
 
@@ -23,8 +28,12 @@ public:
     virtual engine::Connection OnGoRate(engine::TaskScope& owner, std::function<void()> listener) = 0;
     // The rating popup.
     virtual void GoRate() = 0;
-    // Opens the video shop, with no coin shop behind its tabs, as work of the machine.
-    virtual void OpenVideoShop() = 0;
+    // Opens the video shop over everything; its coin-shop requests go to `openCoinShop`. The
+    // opened shop, or nothing when it could not be opened.
+    virtual engine::Task<engine::Ref<wrn::Assets::Scripts::View::View>> OpenVideoShop(
+        std::function<void(ShopConfig::Product_Type_All)> openCoinShop) = 0;
+    // Changes the machine to the lobby state; the fishing state is left at once.
+    virtual void ReturnLobby() = 0;
 
 protected:
     FishingFlow();

@@ -144,9 +144,15 @@ public:
     // events asked for since the last call (which it forgets).
     std::string Describe();
 
-    bool isUsingCoinProp = false;
-    bool isUsingBigFishProp = false;
-    bool isUsingExpProp = false;
+    // The props switched on for the next casts; kept for the run, not saved. A prop is in use
+    // while its flag is set and the player has one: a flag may outlast the count and counts
+    // again as soon as one is bought.
+    bool coinPropInUsed = false;
+    bool bigFishePropInUsed = false;
+    bool expPropInUsed = false;
+    bool isUsingCoinProp() const;
+    bool isUsingBigFishProp() const;
+    bool isUsingExpProp() const;
     int reel点击状态 = 0;  // 0 start a cast, 1 throw, 2 strike
     int lurePlops = 0;    // lure landings heard from the rod during trips
     int16_t bigFishRateInCasting = 0;  // cast quality: 0 none, 5 good, 10 perfect

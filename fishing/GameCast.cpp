@@ -133,16 +133,15 @@ void Game::开始游戏() {
     spent_.trip = trip_ ? trip_->Generation() : 0;
     spent_.hooks = FightTuning::kHooksPerCast;
     user.SetHook(user.Hook() - FightTuning::kHooksPerCast);
-    // A prop in use with none left is not spent and pays nothing.
-    if (isUsingCoinProp && user.CoinPropCount() > 0) {
+    if (isUsingCoinProp()) {
         user.SetCoinPropCount(user.CoinPropCount() - 1);
         spent_.props.coin = true;
     }
-    if (isUsingExpProp && user.EXPPropCount() > 0) {
+    if (isUsingExpProp()) {
         user.SetEXPPropCount(user.EXPPropCount() - 1);
         spent_.props.exp = true;
     }
-    if (isUsingBigFishProp && user.BigFishPropCount() > 0) {
+    if (isUsingBigFishProp()) {
         user.SetBigFishPropCount(user.BigFishPropCount() - 1);
         spent_.props.bigFish = true;
     }
@@ -154,6 +153,10 @@ void Game::开始游戏() {
     }
     引导弹窗完成(5);
 }
+
+bool Game::isUsingCoinProp() const { return coinPropInUsed && UserData::Instance().CoinPropCount() > 0; }
+bool Game::isUsingBigFishProp() const { return bigFishePropInUsed && UserData::Instance().BigFishPropCount() > 0; }
+bool Game::isUsingExpProp() const { return expPropInUsed && UserData::Instance().EXPPropCount() > 0; }
 
 Game::SpentProps Game::PropsSpent() const {
     if (!trip_ || spent_.trip != trip_->Generation()) return {};

@@ -17,7 +17,9 @@ using namespace engine;
 using wrn::Assets::Scripts::View::ViewManager;
 
 struct MinorsPlayLimit::RunState {
-    bool opened = false;
+    // Set only when the popup opens: a first look that found the offline time too recent must
+    // not spare the player for the rest of the run.
+    bool ifAntiAddiction = false;
 };
 
 bool MinorsPlayLimit::Applies() {
@@ -37,12 +39,19 @@ bool MinorsPlayLimit::OverLimit(DateTime firstLoginUtc, DateTime nowUtc) {
 }
 
 bool MinorsPlayLimit::HoldTrip() {
-    RunState& run = Common::Singleton::InRun<RunState>();
-    if (run.opened) return true;  // the popup quits the game; until then the trip stays still
+    // The popup quits the game; until then the trip stays still.
+    if (Common::Singleton::InRun<RunState>().ifAntiAddiction) return true;
     if (!Applies()) return false;
     DateTime now = Engine::Current()->GetWallClock().UtcNow();
     if (!OverLimit(UserData::Instance().今日首次登录时间(), now)) return false;
-    run.opened = true;
+    return Open_AntiAddiction(now);
+}
+
+bool MinorsPlayLimit::Open_AntiAddiction(DateTime nowUtc) {
+    RunState& run = Common::Singleton::InRun<RunState>();
+    if (run.ifAntiAddiction) return true;
+    if (!OverLimit(UserData::Instance().上次离线的时间(), nowUtc)) return false;
+    run.ifAntiAddiction = true;
     Log::Info("防沉迷: the daily play time is used up");
     OpenQuitPopup();
     return true;

@@ -2,16 +2,20 @@
 // The minors' daily play-time limit of a fishing trip. A player who is not an adult, while the
 // anti-addiction switch is on, the system language is simplified Chinese and (in an Android
 // build) the channel asks for real-name registration, may play AntiConfig::LimitMinOfDay
-// minutes from the day's first login; past them the quit popup opens, once, and the trip holds.
+// minutes from the day's first login. Past them, and as long past the time the player last went
+// offline, the quit popup opens, once in the run, and the trip holds. Until both times are
+// past, every tick looks again.
 #include "engine/core/DateTime.h"
 
 class MinorsPlayLimit {
 public:
     // For the fishing state's update, before the trip's own step:
     //   if (MinorsPlayLimit::HoldTrip()) return;
-    // True while the trip must hold: from the tick the limit is passed on. The quit popup opens
-    // on the first such tick only.
+    // True while the trip must hold: from the tick the popup opened on.
     static bool HoldTrip();
+    // Opens the quit popup when the time since the last going offline is past the limit as
+    // well, unless it was opened already in this run; true once it has been opened.
+    static bool Open_AntiAddiction(engine::DateTime nowUtc);
 
     // Whether the rules apply to the current player and build.
     static bool Applies();
@@ -23,5 +27,5 @@ public:
     static void OpenQuitPopup();
 
 private:
-    struct RunState;  // in the run's services: whether the popup was opened
+    struct RunState;  // in the run's services: ifAntiAddiction, the popup was opened
 };

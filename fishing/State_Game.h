@@ -1,38 +1,108 @@
 #pragma once
-// The fishing state of the main machine. It opens the in-trip screen, listens for the rating
-// request and the trip's energy events, and ticks the trip controller. Every view it opened
-// is closed when it is left. The trip's popups and result screens grow here with the fight.
+// The fishing state of the main machine. It owns no fishing rules: it opens the in-trip screen,
+// hands the screen's widgets to the trip controller, binds the controller's callbacks and the
+// screen's named actions to its own operations, ticks the controller, and opens every screen a
+// trip leads to (pause, continue, no energy, props, results, shops). Every view it opens is kept
+// in one list and closed when the state is left; the machine keeps this object for the run, so
+// the list and the stored views persist from one visit to the next.
+#include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "data/Config.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Object.h"
+#include "engine/tasks/Task.h"
 #include "framework/fsm/AMainState.h"
+#include "framework/util/CheckedRef.h"
 
+namespace engine {
+class RenderTexture;
+}
 class Game;
 class View_Game;
+class View_Pause;
+enum class PropType : int32_t;
+class View_Popup;
 namespace wrn::Assets::Scripts::View {
 class View;
 }
 
-class State_Game : public AMainState<State_Game> {
+class State_Game : public AMainState<State_Game>, public CheckedTarget {
 public:
+    // Where the bag and the tackle shop were opened from.
+    enum class ShopReturnType : int32_t { None = 0, NoHook = 1, Fail = 2, NoDur = 3 };
+
+    static constexpr int64_t kPropPrice = 100;   // coins, for each of the three props
+
+    // The machine's calls
     using AMainState::EnterState;
     void EnterState(IState<FSM_Main>* lastState) override;
     void ExitState() override;
     void UpdateState(float deltaTime) override;
 
+    // The trip controller of the run; nullptr without the main machine.
     Game* GetGame() const;
     void AddSubView(wrn::Assets::Scripts::View::View* view);
+
+    // The in-trip screen: every path back to fishing opens it again, which re-wires it and
+    // restarts the controller.
     void OpenGameView();
+
+    // Pause and the ways out of it; each leaves the game running at time scale 1.
+    void Open_View_Pause();
+    void Continue();
+    void Restart();
+    void Return();
+    // Back to the lobby from the in-trip screen.
+    void ReturnMap();
+    void ReturnLobby();
+    void View_Game开启渔场();
+    void View_Game开启水族馆();
+
+    // The controller's callbacks
+    void HandleEnergyEnough();
+    void HandleNotEnough(float value);
+    void LackedHook();
+    void CancelShow();
+    void OnContinue();
     void HandleRate();
+    // The results flow fills these; until then the landed fish is shown and every result
+    // returns to fishing.
+    engine::Task<> 开启评分界面(std::shared_ptr<engine::RenderTexture> texture);
+    engine::Task<> OnResult(bool success);
+
+    // The minors' play-time popup (MinorsPlayLimit): considered on every tick until it opens.
+    void Open_AntiAddiction();
+
+    // Props: a switch-off, switch-on or buy popup for the prop's button.
+    void UsingProp(PropType type);
+
+    // Shops, bag and archive come with the shops; until then they log and stay in fishing.
+    void Open_View_CoinShop(ShopConfig::Product_Type_All allType);
+    void Open_View_Shop(ShopReturnType shopReturnType, int32_t productType, int32_t allType);
+    void Open_View_Bag(ShopReturnType shopReturnType, ShopConfig::Bag_Type type);
+    void Open_View_Bag(ShopConfig::Bag_Type type) { Open_View_Bag(ShopReturnType::NoHook, type); }
+    void Open_View_Archive();
 
     engine::Ref<View_Game> view_Game;
+    engine::Ref<View_Pause> view_Pause;
     std::vector<engine::Ref<wrn::Assets::Scripts::View::View>> aViews;  // never emptied
+    bool LackHook = false;  // the no-energy popup is showing
 
 private:
     void OnLoadView_Game(View_Game* view);
+    void OnLoadView_Pause(View_Pause* view);
+    void OnLoadView_NoHook(View_Popup* popup);
+    void HandOverWidgets(View_Game& view, Game& game);
+    void BindController(View_Game& view, Game& game);
+    void RefreshPropMarks();
+    void OpenPropPopup(PropType type, bool buy, bool switchOn);
+    engine::Task<> BuyProp(PropType type);
+    void RegisterDeveloperActions();
+    CheckedRef<State_Game> Self() { return CheckedRef<State_Game>(this); }
 
-    engine::Connection rate_, energyEnough_, energyNotEnough_, result_, score_;
-    bool restartPending_ = false;  // a trip result came: the next tick begins the next trip
-    bool showLandedPending_ = false;  // the landed fish's photo came: the next tick shows the fish
+    engine::Connection rate_, energyEnough_, energyNotEnough_;
+    // The controller's callbacks, bound again each time the screen loads.
+    engine::Connection closeGame_, closeGameUI_, lackedHook_, canShow_, score_, result_, continue_;
 };

@@ -14,6 +14,7 @@
 #include "fishing/State_Game.h"
 #include "flow/GlobalData.h"
 #include "framework/assets/AA.h"
+#include "lobby/State_Lobby.h"
 #include "lobby/View_Lobby.h"
 #include "lobby/View_VidoeShop.h"
 #include "platform/AnalyzeManager.h"
@@ -237,9 +238,13 @@ Connection FSM_Main::OnGoRate(TaskScope& owner, std::function<void()> listener) 
     return global ? global->goRateEvent.AddListener(owner, std::move(listener)) : Connection();
 }
 
-void FSM_Main::OpenVideoShop() {
-    FlowTasks().Run([this] { return Open_View_VideoShop({}); }).Forget();
+Task<Ref<wrn::Assets::Scripts::View::View>> FSM_Main::OpenVideoShop(
+    std::function<void(ShopConfig::Product_Type_All)> openCoinShop) {
+    Ref<View_VidoeShop> shop = co_await Open_View_VideoShop(std::move(openCoinShop));
+    co_return Ref<wrn::Assets::Scripts::View::View>(shop.Get());
 }
+
+void FSM_Main::ReturnLobby() { Change<State_Lobby>(); }
 
 void FSM_Main::EnterAquarium() { Change<State_Aquarium>(); }
 

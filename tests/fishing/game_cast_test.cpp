@@ -108,7 +108,7 @@ TEST_F(CastTest, ACastNeedsFiveHooksAndPaysOnlyWhatIsInUse) {
     user.SetEXPPropCount(0);
     user.SetBigFishPropCount(3);
     user.Set高级渔具套装剩余体验次数(1);
-    game->isUsingCoinProp = game->isUsingExpProp = true;  // the experience prop has none left
+    game->coinPropInUsed = game->expPropInUsed = true;  // the experience prop has none left
     game->Restart();
 
     user.SetHook(4);
@@ -278,7 +278,7 @@ TEST_F(CastTest, AFailedChoiceRefundsTheCastAndStartsOver) {
     UserData& user = UserData::Instance();
     user.SetCoinPropCount(1);
     user.Set黄金鱼饵次数(1);
-    game->isUsingCoinProp = true;
+    game->coinPropInUsed = true;
     game->Restart();
     const uint64_t trip = game->Trip()->Generation();
     Cast();

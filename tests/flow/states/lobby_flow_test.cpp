@@ -32,7 +32,7 @@ TEST_F(LobbyFlowTest, ACastTakesFiveEnergyAndThePropsInUseOrRaisesTheLack) {
 
     user.SetHook(4);
     user.SetCoinPropCount(2);
-    game.isUsingCoinProp = true;
+    game.coinPropInUsed = true;
     game.开始游戏();
     EXPECT_EQ(lacked, 1);
     EXPECT_EQ(shown, 0);

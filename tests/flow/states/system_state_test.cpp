@@ -310,6 +310,7 @@ TEST_F(SystemStateTest, TheDailyLimitOpensTheQuitPopupOnceAndHoldsTheTrip) {
     UserData& u = UserData::Instance();
     WallClock& clock = E().GetWallClock();
     u.Set今日首次登录时间(clock.UtcNow());
+    u.Set上次离线的时间(clock.UtcNow());
     clock.Advance(TimeSpan::FromMinutes(59));
     EXPECT_FALSE(MinorsPlayLimit::HoldTrip());
     E().RunFor(1);
@@ -332,6 +333,7 @@ TEST_F(SystemStateTest, TheDailyLimitSparesOtherLanguagesAndAdults) {
     UserData& u = UserData::Instance();
     WallClock& clock = E().GetWallClock();
     u.Set今日首次登录时间(clock.UtcNow());
+    u.Set上次离线的时间(clock.UtcNow());
     clock.Advance(TimeSpan::FromMinutes(61));
     E().GetDevice().SetSystemLanguage(SystemLanguage::English);
     EXPECT_FALSE(MinorsPlayLimit::HoldTrip());
