@@ -1,6 +1,7 @@
 // The landing screen: the sale multipliers with golden-catch uses, the limited-time shop right
 // and the video sale; the entry whose end or skip hands the catch to the state once; the ads
-// after the third catch; the catch's texts and stamp; the water overlay; the shop offer's draw.
+// after the third catch; the catch's texts and stamp; the water overlay; the shop offer's draw;
+// the guide's steps.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,9 +10,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/WallClock.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "results/限时商店按钮.h"
 #include "tests/results/LandingFixture.h"
+#include "ui/guide/NewcomerGuide.h"
 
 using namespace engine;
 
@@ -257,6 +260,34 @@ TEST_F(LandingTest, TheShopOfferIsAFivePercentDrawOfThePlayStreamAndNeverBesideT
         EXPECT_FALSE(view_->限时商店->提供中()) << i;
         Close();
     }
+}
+
+// The landing's steps of the newcomer guide: the shipped step test counts every step done, so
+// the fixture stands in one with the last step open.
+TEST_F(LandingTest, WhileTheGuideRunsOnlyNextShowsAndAStepPointsAtItsLayerUntilTapped) {
+    NewcomerGuide::Instance().SetStepTest([](int32_t id) { return id != 23; });
+    ASSERT_NE(Open(Fish()), nullptr);
+    EXPECT_FALSE(view_->btnSaleTrans->gameObject().ActiveSelf());
+    EXPECT_FALSE(view_->btnAquaTrans->gameObject().ActiveSelf());
+    ASSERT_TRUE(view_->btn_Next->gameObject().ActiveSelf());
+    RunOut();
+
+    Task<> step = view_->TouristResultNew(1);
+    ASSERT_TRUE(E().RunUntil([this] { return Views().IsOpenedView("ViewClickGuide"); }, 5));
+    EXPECT_TRUE(view_->评分星级cav->OverrideSorting()) << "the grade stars above the mask";
+    EXPECT_TRUE(view_->textShow->gameObject().ActiveSelf());
+    EXPECT_EQ(view_->textShow->GetText(), T(43097));
+    EXPECT_FALSE(step.IsDone());
+    ASSERT_TRUE(Input().Press("ViewClickGuide/closeBtn").ok);
+    E().RunFrames(2);
+    EXPECT_TRUE(step.IsDone() && step.Succeeded());
+    EXPECT_FALSE(view_->评分星级cav->OverrideSorting());
+    EXPECT_FALSE(view_->textShow->gameObject().ActiveSelf());
+    EXPECT_TRUE(log_.Has("result touristId_Click:1"));
+
+    Tap("bottom/btn_Next");
+    EXPECT_EQ(guideNexts_, 1);
+    EXPECT_FALSE(view_->btn_Next->gameObject().ActiveSelf());
 }
 
 }  // namespace
