@@ -9,6 +9,7 @@
 #include "results/Settlement_鱼标签.h"
 #include "results/View_Congratulate.h"
 #include "results/View_FishArchive.h"
+#include "results/View_Landing.h"
 #include "results/View_Settlement.h"
 #include "results/View_成就.h"
 #include "results/View_新手福利.h"
@@ -18,7 +19,10 @@
 #include "results/View_领取收益.h"
 #include "results/单成就详情Panel.h"
 #include "results/成就_渔场Item.h"
+#include "results/水族馆扩展格Panel.h"
 #include "results/渔场成就详情Panel.h"
+#include "results/限时商店弹窗.h"
+#include "results/限时商店按钮.h"
 
 void RegisterResults(engine::Engine& engine) {
     engine::ComponentRegistry& registry = engine.GetComponentRegistry();
@@ -39,4 +43,8 @@ void RegisterResults(engine::Engine& engine) {
     registry.Add<View_新手福利>();
     registry.Add<View_潮汐秘宝抽奖>();
     registry.Add<View_Congratulate>();
+    registry.Add<View_Landing>();
+    registry.Add<限时商店按钮>();
+    registry.Add<限时商店弹窗>();
+    registry.Add<水族馆扩展格Panel>();
 }
