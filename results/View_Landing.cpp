@@ -23,6 +23,7 @@
 #include "platform/AnalyzeManager.h"
 #include "platform/IOS_SDK.h"
 #include "platform/SDKManager.h"
+#include "results/Settlement_鱼标签.h"
 #include "results/弹窗提示.h"
 #include "results/水族馆扩展格Panel.h"
 #include "results/限时商店弹窗.h"
@@ -92,6 +93,7 @@ void View_Landing::Declare(FieldsOf<View_Landing>& f) {
     f.Field("限时商店", &View_Landing::限时商店);
     f.Field("限时商店弹窗", &View_Landing::限时商店弹窗_);
     f.Field("btn_看广告5倍出售", &View_Landing::btn_看广告5倍出售);
+    f.Field("鱼标签显示", &View_Landing::鱼标签显示);
     f.Field("广告5倍出售按钮txt", &View_Landing::广告5倍出售按钮txt);
     f.Field("黄金出售剩余obj", &View_Landing::黄金出售剩余obj);
     f.Field("黄金出售剩余txt", &View_Landing::黄金出售剩余txt);
@@ -498,6 +500,14 @@ void View_Landing::PlayUIAnima(Entity_Fish& fish) {
             });
             if (Image* image = video->gameObject().GetComponent<Image>()) seq.Append(Tweening::DOFade(*image, 1, 0.5f));
         }
+    // 8. The tag row, hidden and filled with the fish's tags, stamps in.
+    if (Settlement_鱼标签* row = 鱼标签显示.Get()) {
+        row->gameObject().SetActive(false);
+        row->设置鱼标签信息(false, fish.标签);
+        seq.AppendCallback([this] {
+            if (Settlement_鱼标签* r = 鱼标签显示.Get()) r->显示鱼标签动画();
+        });
+    }
     // 9. Shown badges pop in, in this order.
     for (GameObject* badge : {Record_Obj.Get(), New_Obj.Get(), Big_Obj.Get(), Special_Obj.Get(), Boss_Obj.Get()}) {
         if (!badge || !badge->ActiveSelf()) continue;

@@ -35,6 +35,7 @@ class Transform;
 }  // namespace engine
 class IUserInfor;
 class MyBtn;
+class Settlement_鱼标签;
 class 水族馆扩展格Panel;
 class 限时商店按钮;
 class 限时商店弹窗;
@@ -113,6 +114,7 @@ public:
     engine::Ref<限时商店按钮> 限时商店;
     engine::Ref<限时商店弹窗> 限时商店弹窗_;  // template key "限时商店弹窗"
     engine::Ref<MyBtn> btn_看广告5倍出售;
+    engine::Ref<Settlement_鱼标签> 鱼标签显示;  // the fish's tags, stamped in with the entry
     engine::Ref<engine::Text> 广告5倍出售按钮txt;
     engine::Ref<engine::GameObject> 黄金出售剩余obj;
     engine::Ref<engine::Text> 黄金出售剩余txt;

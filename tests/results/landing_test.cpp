@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "results/Settlement_鱼标签.h"
 #include "results/限时商店按钮.h"
 #include "tests/results/LandingFixture.h"
 #include "ui/guide/NewcomerGuide.h"
@@ -291,3 +292,14 @@ TEST_F(LandingTest, WhileTheGuideRunsOnlyNextShowsAndAStepPointsAtItsLayerUntilT
 }
 
 }  // namespace
+
+TEST_F(LandingTest, TheFishsTagsStampInWithTheEntry) {
+    Entity_Fish* fish = Fish();
+    fish->标签 = static_cast<鱼标签>(static_cast<int32_t>(鱼标签::大型) | static_cast<int32_t>(鱼标签::高速));
+    ASSERT_NE(Open(fish), nullptr);
+    ASSERT_NE(view_->鱼标签显示.Get(), nullptr);
+    EXPECT_FALSE(view_->鱼标签显示->gameObject().ActiveSelf()) << "hidden until its step";
+    EXPECT_EQ(view_->鱼标签显示->标签s(), (std::vector<鱼标签>{鱼标签::大型, 鱼标签::高速}));
+    RunOut();
+    EXPECT_TRUE(view_->鱼标签显示->gameObject().ActiveSelf());
+}
