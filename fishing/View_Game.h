@@ -140,10 +140,33 @@ public:
     engine::Task<> 引导对话打字机效果(std::string 引导key, float 显示时长);
     void 引导对话点击了();
     void 当引导跳过了();
+    // Guide step 19 done: the arrow points at the pause button, lifted above the guide's mask.
+    void HandleNewGuideCompleteAction(int32_t id);
 
     static void Declare(engine::FieldsOf<View_Game>& f);
+
+    static constexpr int kMaskMilliseconds = 400;  // touches blocked while the panel slides in
+    static constexpr float kSlideInSeconds = 0.15f;
+    static constexpr float kSlideOutSeconds = 0.3f;
 
 protected:
     void OnInit() override;
     void OnOpen() override;
+    void Start() override;
+
+private:
+    engine::Task<> BlockTouches();
+    void StopSlides();
+    void SetPropNum(engine::Ref<engine::Text>& text, int32_t count);
+
+    Tweening::Tween _黄金鱼饵Tween;        // the icon's pulse, made once and paused or restarted
+    std::vector<Tweening::Tween> slideIn_;  // the prepare panel's way in, while it runs
+    Tweening::Sequence slideOut_;           // its way out, hiding the panel when done
+    int opens_ = 0;                         // openings so far: a late mask task closes only its own
+    // Buttons and events, all owned by this screen.
+    engine::Connection maskClicked_, groundClicked_, backClicked_, aquariumClicked_, goldenClicked_;
+    engine::Connection guideClicked_, skipClicked_, reelClicked_;
+    engine::Connection pauseClicked_, coinClicked_, timeClicked_, expClicked_;
+    engine::Connection coinCount_, expCount_, bigFishCount_, guideComplete_;
+    engine::Connection slideOutDone_;
 };

@@ -153,6 +153,7 @@ Task<> GlobalData::Init(std::function<void(float)> 进度callback) {
     }
     Log::Info(Str("屏幕topOffset:", FloatText(top)));
     屏幕安全区 = 屏幕安全区数据{0, 屏幕宽, top, 屏幕高};
+    SetCurrentSafeArea(屏幕安全区);
 }
 
 void GlobalData::TickMachines() {

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiScreen.h"
+#include "framework/singleton/RunServices.h"
 
 using namespace engine;
 
@@ -74,4 +75,19 @@ DeviceInfo::DeviceType DeviceInfo::AppleDevice() {
         case DeviceType::IPHONE: Log::Info("当前设备：Iphone8"); break;
     }
     return type;
+}
+
+namespace {
+struct SafeAreaOfRun {
+    屏幕安全区数据 area;
+};
+}  // namespace
+
+屏幕安全区数据 CurrentSafeArea() {
+    const SafeAreaOfRun* run = Common::Singleton::FindInRun<SafeAreaOfRun>();
+    return run ? run->area : 屏幕安全区数据{};
+}
+
+void SetCurrentSafeArea(const 屏幕安全区数据& area) {
+    if (Common::Singleton::RunServices()) Common::Singleton::InRun<SafeAreaOfRun>().area = area;
 }

@@ -39,3 +39,8 @@ struct 屏幕安全区数据 {
     float top = 0;
     float bottom = 0;
 };
+
+// The running screen's safe area as start-up measured it, for the screens below the global
+// service that measures it. All 0 before it is measured and outside a running engine.
+屏幕安全区数据 CurrentSafeArea();
+void SetCurrentSafeArea(const 屏幕安全区数据& area);

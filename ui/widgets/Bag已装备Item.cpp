@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 
 #include "data/LocalizationManager.h"
@@ -80,14 +81,14 @@ void Bag已装备Item::LoadInto(Ref<Image> image, const std::string& address) {
     if (!image) return;
     auto handle = AA::LoadAssetAsync<SpriteAsset>(address);
     Ref<Bag已装备Item> self(this);
-    // Weakly: the load keeps its operation until it ends, and a strong copy here would keep
-    // one that never ends (the run stopped mid-load) alive for ever.
+    // The load holds its handle while it runs; the handle holding this continuation back would
+    // make a loop that a load cut off by the engine's end never frees.
     std::weak_ptr<AssetOperation<SpriteAsset>> weak = handle;
     handle->GetTask().ContinueWith([self, image, weak, shown = shown_](const Task<bool>&) {
-        auto handle = weak.lock();
         Bag已装备Item* slot = self.Get();
         Image* target = image.Get();
-        if (!handle || !slot || !target || slot->shown_ != shown) return;
+        auto handle = weak.lock();
+        if (!slot || !target || !handle || slot->shown_ != shown) return;
         if (handle->Succeeded() && handle->Result()) {
             target->SetSprite(handle->Result()->name);
         } else {
