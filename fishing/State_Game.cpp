@@ -61,16 +61,12 @@ void Hide(Component* part) {
     if (part) part->gameObject().SetActive(false);
 }
 
-// A widget the screen's template does not name: the one of its type below the screen stands
-// in, so a screen built before its template names everything still plays.
+// Notes a widget the screen's template does not name, for one line per load.
 template <class T>
-T* Widget(View_Game& view, Ref<T>& field, const char* name, std::string& stoodIn, std::string& missing) {
-    if (T* set = field.Get()) return set;
-    T* found = view.gameObject().GetComponentInChildren<T>(true);
-    std::string& list = found ? stoodIn : missing;
-    list += list.empty() ? name : Str(", ", name);
-    field = found;
-    return found;
+T* Widget(Ref<T>& field, const char* name, std::string& missing) {
+    T* set = field.Get();
+    if (!set) missing += missing.empty() ? name : Str(", ", name);
+    return set;
 }
 
 }  // namespace
@@ -216,57 +212,40 @@ void State_Game::OnLoadView_Game(View_Game* view) {
 }
 
 void State_Game::HandOverWidgets(View_Game& view, Game& game) {
-    std::string stoodIn, missing;
+    // The screen's Reset has put the fight widgets at rest; the controller gets them as they are.
+    std::string missing;
     game.设置WaterFade(view.water.Get());
-    game.设置甩杆条(Widget(view, view.m_甩杆Bar, "m_甩杆Bar", stoodIn, missing));
-    game.设置浮漂条(Widget(view, view.m_FloatBar, "m_FloatBar", stoodIn, missing));
+    game.设置甩杆条(Widget(view.m_甩杆Bar, "m_甩杆Bar", missing));
+    game.设置浮漂条(Widget(view.m_FloatBar, "m_FloatBar", missing));
     game.设置拍照隐藏Obj(view.拍照隐藏obj.Get());
-
-    ReelController* reel = Widget(view, view.reelController, "reelController", stoodIn, missing);
+    ReelController* reel = Widget(view.reelController, "reelController", missing);
     if (!reel) Log::Error("State_Game: View_Game has no ReelController; the trip cannot be played");
-    // Each trip starts from the fight widgets at rest, whatever the last trip left (a lost fish
-    // hides the reel, a caught one the gauge): the cast's button shown, the gauge hidden and
-    // empty with a full line, the fish icon and the fight layer cleared.
-    if (reel && !reel->gameObject().ActiveSelf()) {
-        reel->gameObject().SetActive(true);
-        reel->Reset();
-    }
     game.SetController(reel);
-    FishIcon* fishIcon = Widget(view, view.m_FishIcon, "m_FishIcon", stoodIn, missing);
-    if (fishIcon) fishIcon->Init();
-    game.SetFishIcon(fishIcon);
-    game.SetDang(Widget(view, view.dang, "dang", stoodIn, missing));
-    game.设置水族馆格位不足弹窗(Widget(view, view.水族馆格位不足弹窗_, "水族馆格位不足弹窗", stoodIn, missing));
-    game.设置鱼技能动画(Widget(view, view.鱼技能动画, "鱼技能动画", stoodIn, missing));
-    Tension* tension = Widget(view, view.m_tension, "m_tension", stoodIn, missing);
+    game.SetFishIcon(Widget(view.m_FishIcon, "m_FishIcon", missing));
+    game.SetDang(Widget(view.dang, "dang", missing));
+    game.设置水族馆格位不足弹窗(Widget(view.水族馆格位不足弹窗_, "水族馆格位不足弹窗", missing));
+    game.设置鱼技能动画(Widget(view.鱼技能动画, "鱼技能动画", missing));
+    Tension* tension = Widget(view.m_tension, "m_tension", missing);
     if (!tension) Log::Error("State_Game: View_Game has no Tension; the fight shows no gauge");
-    if (tension) {
-        tension->gameObject().SetActive(false);
-        tension->Init();
-    }
     game.SetTension(tension);
-    Energy* energy = Widget(view, view.skillEneygy, "skillEneygy", stoodIn, missing);
+    Energy* energy = Widget(view.skillEneygy, "skillEneygy", missing);
     if (!energy) Log::Error("State_Game: View_Game has no Energy; the fight shows no energy bar");
     game.SetEnergyCompoent(energy);
     std::vector<Ref<GameObject>> tips;
     for (const UiRef<RectTransform>& tip : view.GameTips)
         if (RectTransform* t = tip.Get(view)) tips.emplace_back(&t->gameObject());
     game.SetGameTips(std::move(tips));
-    FishingHUDAnimation* hud = Widget(view, view.m_FishingHUDAnimation, "m_FishingHUDAnimation", stoodIn, missing);
-    if (hud) hud->Init();
-    game.SetFishingAnimation(hud);
-    // Widgets of the fight that no field of the screen names.
+    game.SetFishingAnimation(Widget(view.m_FishingHUDAnimation, "m_FishingHUDAnimation", missing));
+    // Parts of the fight that no field of the screen names.
     if (PhysicsIcon* heart = view.gameObject().GetComponentInChildren<PhysicsIcon>(true)) heart->Init();
     game.SetFishAnalysisMaker(FishAnalysis::Maker(&game));
     game.SetEffects(Factory::Instance());
     game.SetVibration(std::make_shared<TripVibration>());
-    // The drag skill is handed over after the restart; found here so the check is in one line.
-    Widget(view, view.m_DragSkill, "m_DragSkill", stoodIn, missing);
-
+    // The drag skill is handed over after the restart; checked here so the line is one.
+    Widget(view.m_DragSkill, "m_DragSkill", missing);
     if (!view.water) missing += missing.empty() ? "water" : ", water";
     if (!view.拍照隐藏obj) missing += missing.empty() ? "拍照隐藏obj" : ", 拍照隐藏obj";
     if (view.GameTips.empty()) missing += missing.empty() ? "GameTips" : ", GameTips";
-    if (!stoodIn.empty()) Log::Warning(Str("State_Game: View_Game does not name ", stoodIn, "; the ones below it are used"));
     if (!missing.empty()) Log::Warning(Str("State_Game: View_Game has no ", missing, "; the trip goes without them"));
 }
 
