@@ -5,7 +5,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/base/Log.h"
+#include "engine/base/Str.h"
 #include "engine/core/Inspectors.h"
+#include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/input/UiInput.h"
 #include "engine/net/WebClient.h"
@@ -58,6 +60,10 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), loop_(LoopConf
     hapticsInspector_ = s.GetOrCreate<Inspectors>().Register(inspectorOwner_, "haptics", [this] {
         const std::string text = device_->DescribeVibrations();
         return text.empty() ? std::string("no vibration") : text;
+    });
+    // The game's clock as scripts see it: `dump time`.
+    timeInspector_ = s.GetOrCreate<Inspectors>().Register(inspectorOwner_, "time", [] {
+        return Str("scale=", Time::TimeScale());
     });
 }
 

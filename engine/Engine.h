@@ -87,6 +87,7 @@ private:
     Engine* previous_;
     TaskScope inspectorOwner_;     // the engine's own inspectors ("haptics")
     Connection hapticsInspector_;
+    Connection timeInspector_;
 };
 
 }  // namespace engine

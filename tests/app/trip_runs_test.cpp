@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/GameRun.h"
 #include "data/UserData.h"
@@ -20,11 +21,17 @@ struct TripRun {
     std::string out;  // what the run printed (the dumps)
     int exitCode = -1;
     int casts = -1;   // the player's casts made, after the run
+    int64_t coins = -1;
+    int32_t coinProps = -1;
 };
 
-TripRun Play(const char* script) {
+// `document`: a folder under tests/app/data whose player document the run starts from.
+TripRun Play(const char* script, const char* document = nullptr) {
     Log::SetConsoleEnabled(false);
     const std::filesystem::path dir = test::NewTempDir("fishing-trip");
+    if (document)
+        std::filesystem::copy(std::filesystem::path(FISHING_TEST_DIR) / "app/data" / document, dir,
+                              std::filesystem::copy_options::recursive);
     std::FILE* out = std::tmpfile();
     std::FILE* quiet = std::tmpfile();
     TripRun r;
@@ -33,6 +40,8 @@ TripRun Play(const char* script) {
         EXPECT_EQ(run.Start(), 0);
         r.exitCode = run.Run();
         r.casts = UserData::Instance().钓鱼次数();
+        r.coins = UserData::Instance().CoinCount();
+        r.coinProps = UserData::Instance().CoinPropCount();
     }
     std::rewind(out);
     char buf[4096];
@@ -92,6 +101,50 @@ TEST(TripRuns, NoReelingAfterTheStrikeLetsTheFishGetAway) {
     EXPECT_NE(atEnd.find(" analytics=-"), std::string::npos) << "no broken line: " << atEnd;
     EXPECT_NE(atEnd.find(" distance=30."), std::string::npos) << "at the line's end: " << atEnd;
     EXPECT_TRUE(log.Has("onResult(false)")) << log.Dump();
+}
+
+// The UI dumps a run printed, in order.
+std::vector<std::string> UiDumps(const std::string& out) {
+    const std::string head = "wrn::Assets::Scripts::View::ViewManager";
+    std::vector<std::string> dumps;
+    for (size_t at = out.find(head); at != std::string::npos;) {
+        const size_t next = out.find(head, at + 1);
+        dumps.push_back(out.substr(at, next == std::string::npos ? std::string::npos : next - at));
+        at = next;
+    }
+    return dumps;
+}
+
+bool Shows(const std::string& dump, const std::string& line) { return dump.find(line) != std::string::npos; }
+
+TEST(TripRuns, APlayerWith500CoinsBuysACoinPropPausesRestartsAndGoesBack) {
+    LogCapture log;
+    TripRun r = Play("trip_props.txt", "coins500");
+    ASSERT_EQ(r.exitCode, 0);
+    const std::vector<std::string> dumps = UiDumps(r.out);
+    ASSERT_EQ(dumps.size(), 4u) << r.out;
+    // The fishing screen: the ground's name, the prop counts, the top bar's coins and energy.
+    EXPECT_TRUE(Shows(dumps[0], "    View_Game\n")) << dumps[0];
+    EXPECT_TRUE(Shows(dumps[0], "渔场名txt Text=\"青湖\"")) << dumps[0];
+    EXPECT_TRUE(Shows(dumps[0], "text_CoinPropNum Text=\"0\""));
+    EXPECT_TRUE(Shows(dumps[0], "text_Coin Text=\"500\""));
+    EXPECT_TRUE(Shows(dumps[0], "text_Hook Text=\"60/61\""));
+    EXPECT_TRUE(Shows(dumps[0], "CoinProp_Using [inactive]"));
+    // Bought for 100 coins: one coin prop, in use at once.
+    EXPECT_TRUE(Shows(dumps[1], "text_Coin Text=\"400\"")) << dumps[1];
+    EXPECT_TRUE(Shows(dumps[1], "text_CoinPropNum Text=\"1\""));
+    EXPECT_TRUE(Shows(dumps[1], "CoinProp_Using Image"));
+    // Paused, then a new cast from the pause screen at time scale 1.
+    EXPECT_TRUE(Shows(dumps[2], "    View_Pause Image")) << dumps[2];
+    EXPECT_TRUE(Shows(dumps[2], "scale=0")) << dumps[2];
+    EXPECT_TRUE(Shows(dumps[3], "    View_Game\n")) << dumps[3];
+    EXPECT_TRUE(Shows(dumps[3], "    View_Pause [inactive]"));
+    EXPECT_TRUE(Shows(dumps[3], "scale=1")) << dumps[3];
+    EXPECT_EQ(r.coins, 400);
+    EXPECT_EQ(r.coinProps, 1);
+    EXPECT_EQ(r.casts, 0);
+    EXPECT_TRUE(log.Has("lastState: State_Game  currentState:State_Lobby")) << log.Dump();
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Dump();
 }
 
 }  // namespace

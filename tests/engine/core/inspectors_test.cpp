@@ -29,7 +29,7 @@ TEST_F(InspectorsTest, ANameIsHeldByOneLiveInspectorUntilItsOwnerOrConnectionGoe
     EXPECT_EQ(I().Print("fish"), "first");
 
     Connection rod = I().Register(scope, "rod", [] { return std::string("rod"); });
-    EXPECT_EQ(I().Names(), (std::vector<std::string>{"fish", "haptics", "rod"})) << "the engine's own beside them";
+    EXPECT_EQ(I().Names(), (std::vector<std::string>{"fish", "haptics", "rod", "time"})) << "the engine's own beside them";
 
     // The owner's death frees the name: never called again, and free for another.
     Destroy(fish);
@@ -41,7 +41,7 @@ TEST_F(InspectorsTest, ANameIsHeldByOneLiveInspectorUntilItsOwnerOrConnectionGoe
 
     rod.Disconnect();
     scope.CancelAll();
-    EXPECT_EQ(I().Names(), std::vector<std::string>{"haptics"}) << "a dropped connection and a cancelled scope free theirs";
+    EXPECT_EQ(I().Names(), (std::vector<std::string>{"haptics", "time"})) << "a dropped connection and a cancelled scope free theirs";
 }
 
 TEST_F(InspectorsTest, BadNamesAndEmptyPrintsAreRefusedAndAFailingInspectorAnswersANote) {
@@ -52,7 +52,7 @@ TEST_F(InspectorsTest, BadNamesAndEmptyPrintsAreRefusedAndAFailingInspectorAnswe
         EXPECT_FALSE(c.Connected()) << "'" << name << "'";
     }
     EXPECT_FALSE(I().Register(scope, "empty", nullptr).Connected());
-    EXPECT_EQ(I().Names(), std::vector<std::string>{"haptics"});
+    EXPECT_EQ(I().Names(), (std::vector<std::string>{"haptics", "time"}));
 
     Connection failing = I().Register(scope, "broken", []() -> std::string { throw std::runtime_error("no trip"); });
     EXPECT_EQ(I().Print("broken"), "(inspector 'broken' failed)");
