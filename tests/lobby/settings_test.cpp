@@ -56,7 +56,8 @@ TEST_F(SettingsTest, TheSoundSwitchShowsAndStoresTheMute) {
     ASSERT_EQ(Open(), v) << "the manager reuses the panel";
     EXPECT_FALSE(v->btn_SFX->IsOn()) << "each opening shows the stored setting";
     Press("btn_SFX");
-    EXPECT_EQ(UserData::GetSettingInt("Mute", -1), 1) << "one listener: a second would flip it back";
+    EXPECT_EQ(UserData::GetSettingInt("Mute", -1), 1);
+    EXPECT_EQ(v->btn_SFX->switchEvent().ListenerCount(), 1) << "one listener over two openings";
 }
 
 TEST_F(SettingsTest, TheVibrationSwitchSuppressesThePatternsForTheRun) {
