@@ -5,6 +5,8 @@
 #include "lobby/Bag详情Panel.h"
 #include "lobby/UserInfor.h"
 #include "lobby/View_Lobby.h"
+#include "lobby/View_Setting.h"
+#include "lobby/View_UserInfo.h"
 #include "lobby/View_VidoeShop.h"
 
 void RegisterLobby(engine::Engine& engine) {
@@ -13,4 +15,6 @@ void RegisterLobby(engine::Engine& engine) {
     r.Add<View_VidoeShop>();
     r.Add<UserInfor>();
     r.Add<Bag详情Panel>();
+    r.Add<View_UserInfo>();
+    r.Add<View_Setting>();
 }
