@@ -6,6 +6,10 @@
 #include "lobby/UserInfor.h"
 #include "lobby/View_Lobby.h"
 #include "lobby/View_VidoeShop.h"
+#include "lobby/MapSmall_Item.h"
+#include "lobby/SelectMap_Item.h"
+#include "lobby/View_SelectMap.h"
+#include "lobby/地图拖动.h"
 
 void RegisterLobby(engine::Engine& engine) {
     engine::ComponentRegistry& r = engine.GetComponentRegistry();
@@ -13,4 +17,8 @@ void RegisterLobby(engine::Engine& engine) {
     r.Add<View_VidoeShop>();
     r.Add<UserInfor>();
     r.Add<Bag详情Panel>();
+    r.Add<View_SelectMap>();
+    r.Add<SelectMap_Item>();
+    r.Add<MapSmall_Item>();
+    r.Add<地图拖动>();
 }
