@@ -3,11 +3,15 @@
 #include "engine/Engine.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "lobby/Bag详情Panel.h"
+#include "lobby/MapSmall_Item.h"
+#include "lobby/SelectMap_Item.h"
 #include "lobby/UserInfor.h"
 #include "lobby/View_Lobby.h"
+#include "lobby/View_SelectMap.h"
 #include "lobby/View_Setting.h"
 #include "lobby/View_UserInfo.h"
 #include "lobby/View_VidoeShop.h"
+#include "lobby/地图拖动.h"
 
 void RegisterLobby(engine::Engine& engine) {
     engine::ComponentRegistry& r = engine.GetComponentRegistry();
@@ -17,4 +21,8 @@ void RegisterLobby(engine::Engine& engine) {
     r.Add<Bag详情Panel>();
     r.Add<View_UserInfo>();
     r.Add<View_Setting>();
+    r.Add<View_SelectMap>();
+    r.Add<SelectMap_Item>();
+    r.Add<MapSmall_Item>();
+    r.Add<地图拖动>();
 }

@@ -384,12 +384,12 @@ TEST_F(DriverRunTest, DumpPrintsAnInspectorAndAnUnknownOneStopsTheRun) {
 
     EXPECT_EQ(Drive("dump clicks\ndump nothing\ndump clicks\n"), 2);
     EXPECT_EQ(out_, "clicks: ok ok\n");
-    EXPECT_NE(err_.find("line 2: no inspector 'nothing' registered (known: clicks, haptics, steps)"), std::string::npos) << err_;
+    EXPECT_NE(err_.find("line 2: no inspector 'nothing' registered (known: clicks, haptics, steps, time)"), std::string::npos) << err_;
 
     // Once its owner is gone an inspector is gone too.
     inspectors_.clear();
     EXPECT_EQ(Drive("dump clicks\n"), 2);
-    EXPECT_NE(err_.find("no inspector 'clicks' registered (known: haptics)"), std::string::npos) << err_;
+    EXPECT_NE(err_.find("no inspector 'clicks' registered (known: haptics, time)"), std::string::npos) << err_;
 
     // The engine's own: what the device was asked to vibrate.
     EXPECT_EQ(Drive("dump haptics\n"), 0) << err_;
@@ -425,7 +425,7 @@ TEST_F(DriverRunTest, TraceWritesOneLinePerFixedStep) {
         const char* error;
     };
     const Case cases[] = {
-        {"nothing", file, "no inspector 'nothing' registered (known: clicks, haptics, steps)"},
+        {"nothing", file, "no inspector 'nothing' registered (known: clicks, haptics, steps, time)"},
         {"steps", "/dev/null", "--trace steps /dev/null: not a regular file"},
         {"steps", file.parent_path(), "not a regular file"},
         {"steps", file.parent_path() / "missing" / "trace.txt", "cannot write it"},
