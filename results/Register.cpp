@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "results/ArchiveFish_Info.h"
+#include "results/SchoolChild.h"
+#include "results/SchoolController.h"
 #include "results/ArchiveFish_Map.h"
 #include "results/Settlement_标签Item.h"
 #include "results/Settlement_标签介绍.h"
@@ -17,6 +19,7 @@
 #include "results/View_钓鱼失败.h"
 #include "results/View_领取收益.h"
 #include "results/单成就详情Panel.h"
+#include "results/水族馆_鱼详情Panel.h"
 #include "results/成就_渔场Item.h"
 #include "results/渔场成就详情Panel.h"
 
@@ -39,4 +42,7 @@ void RegisterResults(engine::Engine& engine) {
     registry.Add<View_新手福利>();
     registry.Add<View_潮汐秘宝抽奖>();
     registry.Add<View_Congratulate>();
+    registry.Add<水族馆_鱼详情Panel>();
+    registry.Add<SchoolController>();
+    registry.Add<SchoolChild>();
 }
