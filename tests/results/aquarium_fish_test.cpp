@@ -79,7 +79,9 @@ TEST_F(AquariumPanelTest, ShowsTheKeptFishWithAndWithoutDiamondsAndItsMarks) {
         EXPECT_EQ(TextOf(panel->地点txt), "地点:" + ResultsTest::TextOf(4100100 + row->渔场));
         EXPECT_EQ(TextOf(panel->金币txt), "880");
         EXPECT_EQ(panel->钻石txt->gameObject().ActiveSelf(), c.diamonds > 0);
-        if (c.diamonds > 0) EXPECT_EQ(TextOf(panel->钻石txt), std::to_string(c.diamonds));
+        if (c.diamonds > 0) {
+            EXPECT_EQ(TextOf(panel->钻石txt), std::to_string(c.diamonds));
+        }
         EXPECT_EQ(TextOf(panel->重量txt), "1.2 kg");
         EXPECT_EQ(TextOf(panel->长度txt), "35.3 cm");
         EXPECT_EQ(panel->稀有iconObj->ActiveSelf(), c.rare);
