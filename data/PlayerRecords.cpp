@@ -124,7 +124,8 @@ std::optional<水族馆鱼信息类> 水族馆鱼信息类::FromJson(const Json&
     水族馆鱼信息类 info;
     r("所在馆", info.所在馆, 渔场地图区域Count);
     r("鱼Id", info.鱼Id);
-    r("评分等级", info.评分等级, static_cast<int32_t>(钓鱼评级::SSS) + 1);
+    // A catch of 3000 and above grades 9, one past SSS, and is kept as such.
+    r("评分等级", info.评分等级, static_cast<int32_t>(钓鱼评级::SSS) + 2);
     r("长度", info.长度);
     r("重量", info.重量);
     r("售卖金币", info.售卖金币);

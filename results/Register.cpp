@@ -4,6 +4,8 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "results/ArchiveFish_Info.h"
 #include "results/ArchiveFish_Map.h"
+#include "results/SchoolChild.h"
+#include "results/SchoolController.h"
 #include "results/Settlement_标签Item.h"
 #include "results/Settlement_标签介绍.h"
 #include "results/Settlement_鱼标签.h"
@@ -19,6 +21,7 @@
 #include "results/View_领取收益.h"
 #include "results/单成就详情Panel.h"
 #include "results/成就_渔场Item.h"
+#include "results/水族馆_鱼详情Panel.h"
 #include "results/水族馆扩展格Panel.h"
 #include "results/渔场成就详情Panel.h"
 #include "results/限时商店弹窗.h"
@@ -47,4 +50,7 @@ void RegisterResults(engine::Engine& engine) {
     registry.Add<限时商店按钮>();
     registry.Add<限时商店弹窗>();
     registry.Add<水族馆扩展格Panel>();
+    registry.Add<水族馆_鱼详情Panel>();
+    registry.Add<SchoolController>();
+    registry.Add<SchoolChild>();
 }
