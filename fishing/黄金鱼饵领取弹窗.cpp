@@ -81,19 +81,5 @@ void 黄金鱼饵领取弹窗::确定按钮点击() {
 }
 
 void 黄金鱼饵领取弹窗::弹窗提示(const std::string& text) {
-    ViewManager* views = ViewManager::Instance();
-    if (!views) {
-        Log::Warning("黄金鱼饵: no view manager for the message");
-        return;
-    }
-    views->OpenView<View_Popup>("View_Popup_Single", [text](View_Popup* popup) {
-        if (!popup) return;
-        popup->SetText("text_Title", TextOf(kNotice));
-        popup->SetText("text_Word", text);
-        popup->SetButtonLabel("button_Middle/text", TextOf(kConfirm));
-        Ref<View_Popup> shown(popup);
-        popup->SetButtonAction("button_Middle", [shown] {
-            if (View_Popup* p = shown.Get()) p->Close();
-        });
-    });
+    View_Popup::OpenMessage(TextOf(kNotice), text, TextOf(kConfirm));
 }

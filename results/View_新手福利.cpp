@@ -222,18 +222,5 @@ Task<> View_新手福利::ClosingTackle() {
 
 // No title of its own: the popup keeps the one its template has.
 void View_新手福利::弹窗提示(const std::string& text) {
-    ViewManager* views = ViewManager::Instance();
-    if (!views) {
-        Log::Warning("新手福利: no view manager for the message");
-        return;
-    }
-    views->OpenView<View_Popup>("View_Popup_Single", [text](View_Popup* popup) {
-        if (!popup) return;
-        popup->SetText("text_Word", text);
-        popup->SetButtonLabel("button_Middle", TextOf(kConfirm));
-        Ref<View_Popup> shown(popup);
-        popup->SetButtonAction("button_Middle", [shown] {
-            if (View_Popup* p = shown.Get()) p->Close();
-        });
-    });
+    View_Popup::OpenMessage("", text, TextOf(kConfirm));
 }

@@ -223,21 +223,7 @@ void View_钓鱼失败::获取高级渔具套装点击时() {
 }
 
 void View_钓鱼失败::弹窗提示(const std::string& title, const std::string& text) {
-    ViewManager* views = ViewManager::Instance();
-    if (!views) {
-        Log::Warning("View_钓鱼失败: no view manager for the message");
-        return;
-    }
-    views->OpenView<View_Popup>("View_Popup_Single", [title, text](View_Popup* popup) {
-        if (!popup) return;
-        popup->SetText("text_Title", title);
-        popup->SetText("text_Word", text);
-        popup->SetButtonLabel("button_Middle/text", TextOf(kConfirm));
-        Ref<View_Popup> shown(popup);
-        popup->SetButtonAction("button_Middle", [shown] {
-            if (View_Popup* p = shown.Get()) p->Close();
-        });
-    });
+    View_Popup::OpenMessage(title, text, TextOf(kConfirm));
 }
 
 // --- opening -------------------------------------------------------------------------------

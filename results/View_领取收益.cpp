@@ -378,21 +378,7 @@ void View_领取收益::OpenLevelupPopup(uint16_t newLevel, int32_t money) {
 }
 
 void View_领取收益::弹窗提示(const std::string& text) {
-    ViewManager* views = ViewManager::Instance();
-    if (!views) {
-        Log::Warning("领取收益: no view manager for the message");
-        return;
-    }
-    views->OpenView<View_Popup>("View_Popup_Single", [text](View_Popup* popup) {
-        if (!popup) return;
-        popup->SetText("text_Title", TextOf(kNotice));
-        popup->SetText("text_Word", text);
-        popup->SetButtonLabel("button_Middle", TextOf(kConfirm));
-        Ref<View_Popup> shown(popup);
-        popup->SetButtonAction("button_Middle", [shown] {
-            if (View_Popup* p = shown.Get()) p->Close();
-        });
-    });
+    View_Popup::OpenMessage(TextOf(kNotice), text, TextOf(kConfirm));
 }
 
 void View_领取收益::Open(int 领取类型, IUserInfor* topBar, TimeSpan offlineDuration, int coins, int experience,

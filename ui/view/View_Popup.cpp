@@ -11,6 +11,7 @@
 #include "ui/guide/NewcomerGuide.h"
 #include "ui/anim/TweenAnimation.h"
 #include "ui/view/PanelChildren.h"
+#include "ui/view/ViewManager.h"
 #include "ui/widgets/StarList.h"
 
 using namespace engine;
@@ -141,4 +142,22 @@ void View_Popup::OnClose() {
     engine::OwnedCallback<void()> action = std::move(closeAction_);  // leaves the slot empty
     action.Call();
     action.Reset();
+}
+
+void View_Popup::OpenMessage(const std::string& title, const std::string& word, const std::string& button) {
+    auto* views = wrn::Assets::Scripts::View::ViewManager::Instance();
+    if (!views) {
+        Log::Warning("View_Popup_Single: no view manager for the message");
+        return;
+    }
+    views->OpenView<View_Popup>("View_Popup_Single", [title, word, button](View_Popup* popup) {
+        if (!popup) return;
+        if (!title.empty()) popup->SetText("text_Title", title);
+        popup->SetText("text_Word", word);
+        popup->SetButtonLabel("button_Middle", button);
+        Ref<View_Popup> shown(popup);
+        popup->SetButtonAction("button_Middle", [shown] {
+            if (View_Popup* p = shown.Get()) p->Close();
+        });
+    });
 }

@@ -36,6 +36,10 @@ public:
         return closeAction_.Connect(owner, std::move(action));
     }
 
+    // "View_Popup_Single" in the Default group: `title` (left as the template has it when
+    // empty), `word`, and `button` labelling the one button, which closes it.
+    static void OpenMessage(const std::string& title, const std::string& word, const std::string& button);
+
     // Texts and colours
     void SetText(std::string_view name, const std::string& word);
     // The button's label: the first text on the button's object or below it.
