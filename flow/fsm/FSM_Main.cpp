@@ -115,16 +115,7 @@ void FSM_Main::OnLoadFailed(const std::string& what) {
     ViewManager* views = ViewManager::Instance();
     if (!views) return;
     views->CloseView("View_Loading");
-    views->OpenView<View_Popup>("View_Popup_Single", [](View_Popup* popup) {
-        if (!popup) return;
-        popup->SetText("text_Title", Localized(43102));
-        popup->SetText("text_Word", Localized(43233));
-        popup->SetButtonLabel("button_Middle/text", Localized(43032));
-        Ref<View_Popup> self = popup;
-        popup->SetButtonAction("button_Middle", [self] {
-            if (View_Popup* p = self.Get()) p->Close();
-        });
-    });
+    View_Popup::OpenMessage(Localized(43102), Localized(43233), Localized(43032));
 }
 
 Task<> FSM_Main::LoadLevelScene(View_Loading* view_Loading) {

@@ -71,15 +71,7 @@ void State_Login::OnOpenAgreement(const std::string& key) {
 }
 
 void State_Login::Login_Failed() {
-    ViewManager* views = ViewManager::Instance();
-    if (!views) return;
-    views->OpenView<View_Popup>("View_Popup_Single", [](View_Popup* popup) {
-        if (!popup) return;
-        popup->SetText("text_Title", Localized(43102));
-        popup->SetText("text_Word", Localized(43175));
-        popup->SetButtonLabel("button_Middle/text", Localized(43032));
-        CloseOnMiddle(popup);
-    }, ViewGroup::Default);
+    View_Popup::OpenMessage(Localized(43102), Localized(43175), Localized(43032));
 }
 
 bool State_Login::NeedsRegistration() {
