@@ -26,6 +26,7 @@
 #include "results/渔场成就详情Panel.h"
 #include "results/限时商店弹窗.h"
 #include "results/限时商店按钮.h"
+#include "ui/view/RewardCollect.h"
 
 void RegisterResults(engine::Engine& engine) {
     engine::ComponentRegistry& registry = engine.GetComponentRegistry();
@@ -42,6 +43,7 @@ void RegisterResults(engine::Engine& engine) {
     registry.Add<ArchiveFish_Map>();
     registry.Add<ArchiveFish_Info>();
     registry.Add<View_领取收益>();
+    RewardCollect::SetOpener(&View_领取收益::Open);
     registry.Add<View_每日福利>();
     registry.Add<View_新手福利>();
     registry.Add<View_潮汐秘宝抽奖>();

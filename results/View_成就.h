@@ -15,6 +15,7 @@
 #include "results/成就进度.h"
 #include "ui/anim/Tweening.h"
 #include "ui/view/View.h"
+#include "ui/view/ShopOpenData.h"
 
 namespace engine {
 class Button;
@@ -23,11 +24,6 @@ class RectTransform;
 class IUserInfor;
 class 成就_渔场Item;
 class 渔场成就详情Panel;
-
-struct View_成就Data {
-    std::function<void()> back;                                     // closes the screen
-    std::function<void(ShopConfig::Product_Type_All)> openCoinShop;  // the top bar's shop buttons
-};
 
 class View_成就 : public engine::WithFields<View_成就, wrn::Assets::Scripts::View::View> {
 public:

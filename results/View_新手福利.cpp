@@ -78,6 +78,7 @@ void View_新手福利::OnInit() {
 
 void View_新手福利::OnOpen() {
     const View_新手福利Data* data = OpenData<View_新手福利Data>();
+    if (data && data->红点obj) 设置红点Obj(data->红点obj.Get());
     if (IUserInfor* bar = uInfo.Get())
         bar->Init(*this, data ? data->openCoinShop : nullptr, data ? data->back : nullptr, TextOf(k新手福利));
     if (GameObject* hint = 参加活动提示obj.Get()) hint->SetActive(UserData::Instance().首充福利广告次数() == 0);

@@ -18,17 +18,13 @@
 #include "ui/view/IUserInfor.h"
 #include "ui/view/View.h"
 #include "ui/widgets/PopScale.h"
+#include "ui/view/ShopOpenData.h"
 
 namespace engine {
 class Button;
 class GameObject;
 class Text;
 }  // namespace engine
-
-struct View_新手福利Data {
-    std::function<void()> back;                                   // the top bar's back
-    std::function<void(ShopConfig::Product_Type_All)> openCoinShop;  // the top bar's shop buttons
-};
 
 // One day's controls, found below the day's group object.
 struct 首充福利领取按钮组 {

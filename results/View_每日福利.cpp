@@ -80,6 +80,10 @@ void View_每日福利::OnInit() {
 
 void View_每日福利::OnOpen() {
     StopRoutine(closing_);
+    if (const auto* data = OpenData<View_每日福利Data>(OpenDataAbsent::Allowed)) {
+        if (data->红点obj) 设置红点Obj(data->红点obj.Get());
+        if (data->userInfor) 设置领取动画位置(data->userInfor.Get());
+    }
     if (GameObject* body = bgTrs.Get()) _tweener.PlayForward(*body);
     刷新领取按钮状态();
     for (int i = 0; i < kItems; ++i)

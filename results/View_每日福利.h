@@ -15,6 +15,7 @@
 #include "engine/core/Object.h"
 #include "engine/tasks/Task.h"
 #include "ui/view/IUserInfor.h"
+#include "ui/view/ShopOpenData.h"
 #include "ui/view/View.h"
 #include "ui/widgets/PopScale.h"
 

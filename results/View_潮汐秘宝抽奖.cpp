@@ -65,6 +65,7 @@ void View_潮汐秘宝抽奖::OnInit() {
 
 void View_潮汐秘宝抽奖::OnOpen() {
     const View_潮汐秘宝Data* data = OpenData<View_潮汐秘宝Data>();
+    if (data && data->红点obj) 设置红点Obj(data->红点obj.Get());
     if (IUserInfor* bar = uInfo.Get())
         bar->Init(*this, data ? data->openCoinShop : nullptr, data ? data->back : nullptr, TextOf(k潮汐秘宝));
     if (GameObject* popup = 获得鱼饵弹窗obj.Get()) popup->SetActive(false);

@@ -14,17 +14,13 @@
 #include "engine/core/Object.h"
 #include "ui/view/IUserInfor.h"
 #include "ui/view/View.h"
+#include "ui/view/ShopOpenData.h"
 
 namespace engine {
 class Button;
 class GameObject;
 class Text;
 }  // namespace engine
-
-struct View_潮汐秘宝Data {
-    std::function<void()> back;                                      // the top bar's back
-    std::function<void(ShopConfig::Product_Type_All)> openCoinShop;  // the top bar's shop buttons
-};
 
 class View_潮汐秘宝抽奖 : public engine::WithFields<View_潮汐秘宝抽奖, wrn::Assets::Scripts::View::View> {
 public:

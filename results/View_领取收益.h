@@ -18,6 +18,7 @@
 #include "engine/core/Object.h"
 #include "engine/tasks/Task.h"
 #include "ui/view/IUserInfor.h"
+#include "ui/view/RewardCollect.h"
 #include "ui/view/View.h"
 #include "ui/widgets/PopScale.h"
 
@@ -32,9 +33,9 @@ public:
     static constexpr const char* kKey = "View_领取收益";
     static constexpr const char* kLevelupKey = "View_Popup_Levelup";
     // 领取类型
-    static constexpr int k展览收益 = 0;
-    static constexpr int k离线收益 = 1;
-    static constexpr int k获得物品 = 2;
+    static constexpr int k展览收益 = RewardCollect::k展览收益;
+    static constexpr int k离线收益 = RewardCollect::k离线收益;
+    static constexpr int k获得物品 = RewardCollect::k获得物品;
     static constexpr int32_t kLevelUpHook = 10;
     static constexpr int32_t kLevelUpSound = 50;  // "FX_Upgrade"
     static constexpr int kMaxDiamondPictures = 10;
