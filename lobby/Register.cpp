@@ -3,15 +3,19 @@
 #include "engine/Engine.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "lobby/Bag详情Panel.h"
+#include "lobby/CoinShop_确认购买提示.h"
 #include "lobby/MapSmall_Item.h"
 #include "lobby/SelectMap_Item.h"
 #include "lobby/UserInfor.h"
+#include "lobby/View_CoinShop.h"
 #include "lobby/View_Lobby.h"
 #include "lobby/View_SelectMap.h"
 #include "lobby/View_Setting.h"
+#include "lobby/View_SuitPanel.h"
 #include "lobby/View_UserInfo.h"
 #include "lobby/View_VidoeShop.h"
 #include "lobby/地图拖动.h"
+#include "lobby/装备套装Item_Ui.h"
 
 void RegisterLobby(engine::Engine& engine) {
     engine::ComponentRegistry& r = engine.GetComponentRegistry();
@@ -25,4 +29,8 @@ void RegisterLobby(engine::Engine& engine) {
     r.Add<SelectMap_Item>();
     r.Add<MapSmall_Item>();
     r.Add<地图拖动>();
+    r.Add<View_CoinShop>();
+    r.Add<CoinShop_确认购买提示>();
+    r.Add<装备套装Item_Ui>();
+    r.Add<View_SuitPanel>();
 }
