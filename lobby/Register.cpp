@@ -4,11 +4,14 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "lobby/Bag详情Panel.h"
 #include "lobby/MapSmall_Item.h"
+#include "lobby/PromoteEntry.h"
 #include "lobby/SelectMap_Item.h"
+#include "lobby/ToPromoteCard.h"
 #include "lobby/UserInfor.h"
 #include "lobby/View_Lobby.h"
 #include "lobby/View_SelectMap.h"
 #include "lobby/View_Setting.h"
+#include "lobby/View_ToPromote.h"
 #include "lobby/View_UserInfo.h"
 #include "lobby/View_VidoeShop.h"
 #include "lobby/地图拖动.h"
@@ -25,4 +28,7 @@ void RegisterLobby(engine::Engine& engine) {
     r.Add<SelectMap_Item>();
     r.Add<MapSmall_Item>();
     r.Add<地图拖动>();
+    r.Add<View_ToPromote>();
+    r.Add<ToPromoteCard>();
+    r.Add<PromoteEntry>();
 }
