@@ -131,6 +131,16 @@ TEST_F(ToPromoteTest, ACardTappedBeforeShowsNoNewMarkAndTheTapIsKept) {
     EXPECT_TRUE(U().isClickedPromoteCard(2));
 }
 
+TEST(ToPromoteCardIcon, OnlyAPlainFileNameMakesAnAddress) {
+    EXPECT_EQ(ToPromoteCard::IconAddress("card_fishing"),
+              "Assets/Original/Texture/NeedPack/Premote/PromoteCard/card_fishing.png");
+    for (const char* name : {"", "..", "a/b", "/etc/passwd", "..card", "card..png", "a\\b", "PromoteCard/../x"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(ToPromoteCard::IconAddress(name), "");
+    }
+    EXPECT_EQ(ToPromoteCard::IconAddress(std::string(200, 'a')), "") << "an overlong name";
+}
+
 TEST_F(ToPromoteTest, TheEntryShowsOnlyOnIOSAndTheMiniGameWithBothSwitches) {
     const struct {
         BuildProfile profile;
