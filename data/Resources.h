@@ -90,6 +90,8 @@ public:
     void AddArchive(const Table_Archive& row);
     void AddAffix(const Table_Affix& row);
     void AddShopProduct(const Table_Shop& row, bool inGuide);
+    void AddPromoteApp(const Table_PromoteApp& row) { table_PromoteApps_.push_back(row); }
+    void AddPromoteReward(const Table_PromoteReward& row) { table_PromoteRewards_.push_back(row); }
 
 private:
     friend class Common::Singleton::Singleton<Resources>;

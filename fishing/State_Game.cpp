@@ -461,31 +461,3 @@ void State_Game::View_Game开启水族馆() {
     ReturnMap();
     RunFlags::Instance().Lobby开启水族馆 = true;
 }
-
-// --- shops, bag and archive -----------------------------------------------------------------
-
-namespace {
-// Until the shops come: the request is logged and the player stays in fishing, the in-trip
-// screen reopened when nothing of the trip shows.
-void NotYet(State_Game& state, const std::string& what) {
-    Log::Warning(Str("State_Game: ", what, " is not built yet; fishing goes on"));
-    ViewManager* views = ViewManager::Instance();
-    if (views && !views->IsOpenedView("View_Game")) state.OpenGameView();
-}
-}  // namespace
-
-void State_Game::Open_View_CoinShop(ShopConfig::Product_Type_All allType) {
-    NotYet(*this, Str("the coin shop (kind ", static_cast<int>(allType), ")"));
-}
-
-void State_Game::Open_View_Shop(ShopReturnType shopReturnType, int32_t productType, int32_t allType) {
-    (void)shopReturnType, (void)productType, (void)allType;
-    NotYet(*this, "the tackle shop");
-}
-
-void State_Game::Open_View_Bag(ShopReturnType shopReturnType, ShopConfig::Bag_Type type) {
-    (void)shopReturnType;
-    NotYet(*this, Str("the bag (tab ", static_cast<int>(type), ")"));
-}
-
-void State_Game::Open_View_Archive() { NotYet(*this, "the fish archive"); }

@@ -78,8 +78,12 @@ public:
     // Props: a switch-off, switch-on or buy popup for the prop's button.
     void UsingProp(PropType type);
 
-    // Shops, bag and archive come with the shops; until then they log and stay in fishing.
+    // Shops, bag and archive (State_GameShops.cpp), stacked over whatever trip screen shows.
+    // A shop closed while none of the fishing, landing and failure screens shows opens the
+    // fishing screen again. Open_View_CoinShop starts Open_View_CoinShopAsync in this visit's
+    // tasks; the task ends once the shop's pre-open step has run (or its open failed).
     void Open_View_CoinShop(ShopConfig::Product_Type_All allType);
+    engine::Task<> Open_View_CoinShopAsync(ShopConfig::Product_Type_All allType);
     void Open_View_Shop(ShopReturnType shopReturnType, int32_t productType, int32_t allType);
     void Open_View_Bag(ShopReturnType shopReturnType, ShopConfig::Bag_Type type);
     void Open_View_Bag(ShopConfig::Bag_Type type) { Open_View_Bag(ShopReturnType::NoHook, type); }
@@ -87,6 +91,9 @@ public:
 
     engine::Ref<View_Game> view_Game;
     engine::Ref<View_Pause> view_Pause;
+    // The shop and the bag are screens of the lobby's folder: kept as views.
+    engine::Ref<wrn::Assets::Scripts::View::View> view_CoinShop;  // set when it opens
+    engine::Ref<wrn::Assets::Scripts::View::View> view_Bag;       // set when it opens
     std::vector<engine::Ref<wrn::Assets::Scripts::View::View>> aViews;  // never emptied
     bool LackHook = false;  // the no-energy popup is showing
 

@@ -5,13 +5,16 @@
 #include "lobby/Bag详情Panel.h"
 #include "lobby/CoinShop_确认购买提示.h"
 #include "lobby/MapSmall_Item.h"
+#include "lobby/PromoteEntry.h"
 #include "lobby/SelectMap_Item.h"
+#include "lobby/ToPromoteCard.h"
 #include "lobby/UserInfor.h"
 #include "lobby/View_CoinShop.h"
 #include "lobby/View_Lobby.h"
 #include "lobby/View_SelectMap.h"
 #include "lobby/View_Setting.h"
 #include "lobby/View_SuitPanel.h"
+#include "lobby/View_ToPromote.h"
 #include "lobby/View_UserInfo.h"
 #include "lobby/View_VidoeShop.h"
 #include "lobby/地图拖动.h"
@@ -33,4 +36,7 @@ void RegisterLobby(engine::Engine& engine) {
     r.Add<CoinShop_确认购买提示>();
     r.Add<装备套装Item_Ui>();
     r.Add<View_SuitPanel>();
+    r.Add<View_ToPromote>();
+    r.Add<ToPromoteCard>();
+    r.Add<PromoteEntry>();
 }

@@ -34,6 +34,9 @@ struct View_渔具商店Data {
 struct ViewBagData {
     std::function<void()> back;
     std::function<void(ShopConfig::Product_Type_All)> openCoinShop;
+    // The tab to open on (the bag's EquipmentTabType); a trip opens the bag on the kind of
+    // the tackle slot pressed.
+    ShopConfig::Bag_Type EquipmentTabType = ShopConfig::Bag_Type::Rod;
 };
 
 // The achievements screen.
