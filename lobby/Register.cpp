@@ -12,6 +12,7 @@
 #include "lobby/View_UserInfo.h"
 #include "lobby/View_VidoeShop.h"
 #include "lobby/地图拖动.h"
+#include "platform/Vibration.h"
 
 void RegisterLobby(engine::Engine& engine) {
     engine::ComponentRegistry& r = engine.GetComponentRegistry();
@@ -25,4 +26,8 @@ void RegisterLobby(engine::Engine& engine) {
     r.Add<SelectMap_Item>();
     r.Add<MapSmall_Item>();
     r.Add<地图拖动>();
+
+    // The vibration switch is kept in the settings store, as the mute is, so it holds across
+    // starts; the settings panel reads and writes it.
+    Vibration::SetOffSetting(engine, [] { return View_Setting::VibrationOff(); });
 }
