@@ -1,8 +1,8 @@
 #pragma once
 // What the lobby state asks of the game's flow above it: the main machine's named actions and
 // task scope, the trip start, the video shop, the rating request and its prompt, the change to
-// the aquarium, and where the lobby view is kept. The main machine (FSM_Main) implements it and
-// is the run's one LobbyFlow from its construction on.
+// the aquarium, where the lobby view is kept, and the coin shop's return and guide marks. The
+// main machine (FSM_Main) implements it and is the run's one LobbyFlow from its construction on.
 #include <cstdint>
 #include <functional>
 
@@ -40,6 +40,13 @@ public:
     virtual void EnterAquarium() = 0;
     // The lobby view has opened (kept as GlobalData.view_Lobby).
     virtual void SetLobbyView(View_Lobby* view) = 0;
+    // Changes the machine to the lobby state again (the guide's shop step ends so).
+    virtual void ReturnLobby() = 0;
+    // Where the coin shop returns to when it closes (GlobalData.shopReturnType).
+    enum class ShopReturn { None = 0, Inten = 1 };
+    virtual void SetShopReturnType(ShopReturn type) = 0;
+    // The guide asks the player to buy the first rod (GlobalData.equipBuyId 100, equipTypeId 0).
+    virtual bool IsGuideRodBuy() const = 0;
 
 protected:
     LobbyFlow();

@@ -19,6 +19,7 @@
 #include "lobby/View_VidoeShop.h"
 #include "lobby/地图拖动.h"
 #include "lobby/装备套装Item_Ui.h"
+#include "platform/Vibration.h"
 
 void RegisterLobby(engine::Engine& engine) {
     engine::ComponentRegistry& r = engine.GetComponentRegistry();
@@ -39,4 +40,8 @@ void RegisterLobby(engine::Engine& engine) {
     r.Add<View_ToPromote>();
     r.Add<ToPromoteCard>();
     r.Add<PromoteEntry>();
+
+    // The vibration switch is kept in the settings store, as the mute is, so it holds across
+    // starts; the settings panel reads and writes it.
+    Vibration::SetOffSetting(engine, [] { return View_Setting::VibrationOff(); });
 }

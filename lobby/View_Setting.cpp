@@ -86,7 +86,7 @@ void View_Setting::OnOpen() {
     if (RectTransform* f = frame.Get()) OpenAnim(f->transform());
     // Showing the stored settings is no change of them.
     if (StateBtnSetting* b = btn_SFX.Get()) b->SetState(UserData::Instance().Mute(), false);
-    if (StateBtnSetting* b = btn_Shake.Get()) b->SetState(UserData::Instance().Shake, false);
+    if (StateBtnSetting* b = btn_Shake.Get()) b->SetState(VibrationOff(), false);
     if (Text* t = feedBackEmailTxt.Get()) t->SetText(feedBackEmail());
 }
 
@@ -97,7 +97,17 @@ void View_Setting::OnSFXClick(bool on) {
         UserData::Instance().SetMute(on);  // no sound to silence: keep the player's choice
 }
 
-void View_Setting::OnShakeClick(bool on) { UserData::Instance().Shake = on; }
+void View_Setting::OnShakeClick(bool on) { SetVibrationOff(on); }
+
+bool View_Setting::VibrationOff() {
+    if (UserData::HasSetting(kShakeKey)) return UserData::GetSettingInt(kShakeKey, 0) == 1;
+    return UserData::Instance().Shake;
+}
+
+void View_Setting::SetVibrationOff(bool off) {
+    UserData::Instance().Shake = off;
+    UserData::SetSettingInt(kShakeKey, off ? 1 : 0);
+}
 
 void View_Setting::OnPrivicyClick() {
     const std::string url = PrivacyUrl();

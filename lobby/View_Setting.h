@@ -1,7 +1,7 @@
 #pragma once
-// The small settings panel: a sound switch (on means muted, kept across starts), a vibration
-// switch (on means no vibration, for this run), the privacy page and the support address to
-// copy. The lobby opens it by kKey in the Default group without open data.
+// The small settings panel: a sound switch (on means muted) and a vibration switch (on means
+// no vibration), both kept across starts in the settings store, the privacy page and the
+// support address to copy. The lobby opens it by kKey in the Default group without open data.
 //
 // The privacy page and the support address are settings of the store (kPrivacyUrlKey,
 // kFeedBackEmailKey) with the defaults below, so an update of either needs no new build.
@@ -27,6 +27,7 @@ public:
     static constexpr const char* kDefaultPrivacyUrl = "https://www.example.com/fish/privacy.html";
     static constexpr const char* kDefaultFeedBackEmail = "support@example.com";
     static constexpr size_t kMaxEmailLength = 254;
+    static constexpr const char* kShakeKey = "Shake";  // 1: vibration off, as "Mute" 1 is muted
 
     View_Setting() { SetTypeName("View_Setting"); }
 
@@ -43,6 +44,12 @@ public:
     // gives the default.
     static std::string PrivacyUrl();
     static std::string feedBackEmail();
+
+    // The vibration switch: the stored choice, or the save data's flag for the run while the
+    // player has never set it. The lobby's registration hands this to the vibration patterns.
+    static bool VibrationOff();
+    // Stores the choice and keeps the save data's flag for the run in step.
+    static void SetVibrationOff(bool off);
 
     // What the buttons run.
     void OnSFXClick(bool on);

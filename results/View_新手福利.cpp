@@ -13,6 +13,7 @@
 #include "platform/AnalyzeManager.h"
 #include "platform/SDKManager.h"
 #include "results/View_领取收益.h"
+#include "ui/view/RedDots.h"
 #include "ui/view/ViewManager.h"
 #include "ui/view/View_Popup.h"
 
@@ -106,13 +107,9 @@ bool View_新手福利::已解锁(int day) {
     return Engine::Current()->GetWallClock().UtcNow() >= at;
 }
 
-bool View_新手福利::判断红点显示() {
-    for (int day = 1; day <= 3; ++day)
-        if (已解锁(day) && !Paid(day)) return true;
-    return false;
-}
+bool View_新手福利::判断红点显示() { return RedDots::新手福利(); }
 
-bool View_新手福利::判断是否显示首充福利按钮() { return !UserData::Instance().首充福利第三天领取过了(); }
+bool View_新手福利::判断是否显示首充福利按钮() { return RedDots::首充福利按钮(); }
 
 void View_新手福利::刷新按钮组状态() {
     const int32_t videos = UserData::Instance().首充福利广告次数();

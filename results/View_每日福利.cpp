@@ -20,6 +20,7 @@
 #include "platform/AnalyzeManager.h"
 #include "platform/SDKManager.h"
 #include "results/View_领取收益.h"
+#include "ui/view/RedDots.h"
 
 using namespace engine;
 
@@ -105,11 +106,7 @@ Task<> View_每日福利::Closing() {
 
 // --- state --------------------------------------------------------------------------------
 
-bool View_每日福利::判断红点显示() {
-    UserData& u = UserData::Instance();
-    return !u.每日福利_定时补给已领() || u.每日福利_额外能量可领次数() > 0 || !u.每日福利_幸运红包已领() ||
-           !u.每日福利_经验传授已领() || u.黄金渔获次数() < 1;
-}
+bool View_每日福利::判断红点显示() { return RedDots::每日福利(); }
 
 void View_每日福利::刷新领取按钮状态() {
     UserData& u = UserData::Instance();

@@ -15,6 +15,7 @@
 #include "platform/AnalyzeManager.h"
 #include "platform/SDKManager.h"
 #include "results/View_领取收益.h"
+#include "ui/view/RedDots.h"
 #include "ui/view/ViewManager.h"
 #include "ui/view/View_Popup.h"
 
@@ -73,7 +74,7 @@ void View_潮汐秘宝抽奖::OnOpen() {
     SDKManager::ShowInterstitial(SDKManager::PlacementId(k插屏广告上报Id));
 }
 
-bool View_潮汐秘宝抽奖::判断红点显示() { return UserData::Instance().潮汐秘宝剩余次数() > 0; }
+bool View_潮汐秘宝抽奖::判断红点显示() { return RedDots::潮汐秘宝(); }
 
 void View_潮汐秘宝抽奖::刷新抽取次数() {
     const int32_t left = UserData::Instance().潮汐秘宝剩余次数();

@@ -242,3 +242,14 @@ void FSM_Main::EnterAquarium() { Change<State_Aquarium>(); }
 void FSM_Main::SetLobbyView(View_Lobby* view) {
     if (GlobalData* global = GlobalData::Instance()) global->view_Lobby = view;
 }
+
+void FSM_Main::SetShopReturnType(ShopReturn type) {
+    if (GlobalData* global = GlobalData::Instance())
+        global->shopReturnType =
+            type == ShopReturn::Inten ? GlobalData::ShopReturnType::Inten : GlobalData::ShopReturnType::None;
+}
+
+bool FSM_Main::IsGuideRodBuy() const {
+    const GlobalData* global = GlobalData::Instance();
+    return global && global->equipBuyId == 100 && global->equipTypeId == 0;
+}

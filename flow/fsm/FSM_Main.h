@@ -59,6 +59,8 @@ public:
     void ReturnLobby() override;
     void EnterAquarium() override;
     void SetLobbyView(View_Lobby* view) override;
+    void SetShopReturnType(ShopReturn type) override;
+    bool IsGuideRodBuy() const override;
 
     // The scene key of the saved ground: "Level<id>", or "LevelGuide" during the guide.
     static std::string LevelSceneKey();

@@ -1,6 +1,6 @@
 // The settings panel opened by name as the lobby opens it: the two switches follow and set
-// the stored switches, both closing buttons close, the privacy page opens the configured web
-// address and the support address shown is the configured one.
+// the stored switches, both kept across starts, both closing buttons close, the privacy page
+// opens the configured web address and the support address shown is the configured one.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -60,7 +60,7 @@ TEST_F(SettingsTest, TheSoundSwitchShowsAndStoresTheMute) {
     EXPECT_EQ(v->btn_SFX->switchEvent().ListenerCount(), 1) << "one listener over two openings";
 }
 
-TEST_F(SettingsTest, TheVibrationSwitchSuppressesThePatternsForTheRun) {
+TEST_F(SettingsTest, TheVibrationSwitchIsStoredAndSuppressesThePatterns) {
     U().Shake = false;
     View_Setting* v = Open();
     ASSERT_NE(v, nullptr) << log_.Dump();
@@ -70,9 +70,20 @@ TEST_F(SettingsTest, TheVibrationSwitchSuppressesThePatternsForTheRun) {
     Press("btn_Shake");
     EXPECT_TRUE(U().Shake);
     EXPECT_TRUE(::Vibration::IsOff()) << "the gated patterns stop";
-    EXPECT_FALSE(UserData::HasSetting("Shake")) << "not stored";
+    EXPECT_EQ(UserData::GetSettingInt("Shake", -1), 1) << "stored as the mute is";
     Press("btn_Shake");
     EXPECT_FALSE(::Vibration::IsOff());
+    EXPECT_EQ(UserData::GetSettingInt("Shake", -1), 0);
+}
+
+TEST_F(SettingsTest, AStoredVibrationSwitchHoldsOverTheRunsDefault) {
+    // A new start: the save data's flag is back at its default, the store keeps the choice.
+    UserData::SetSettingInt("Shake", 1);
+    U().Shake = false;
+    EXPECT_TRUE(::Vibration::IsOff());
+    View_Setting* v = Open();
+    ASSERT_NE(v, nullptr) << log_.Dump();
+    EXPECT_TRUE(v->btn_Shake->IsOn()) << "the panel shows the stored choice";
 }
 
 TEST_F(SettingsTest, CloseAndConfirmBothClose) {
