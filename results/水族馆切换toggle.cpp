@@ -10,12 +10,14 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "results/View_Aquarium.h"
 
 using namespace engine;
 
 void 水族馆切换toggle::Declare(FieldsOf<水族馆切换toggle>& f) {
     f.Field("toggle", &水族馆切换toggle::toggle);
     f.Field("反check", &水族馆切换toggle::反check);
+    f.Field("名称txt", &水族馆切换toggle::名称txt);
     f.Field("已收集txt", &水族馆切换toggle::已收集txt);
     f.Field("解锁等级txt", &水族馆切换toggle::解锁等级txt);
     f.Field("未解锁obj", &水族馆切换toggle::未解锁obj);
@@ -44,6 +46,7 @@ void 水族馆切换toggle::设置收集数() {
     UserData& user = UserData::Instance();
     const auto area = static_cast<渔场地图区域>(当前区域);
     const bool locked = Locked();
+    if (Text* t = 名称txt.Get()) t->SetText(View_Aquarium::区域名(当前区域));
     if (Text* t = 解锁等级txt.Get()) {
         t->gameObject().SetActive(locked);
         if (locked) t->SetText(解锁Str(UserData::水族箱解锁等级(area)));

@@ -26,7 +26,8 @@ public:
 
     // The area shown and the screen's selection callback (while `host` lives).
     void 设置区域(const engine::Owner& host, int32_t area, std::function<void(int32_t)> callback);
-    // The lock, or the count "{kept}/{slots}" and its slider, from the player data now.
+    // The area's name, then the lock, or the count "{kept}/{slots}" and its slider, from the
+    // player data now.
     void 设置收集数();
     // Shows the unselected look when off; when on, selects the area through the callback.
     void 当Toggle点击时(bool isOn);
@@ -37,6 +38,7 @@ public:
 
     engine::Ref<engine::Toggle> toggle;
     engine::Ref<engine::GameObject> 反check;  // the unselected look
+    engine::Ref<engine::Text> 名称txt;        // the area's name: its text id does not fit a label's id
     engine::Ref<engine::Text> 已收集txt;
     engine::Ref<engine::Text> 解锁等级txt;
     engine::Ref<engine::GameObject> 未解锁obj;

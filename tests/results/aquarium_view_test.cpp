@@ -194,6 +194,7 @@ TEST_F(AquariumViewTest, TheCurrentAreaIsSelectedEvenLockedAndLockedTogglesTellT
     EXPECT_FALSE(Toggle(4).已收集slider->gameObject().ActiveSelf());
     EXPECT_FALSE(Toggle(1).解锁等级txt->gameObject().ActiveSelf()) << "area 1 opens at level 5";
     EXPECT_EQ(Toggle(1).已收集txt->GetText(), "1/5");
+    EXPECT_EQ(Toggle(4).名称txt->GetText(), TextOf(4323104)) << "a locked area still names itself";
     EXPECT_FLOAT_EQ(Toggle(1).已收集slider->Value(), 0.2f);
     EXPECT_TRUE(Toggle(1).反check->ActiveSelf());
     E().RunFor(0.2);  // the toggle scroll takes 0.5 s
