@@ -2,6 +2,9 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "results/AquariumFish_Add.h"
+#include "results/AquariumFish_Info.h"
+#include "results/AquariumFish_Null.h"
 #include "results/ArchiveFish_Info.h"
 #include "results/ArchiveFish_Map.h"
 #include "results/SchoolChild.h"
@@ -10,10 +13,12 @@
 #include "results/Settlement_标签介绍.h"
 #include "results/Settlement_鱼标签.h"
 #include "results/View_Congratulate.h"
+#include "results/View_Aquarium.h"
 #include "results/View_FishArchive.h"
 #include "results/View_Landing.h"
 #include "results/View_Settlement.h"
 #include "results/View_成就.h"
+#include "results/View_水族馆展览.h"
 #include "results/View_新手福利.h"
 #include "results/View_每日福利.h"
 #include "results/View_潮汐秘宝抽奖.h"
@@ -22,6 +27,7 @@
 #include "results/单成就详情Panel.h"
 #include "results/成就_渔场Item.h"
 #include "results/水族馆_鱼详情Panel.h"
+#include "results/水族馆切换toggle.h"
 #include "results/水族馆扩展格Panel.h"
 #include "results/渔场成就详情Panel.h"
 #include "results/限时商店弹窗.h"
@@ -55,4 +61,10 @@ void RegisterResults(engine::Engine& engine) {
     registry.Add<水族馆_鱼详情Panel>();
     registry.Add<SchoolController>();
     registry.Add<SchoolChild>();
+    registry.Add<View_Aquarium>();
+    registry.Add<AquariumFish_Info>();
+    registry.Add<AquariumFish_Null>();
+    registry.Add<AquariumFish_Add>();
+    registry.Add<水族馆切换toggle>();
+    registry.Add<View_水族馆展览>();
 }

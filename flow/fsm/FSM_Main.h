@@ -1,9 +1,9 @@
 #pragma once
 // The main state machine of the game flow: login, lobby, fishing and aquarium states. Besides
 // being a machine it owns the trip controller, loads a fishing ground with the player's tackle
-// before a trip, starts the trip, opens the video shop and runs the rating prompt. The fishing
-// and lobby states sit below the flow and reach it through FishingFlow and LobbyFlow, which it
-// implements.
+// before a trip, starts the trip, opens the video shop and runs the rating prompt. The fishing,
+// lobby and aquarium states sit below the flow and reach it through FishingFlow, LobbyFlow and
+// AquariumFlow, which it implements.
 #include <functional>
 #include <memory>
 
@@ -14,13 +14,14 @@
 #include "fishing/FishingFlow.h"
 #include "framework/fsm/FSM.h"
 #include "lobby/LobbyFlow.h"
+#include "results/AquariumFlow.h"
 
 class Game;
 class View_Loading;
 class View_Lobby;
 class View_VidoeShop;
 
-class FSM_Main : public FSM<FSM_Main>, public FishingFlow, public LobbyFlow {
+class FSM_Main : public FSM<FSM_Main>, public FishingFlow, public LobbyFlow, public AquariumFlow {
 public:
     FSM_Main();
     ~FSM_Main() override;
@@ -61,6 +62,10 @@ public:
     void SetLobbyView(View_Lobby* view) override;
     void SetShopReturnType(ShopReturn type) override;
     bool IsGuideRodBuy() const override;
+    void Clear加载过Game() override {
+        加载过Game_ = false;
+        loadedMap_ = 0;
+    }
 
     // The scene key of the saved ground: "Level<id>", or "LevelGuide" during the guide.
     static std::string LevelSceneKey();
