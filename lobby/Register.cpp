@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "lobby/BagEquipment_Info.h"
+#include "lobby/Bag_Product_Type.h"
 #include "lobby/Bag详情Panel.h"
 #include "lobby/MapSmall_Item.h"
 #include "lobby/SelectMap_Item.h"
@@ -10,8 +12,13 @@
 #include "lobby/View_SelectMap.h"
 #include "lobby/View_Setting.h"
 #include "lobby/View_UserInfo.h"
+#include "lobby/VideoRewardItem.h"
+#include "lobby/View_Bag.h"
 #include "lobby/View_VidoeShop.h"
+#include "lobby/View_渔具商店.h"
 #include "lobby/地图拖动.h"
+#include "lobby/渔具套装_Item.h"
+#include "lobby/渔具套装详情.h"
 
 void RegisterLobby(engine::Engine& engine) {
     engine::ComponentRegistry& r = engine.GetComponentRegistry();
@@ -25,4 +32,14 @@ void RegisterLobby(engine::Engine& engine) {
     r.Add<SelectMap_Item>();
     r.Add<MapSmall_Item>();
     r.Add<地图拖动>();
+    r.Add<View_渔具商店>();
+    r.Add<渔具套装_Item>();
+    r.Add<套装Item数据Ui>();
+    r.Add<渔具套装详情>();
+    r.Add<套装渔具显示Ui物体>();
+    r.Add<View_Bag>();
+    r.Add<BagEquipment_Info>();
+    r.Add<BagEquipment_Empty>();
+    r.Add<Bag_Product_Type>();
+    r.Add<VideoRewardItem>();
 }
