@@ -44,10 +44,14 @@ void Bag_Product_Type::Select() {
 }
 
 void Bag_Product_Type::OnSelect(bool on) {
-    if (isSelect && !on)
-        isSelect = false;
-    else if (on && !isSelect)
+    if (isSelect && !on) {
+        // Only a tap on the selected tab switches it off (the bag switches the others off
+        // without a notice): like a tab group, it stays on.
+        if (Toggle* t = toggle_Select.Get(*this)) t->SetIsOnWithoutNotify(true);
+        on = true;
+    } else if (on && !isSelect) {
         Run();
+    }
     Colour(on);
 }
 

@@ -30,7 +30,7 @@ public:
     // `action_Select` runs with the tab's kind on selection while `owner` lives.
     void SetOnSelect(const engine::Owner& owner, std::function<void(int32_t)> action_Select);
     void Select();
-    // The toggle's listener.
+    // The toggle's listener; a tap on the selected tab leaves it selected.
     void OnSelect(bool on);
     // Switched off by the bag when another tab is selected; runs nothing.
     void Deselect();

@@ -177,6 +177,14 @@ TEST_F(BagTest, TabsSelectOnceAndColourTheirLabels) {
     EXPECT_FALSE(tabs[0]->toggle_Select.Get(*tabs[0].Get())->IsOn());
     EXPECT_TRUE(tabs[3]->isSelect);
     EXPECT_EQ(Cells(), 24);
+
+    // A second tap on the selected tab keeps it selected, as a tab group would.
+    TapTab(3);
+    EXPECT_TRUE(tabs[3]->isSelect);
+    EXPECT_TRUE(tabs[3]->toggle_Select.Get(*tabs[3].Get())->IsOn());
+    EXPECT_EQ(Label(3)->GetColor(), brown);
+    EXPECT_EQ(view_->当前选的类别(), 2);
+    EXPECT_EQ(Cells(), 24);
 }
 
 TEST_F(BagTest, APieceOnTrialOpensAsOnTrialAndASlotWithoutACellOpensNothing) {
