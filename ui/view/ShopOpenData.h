@@ -4,6 +4,7 @@
 // screens can see them. Passed by value as the open's view data.
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "data/Config.h"
 #include "engine/core/Object.h"
@@ -34,9 +35,9 @@ struct View_渔具商店Data {
 struct ViewBagData {
     std::function<void()> back;
     std::function<void(ShopConfig::Product_Type_All)> openCoinShop;
-    // The tab to open on (the bag's EquipmentTabType); a trip opens the bag on the kind of
-    // the tackle slot pressed.
-    ShopConfig::Bag_Type EquipmentTabType = ShopConfig::Bag_Type::Rod;
+    // The tab to open on, for openers that cannot reach the bag's class; unset keeps the
+    // bag's own (list position: 0 is the all tab, k + 1 the tab of tackle kind k).
+    std::optional<ShopConfig::Bag_Type> EquipmentTabType;
 };
 
 // The achievements screen.
