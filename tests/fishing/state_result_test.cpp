@@ -348,9 +348,13 @@ TEST_F(StateResultTest, TheRatingPromptComesOnAnEvenCountOutsideTheGuideWhileTod
 
 // --- the failure screen ---------------------------------------------------------------------
 
-TEST_F(StateResultTest, AFailureShowsWhyAndRetryingCastsAgain) {
-    for (bool broke : {true, false}) {
-        SCOPED_TRACE(broke ? "the line broke" : "the fish got away");
+TEST_F(StateResultTest, AFailureShowsWhyAndEitherButtonLeadsBackToFishing) {
+    struct Case {
+        bool broke;
+        const char* button;
+    } cases[] = {{true, "bg/重新钓鱼Btn"}, {false, "bg/商店Btn"}};
+    for (const auto& [broke, button] : cases) {
+        SCOPED_TRACE(broke ? "the line broke; retry" : "the fish got away; the shop");
         Hook();
         TheGame().鱼线断了 = broke;
         const uint64_t trip = TripNumber();
@@ -362,10 +366,12 @@ TEST_F(StateResultTest, AFailureShowsWhyAndRetryingCastsAgain) {
         EXPECT_EQ(UserData::GetSettingText("lastFishingRes"), "false");
 
         RunFlags::Instance().jerkScuCountOnce = 2;
-        Tap("View_Failed/bg/重新钓鱼Btn");
+        Tap(std::string("View_Failed/") + button);
         ASSERT_TRUE(E().RunUntil([&] { return Views().IsOpenedView("View_Game") && !Views().IsOpenedView("View_Failed"); }, 5))
             << log_.Dump();
-        EXPECT_EQ(TripNumber(), trip + 1);
+        // The shop's opener may bring the fishing screen back once more; a retry restarts once.
+        if (broke) EXPECT_EQ(TripNumber(), trip + 1);
+        else EXPECT_GT(TripNumber(), trip);
         EXPECT_EQ(RunFlags::Instance().jerkScuCountOnce, 0);
         EXPECT_EQ(TheGame().GetFightState(), FightState::Idel);
     }
