@@ -105,7 +105,8 @@ public:
         int32_t 金币 = 0, 钻石 = 0, Exp = 0;
         bool coinProp = false, expProp = false;  // spent by the trip's cast: their bonuses are due
         int32_t throwRodResult = 0, totalDragCount = 0, jerkScuCount = 0;
-        bool stored = false;  // kept in the aquarium already
+        bool recorded = false;  // in the caught-fish records already
+        bool stored = false;    // kept in the aquarium already
     };
     static LandedCatch Snapshot(const Entity_Fish& fish, const Game& game);
     // The props' bonuses: 20 % of the fish's coins or experience, truncated.

@@ -230,11 +230,11 @@ Task<> State_Game::OnResult(bool success) {
             AddSubView(v);
             view_Landing = v;
         } else {
-            // The catch stays unsold rather than the trip stuck behind a screen that is not there.
-            Log::Error("State_Game: View_Landing did not open; back to fishing");
-            landed_.reset();
-            landingEnded_ = true;
-            OpenGameView();
+            // No screen to choose on: the catch is recorded and sold at its plain price rather
+            // than lost, and the sale's ending brings the fishing screen back.
+            Log::Error("State_Game: View_Landing did not open; the catch is sold at its plain price");
+            AnimaAction(nullptr, false, nullptr);
+            Sale(1);
         }
     } else {
         Log::Error(views ? "State_Game: a landing without a landed fish; back to fishing"
@@ -254,12 +254,17 @@ LandingScreen* Landing(const Ref<View>& view) { return dynamic_cast<LandingScree
 void State_Game::AnimaAction(View_Landing* view, bool isShowRate, Entity_Fish* fish) {
     (void)view;
     UserData& user = UserData::Instance();
+    if (landed_ && landed_->recorded) {
+        Log::Warning("State_Game: the landing's entry ended twice; the catch is recorded once");
+        return;
+    }
     std::optional<LandedCatch> landed = landed_;
     if (!landed && fish && GetGame()) landed = Snapshot(*fish, *GetGame());
     if (!landed || !landed->table) {
         Log::Error("State_Game: the landing's entry ended without a catch; no record is kept");
         return;
     }
+    if (landed_) landed_->recorded = true;
     const LandedCatch& c = *landed;
     auto best = [&c](已钓的鱼信息类& r) {
         r.最高分数 = c.评分;

@@ -8,6 +8,7 @@
 #include "data/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
+#include "flow/GlobalData.h"
 #include "framework/RunFlags.h"
 #include "platform/AnalyzeManager.h"
 #include "tests/fishing/StateGameFixture.h"
@@ -294,6 +295,8 @@ TEST_F(StateResultTest, ANewBestOpensTheScoreScreenAndAnEqualScoreShowsThePhoto)
         EXPECT_EQ(r.长度记录, 42.f);
         EXPECT_EQ(r.力量评分记录, 500);
     }
+    State()->AnimaAction(nullptr, false, nullptr);
+    EXPECT_EQ(user.钓过的鱼dic.at(row_->ID).钓鱼次数, 1) << "one landing, one count";
     State()->Sale(1);
     ASSERT_TRUE(BackInFishing()) << log_.Dump();
 
@@ -334,9 +337,13 @@ TEST_F(StateResultTest, TheRatingPromptComesOnAnEvenCountOutsideTheGuideWhileTod
         user.SetRated(c.rated);
         user.SetTodayRateCount(c.today);
         Hook();
+        GlobalData::Instance()->fishId = 7;
+        GlobalData::Instance()->skillId = 2;
         ASSERT_NO_FATAL_FAILURE(Land());
         Tap("View_Landing/btnEndAction");
         E().RunFrames(5);
+        EXPECT_EQ(GlobalData::Instance()->fishId, 0) << "the landing ends what the guide's tasks watched";
+        EXPECT_EQ(GlobalData::Instance()->skillId, 0);
         EXPECT_EQ(user.PropedRateThisFish, c.prompted);
         EXPECT_EQ(Views().IsOpenedView("View_Popup_Rate1"), c.prompted);
         EXPECT_EQ(user.TodayRateCount(), c.today + (c.prompted ? 1 : 0));
