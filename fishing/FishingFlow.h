@@ -28,6 +28,9 @@ public:
     virtual engine::Connection OnGoRate(engine::TaskScope& owner, std::function<void()> listener) = 0;
     // The rating popup.
     virtual void GoRate() = 0;
+    // Drops the fish and skill ids the guide's tasks watch (GlobalData.fishId, skillId): a
+    // landing ends what they were set for.
+    virtual void ClearCatchIds() = 0;
     // Opens the video shop over everything; its coin-shop requests go to `openCoinShop`. The
     // opened shop, or nothing when it could not be opened.
     virtual engine::Task<engine::Ref<wrn::Assets::Scripts::View::View>> OpenVideoShop(

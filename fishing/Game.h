@@ -156,6 +156,8 @@ public:
     int reel点击状态 = 0;  // 0 start a cast, 1 throw, 2 strike
     int lurePlops = 0;    // lure landings heard from the rod during trips
     int16_t bigFishRateInCasting = 0;  // cast quality: 0 none, 5 good, 10 perfect
+    // The cast quality for the analytics: 0 none, 1 good, 2 perfect.
+    int ThrowRodRsresult() const { return bigFishRateInCasting >= 10 ? 2 : bigFishRateInCasting >= 5 ? 1 : 0; }
     int TotalDragCount = 0;            // drag prompts shown in this trip
     bool beDragRotateRod = false;      // the drag skill turns the rod; the aiming pauses
     bool 鱼线断了 = false;

@@ -119,6 +119,7 @@ void State_Game::ExitState() {
         }
     SoundManager::OnLoopFXStop(kSeaLoop);
     if (ViewManager* views = ViewManager::Instance()) views->CloseView("View_CoinShop");
+    EndLandingOnExit();
     UserData::Instance().保存玩家本地数据();
 }
 
@@ -296,23 +297,6 @@ void State_Game::CancelShow() {
 
 void State_Game::HandleRate() {
     if (FishingFlow* flow = FishingFlow::Current()) flow->GoRate();
-}
-
-Task<> State_Game::开启评分界面(std::shared_ptr<RenderTexture> texture) {
-    (void)texture;
-    Log::Info("on评分");
-    co_await NextFrame();  // out of the routine that took the photo
-    if (Game* game = GetGame()) game->展示钓鱼完成界面();
-}
-
-Task<> State_Game::OnResult(bool success) {
-    Log::Info(success ? "onResult(true)" : "onResult(false)");
-    if (View_Game* view = view_Game.Get()) view->Close();
-    OpenGameView();
-    if (ViewManager* views = ViewManager::Instance(); views && views->IsOpenedView("View_Continue"))
-        views->CloseView("View_Continue");
-    UserData::Instance().保存玩家本地数据();
-    co_return;
 }
 
 void State_Game::LackedHook() {

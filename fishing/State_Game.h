@@ -6,21 +6,28 @@
 // in one list and closed when the state is left; the machine keeps this object for the run, so
 // the list and the stored views persist from one visit to the next.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "data/Config.h"
+#include "data/PlayerRecords.h"
 #include "engine/core/Connection.h"
 #include "engine/core/Object.h"
 #include "engine/tasks/Task.h"
 #include "framework/fsm/AMainState.h"
 #include "framework/util/CheckedRef.h"
+#include "ui/view/LandingScreen.h"
 
 namespace engine {
 class RenderTexture;
 }
+class Entity_Fish;
 class Game;
 class View_Game;
+class View_Landing;
+struct Table_鱼;
 class View_Pause;
 enum class PropType : int32_t;
 class View_Popup;
@@ -67,9 +74,9 @@ public:
     void CancelShow();
     void OnContinue();
     void HandleRate();
-    // The results flow fills these; until then the landed fish is shown and every result
-    // returns to fishing.
+    // The photo of the catch, or the score screen for a new best (State_GameResult.cpp).
     engine::Task<> 开启评分界面(std::shared_ptr<engine::RenderTexture> texture);
+    // The landing screen, or the failure screen.
     engine::Task<> OnResult(bool success);
 
     // The minors' play-time popup (MinorsPlayLimit): considered on every tick until it opens.
@@ -89,6 +96,43 @@ public:
     void Open_View_Bag(ShopConfig::Bag_Type type) { Open_View_Bag(ShopReturnType::NoHook, type); }
     void Open_View_Archive();
 
+    // --- the trip's result (State_GameResult.cpp) ---
+    // What the result half keeps of a landed fish and its trip, taken when the landing opens:
+    // every way back to fishing restarts the controller, which releases the fish and clears
+    // the trip's counters before the sale's report or the keep's storing reads them.
+    struct LandedCatch {
+        const Table_鱼* table = nullptr;
+        int32_t 鱼Id = 0;
+        钓鱼评级 评分等级 = 钓鱼评级::D;
+        float 长度 = 0, 重量 = 0;
+        int32_t 评分 = 0, 长度评分 = 0, 重量评分 = 0, 力量评分 = 0;
+        int32_t 金币 = 0, 钻石 = 0, Exp = 0;
+        bool coinProp = false, expProp = false;  // spent by the trip's cast: their bonuses are due
+        int32_t throwRodResult = 0, totalDragCount = 0, jerkScuCount = 0;
+        bool recorded = false;  // in the caught-fish records already
+        bool stored = false;    // kept in the aquarium already
+    };
+    static LandedCatch Snapshot(const Entity_Fish& fish, const Game& game);
+    // The props' bonuses: 20 % of the fish's coins or experience, truncated.
+    static int64_t CoinBonus(int32_t coins);
+    static int32_t ExpBonus(int32_t exp);
+    const std::optional<LandedCatch>& Landed() const { return landed_; }
+
+    // The landing screen's callbacks.
+    void AnimaAction(View_Landing* view, bool isShowRate, Entity_Fish* fish);
+    void Sale(int32_t 倍数);
+    void Aqua();
+    void GuideNext();
+    // The common end of a sale, a keep and a guide step, once per landing.
+    engine::Task<> 经验动画完成(bool sale, uint16_t oldLevel);
+    // Stores the landed fish in the current area's aquarium.
+    void AquaHandle();
+    // From the failure screen back to fishing.
+    void ContinueGame();
+    // Leaving with a landing under way: its flying credits, level-up bonus and kept fish are
+    // settled at once.
+    void EndLandingOnExit();
+
     engine::Ref<View_Game> view_Game;
     engine::Ref<View_Pause> view_Pause;
     // The shop and the bag are screens of the lobby's folder: kept as views.
@@ -96,6 +140,8 @@ public:
     engine::Ref<wrn::Assets::Scripts::View::View> view_Bag;       // set when it opens
     std::vector<engine::Ref<wrn::Assets::Scripts::View::View>> aViews;  // never emptied
     bool LackHook = false;  // the no-energy popup is showing
+    engine::Ref<wrn::Assets::Scripts::View::View> view_Landing;
+    engine::Ref<wrn::Assets::Scripts::View::View> view_Failed;
 
 private:
     void OnLoadView_Game(View_Game* view);
@@ -108,8 +154,28 @@ private:
     engine::Task<> BuyProp(PropType type);
     void RegisterDeveloperActions();
     CheckedRef<State_Game> Self() { return CheckedRef<State_Game>(this); }
+    // The result half.
+    void OnLoadView_Failed(wrn::Assets::Scripts::View::View* view);
+    void 飞经验(LandingButton from, int32_t amount, int 倍数, bool sale, uint16_t oldLevel);
+    void ReportSettlement(const char* button) const;
+    // After a sale, keep or guide step: the fishing screen again, the kept fish stored first.
+    void BackToFishing(bool sale);
 
     engine::Connection rate_, energyEnough_, energyNotEnough_;
     // The controller's callbacks, bound again each time the screen loads.
     engine::Connection closeGame_, closeGameUI_, lackedHook_, canShow_, score_, result_, continue_;
+    std::optional<LandedCatch> landed_;  // the catch of the last landing, until the next
+    bool landingEnded_ = true;           // its sale, keep or guide step has ended it
+    uint64_t landingNo_ = 0;             // landings opened in this run
+    // The choice's ending, from its experience flight until the fishing screen is back.
+    struct Ending {
+        uint64_t landing = 0;
+        bool sale = false;
+        uint16_t oldLevel = 0;
+        bool levelPaid = false;  // the level-up popup has credited its bonus
+    };
+    std::optional<Ending> ending_;
+    class Credit;
+    std::shared_ptr<Credit> Owe(std::function<void()> action);
+    std::vector<std::weak_ptr<Credit>> unpaid_;  // the flights' credits still on their way
 };

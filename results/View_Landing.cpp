@@ -351,6 +351,15 @@ void View_Landing::ChangeAllButtonState(bool state) {
     SetInteractable(btnSaleTrans, state);
 }
 
+void View_Landing::SetButtonInteractable(LandingButton button, bool state) {
+    SetInteractable(button == LandingButton::Sale ? btnSaleTrans : button == LandingButton::Keep ? btnAquaTrans : btn_Next, state);
+}
+
+Transform* View_Landing::ButtonTransform(LandingButton button) const {
+    MyBtn* b = (button == LandingButton::Sale ? btnSaleTrans : button == LandingButton::Keep ? btnAquaTrans : btn_Next).Get();
+    return b ? &b->gameObject().GetTransform() : nullptr;
+}
+
 void View_Landing::Sale(int32_t n) {
     SetInteractable(btn_看广告5倍出售, false);
     ChangeAllButtonState(false);

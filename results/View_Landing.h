@@ -20,6 +20,7 @@
 #include "engine/math/Vector.h"
 #include "engine/tasks/Task.h"
 #include "ui/anim/Tweening.h"
+#include "ui/view/LandingScreen.h"
 #include "ui/view/View.h"
 #include "ui/view/View_LandingData.h"
 
@@ -40,7 +41,7 @@ class 水族馆扩展格Panel;
 class 限时商店按钮;
 class 限时商店弹窗;
 
-class View_Landing : public engine::WithFields<View_Landing, wrn::Assets::Scripts::View::View> {
+class View_Landing : public engine::WithFields<View_Landing, wrn::Assets::Scripts::View::View>, public LandingScreen {
 public:
     // Names of the placements in the settings ("AdPlacement_" + it holds the id).
     static constexpr const char* 五倍出售广告上报Id = "落地五倍出售";
@@ -76,7 +77,9 @@ public:
     void HideWater(bool anim);
 
     // Choices
-    void ChangeAllButtonState(bool state);  // the keep and sale buttons
+    void ChangeAllButtonState(bool state) override;  // the keep and sale buttons
+    void SetButtonInteractable(LandingButton button, bool state) override;
+    engine::Transform* ButtonTransform(LandingButton button) const override;
     // Sells at `n`: the buttons go dead first, so one landing sells once.
     void Sale(int32_t n);
     // Keeps the fish, or offers one more slot when the area's aquarium is full.
@@ -92,9 +95,9 @@ public:
     void OverGuide();
 
     // Where the reward flights end: the top bar's targets (nullptr without a bar).
-    engine::Transform* transExpBar() const;
-    engine::Transform* transCoin() const;
-    engine::Transform* transDiamond() const;
+    engine::Transform* transExpBar() const override;
+    engine::Transform* transCoin() const override;
+    engine::Transform* transDiamond() const override;
 
     // What this opening decided (the state and tests read them).
     bool 显示看广告5倍出售按钮() const { return _显示看广告5倍出售按钮; }

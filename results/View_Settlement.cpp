@@ -24,6 +24,7 @@
 #include "framework/SoundManager.h"
 #include "results/Settlement_鱼标签.h"
 #include "trip/Entity_Fish.h"
+#include "ui/view/View_SettlementData.h"
 #include "ui/widgets/UGUISpriteAnimation.h"
 
 using namespace engine;
@@ -165,6 +166,17 @@ void View_Settlement::OnOpen() {
     Show(新记录trs, false);
     ShowOf(评分等级img, false);
     ShowOf(评分等级背景skeleton, false);
+    // Opened by the fishing state with the catch; a screen opened bare waits for the calls.
+    const View_SettlementData* d = OpenData<View_SettlementData>(OpenDataAbsent::Allowed);
+    if (!d) return;
+    设置鱼照片(d->photo);
+    if (const Entity_Fish* fish = d->fish.Get()) {
+        播放评分动画(*fish, d->record ? &*d->record : nullptr, d->onContinue);
+    } else {
+        Log::Error("View_Settlement: opened without its landed fish; the tap goes on at once");
+        关闭了 = false;
+        点击屏幕继续 = d->onContinue;
+    }
 }
 
 void View_Settlement::OnClose() {

@@ -21,6 +21,7 @@
 #include "platform/AnalyzeManager.h"
 #include "platform/SDKManager.h"
 #include "ui/view/ViewManager.h"
+#include "ui/view/View_FailedData.h"
 #include "ui/view/View_Popup.h"
 #include "ui/widgets/Bag已装备Item.h"
 
@@ -229,6 +230,11 @@ void View_钓鱼失败::弹窗提示(const std::string& title, const std::string
 // --- opening -------------------------------------------------------------------------------
 
 void View_钓鱼失败::OnOpen() {
+    // Opened by the fishing state with the lost fish; a screen opened bare waits for 设置数据.
+    if (const View_FailedData* d = OpenData<View_FailedData>(OpenDataAbsent::Allowed)) {
+        if (!d->table) Log::Warning("View_钓鱼失败: opened without the lost fish's row");
+        设置数据(d->鱼线断了, d->table.value_or(Table_鱼{}), d->提示str, d->打开商店, d->重新钓鱼);
+    }
     StopRoutine(opening_);
     opening_ = StartRoutine([this] { return Opening(); });
 }

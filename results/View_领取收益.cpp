@@ -18,6 +18,7 @@
 #include "framework/singleton/RunServices.h"
 #include "platform/AnalyzeManager.h"
 #include "platform/SDKManager.h"
+#include "ui/view/LevelUp.h"
 #include "ui/view/ViewManager.h"
 #include "ui/view/View_Popup.h"
 #include "ui/widgets/HUD_Animation_Utility.h"
@@ -29,7 +30,6 @@ using wrn::Assets::Scripts::View::ViewManager;
 namespace {
 
 constexpr int32_t kNotice = 43102, kConfirm = 43032, kVideoFailed = 44409, kNoVideo = 44410;
-constexpr int32_t k渔场已解锁 = 44709;
 // The text lookup drops spaces, and this one keeps its space.
 constexpr const char* k离线时长 = "离线时长: {0:00}:{1:00}:{2:00}";
 
@@ -333,48 +333,12 @@ Task<> View_领取收益::Closing() {
 
 // --- level-up -----------------------------------------------------------------------------
 
-int32_t View_领取收益::升级奖励(uint16_t newLevel) {
-    UserData& user = UserData::Instance();
-    user.SetHook(user.Hook() + kLevelUpHook);
-    const Table_Level* row = Resources::Instance().GetNowLevelFromExp(user.Exp());
-    const int32_t money = row ? row->money : 0;
-    if (!row) Log::Warning(Str("领取收益: no level row for level ", newLevel, "; no level-up coins"));
-    if (money > 0) user.SetCoinCount(user.CoinCount() + money);
-    return money;
-}
+int32_t View_领取收益::升级奖励(uint16_t newLevel) { return LevelUp::升级奖励(newLevel); }
 
 void View_领取收益::经验动画完成(uint16_t oldLevel) {
-    UserData& user = UserData::Instance();
-    const uint16_t level = user.Level();
+    const uint16_t level = UserData::Instance().Level();
     if (level <= oldLevel) return;
-    SoundManager::OnFXSoundPlay(kLevelUpSound);
-    if (HUD_Animation_Utility* hud = HUD_Animation_Utility::Instance()) hud->Fireworks_Animation();
-    OpenLevelupPopup(level, 升级奖励(level));
-}
-
-void View_领取收益::OpenLevelupPopup(uint16_t newLevel, int32_t money) {
-    ViewManager* views = ViewManager::Instance();
-    if (!views) {
-        Log::Warning("领取收益: no view manager for the level-up popup");
-        return;
-    }
-    views->OpenView<View_Popup>(kLevelupKey, [newLevel, money](View_Popup* popup) {
-        if (!popup) return;
-        popup->SetText("btn_Close/text", TextOf(kConfirm));
-        popup->SetText("text_Gold", Str("<sprite=1>", money));
-        Ref<View_Popup> shown(popup);
-        popup->SetButtonAction("btn_Close", [shown, newLevel] {
-            if (View_Popup* p = shown.Get()) p->Close();
-            if (HUD_Animation_Utility* hud = HUD_Animation_Utility::Instance()) hud->StopAllAnimation();
-            for (const Table_Map& map : Resources::Instance().table_Maps()) {
-                if (map.level != newLevel) continue;
-                std::string word = TextOf(k渔场已解锁);
-                Replace(word, "{0}", TextOf(map.name));
-                弹窗提示(word);
-                break;
-            }
-        });
-    });
+    LevelUp::Celebrate(*this, level, nullptr, nullptr);
 }
 
 void View_领取收益::弹窗提示(const std::string& text) {

@@ -18,6 +18,7 @@
 #include "engine/core/Object.h"
 #include "engine/tasks/Task.h"
 #include "ui/view/IUserInfor.h"
+#include "ui/view/LevelUp.h"
 #include "ui/view/RewardCollect.h"
 #include "ui/view/View.h"
 #include "ui/widgets/PopScale.h"
@@ -31,13 +32,13 @@ class Text;
 class View_领取收益 : public engine::WithFields<View_领取收益, wrn::Assets::Scripts::View::View> {
 public:
     static constexpr const char* kKey = "View_领取收益";
-    static constexpr const char* kLevelupKey = "View_Popup_Levelup";
+    static constexpr const char* kLevelupKey = LevelUp::kPopupKey;
     // 领取类型
     static constexpr int k展览收益 = RewardCollect::k展览收益;
     static constexpr int k离线收益 = RewardCollect::k离线收益;
     static constexpr int k获得物品 = RewardCollect::k获得物品;
-    static constexpr int32_t kLevelUpHook = 10;
-    static constexpr int32_t kLevelUpSound = 50;  // "FX_Upgrade"
+    static constexpr int32_t kLevelUpHook = LevelUp::kHook;
+    static constexpr int32_t kLevelUpSound = LevelUp::kSound;
     static constexpr int kMaxDiamondPictures = 10;
     // Placement names in the settings ("AdPlacement_" + name holds the id).
     static constexpr const char* k离线Banner上报Id = "离线Banner";
@@ -67,8 +68,7 @@ public:
     static std::string 离线时长Str(engine::TimeSpan duration);
     // Pictures a diamond flight shows for an amount: the amount up to 10, at least 3.
     static int DiamondPictures(int diamonds);
-    // The level-up bonus of the level reached: 10 energy and the level row's coins (the amount
-    // the level-up popup shows). Returns those coins.
+    // The level-up bonus of the level reached (LevelUp::升级奖励). Returns its coins.
     static int32_t 升级奖励(uint16_t newLevel);
 
     int 金币数量() const { return 金币数量_; }
@@ -104,7 +104,6 @@ protected:
 
 private:
     void SetButtons(bool interactable);
-    void OpenLevelupPopup(uint16_t newLevel, int32_t money);
     engine::Task<> Closing();
 
     int 金币数量_ = 0, 经验数量_ = 0, 体力数量_ = 0, 钻石数量_ = 0;

@@ -229,6 +229,10 @@ Connection FSM_Main::OnGoRate(TaskScope& owner, std::function<void()> listener) 
     return global ? global->goRateEvent.AddListener(owner, std::move(listener)) : Connection();
 }
 
+void FSM_Main::ClearCatchIds() {
+    if (GlobalData* global = GlobalData::Instance()) global->skillId = global->fishId = 0;
+}
+
 Task<Ref<wrn::Assets::Scripts::View::View>> FSM_Main::OpenVideoShop(
     std::function<void(ShopConfig::Product_Type_All)> openCoinShop) {
     Ref<View_VidoeShop> shop = co_await Open_View_VideoShop(std::move(openCoinShop));

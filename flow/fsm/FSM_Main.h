@@ -55,6 +55,7 @@ public:
     // What the fishing and lobby states ask besides
     FSM<FSM_Main>& Machine() override { return *this; }
     engine::Connection OnGoRate(engine::TaskScope& owner, std::function<void()> listener) override;
+    void ClearCatchIds() override;
     engine::Task<engine::Ref<wrn::Assets::Scripts::View::View>> OpenVideoShop(
         std::function<void(ShopConfig::Product_Type_All)> openCoinShop) override;
     void ReturnLobby() override;

@@ -21,6 +21,7 @@
 #include "trip/InGameInfo.h"
 #include "trip/ReelController.h"
 #include "trip/TripScope.h"
+#include "ui/view/ViewManager.h"
 
 using app::Autoplay;
 using app::AutoplayMove;
@@ -219,8 +220,8 @@ TEST_F(AutoplayTest, AFingerCannotPressThroughWhatCoversTheReel) {
 }
 
 // The run's own trip on ground 1: the autoplay finds the controller through the game's flow
-// and casts on the shipped screen; a trip's result makes the fishing state log it and begin
-// the next trip with the reel control back.
+// and casts on the shipped screen; a lost fish makes the fishing state log it and show the
+// failure screen, whose retry begins the next trip with the reel control back.
 TEST(AutoplayOnGroundOne, PlaysTheRunsTripAndAResultBeginsTheNext) {
     Log::SetConsoleEnabled(false);
     LogCapture log;
@@ -246,8 +247,14 @@ TEST(AutoplayOnGroundOne, PlaysTheRunsTripAndAResultBeginsTheNext) {
         ASSERT_NE(control, nullptr);
         control->SetActive(false);  // as a lost fish hides it
         game.onResult.Invoke(false);
-        for (int i = 0; i < 3; ++i) run.GetEngine().Step();  // a fixed step is in some frames only
+        auto* views = wrn::Assets::Scripts::View::ViewManager::Instance();
+        ASSERT_NE(views, nullptr);
+        for (int i = 0; i < 300 && !views->IsOpenedView("View_Failed"); ++i) run.GetEngine().Step();
         EXPECT_TRUE(log.Has("onResult(false)")) << log.Dump();
+        ASSERT_TRUE(views->IsOpenedView("View_Failed")) << log.Dump();
+        ASSERT_TRUE(run.GetEngine().GetInput().Press("View_Failed/bg/重新钓鱼Btn").ok);
+        for (int i = 0; i < 300 && !views->IsOpenedView("View_Game"); ++i) run.GetEngine().Step();
+        for (int i = 0; i < 3; ++i) run.GetEngine().Step();  // a fixed step is in some frames only
         EXPECT_EQ(game.GetFightState(), FightState::Idel);
         ASSERT_NE(game.Trip(), nullptr);
         EXPECT_EQ(game.Trip()->Generation(), trip + 1) << "the next trip began";

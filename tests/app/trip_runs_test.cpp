@@ -1,5 +1,6 @@
 // Whole trips on ground 1, played by the autoplay through the shipped screens from the login on:
-// a fish landed, a line broken by a reel held without a pause, a fish lost for want of reeling.
+// a fish landed, sold or kept, a line broken by a reel held without a pause, a fish lost for
+// want of reeling.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "app/GameRun.h"
 #include "data/UserData.h"
 #include "engine/base/Log.h"
+#include "engine/base/Str.h"
 #include "tests/app/GameRunFixture.h"
 #include "tests/common/EngineFixture.h"
 
@@ -23,12 +25,16 @@ struct TripRun {
     int casts = -1;   // the player's casts made, after the run
     int64_t coins = -1;
     int32_t coinProps = -1;
+    size_t kept = 0;  // aquarium fish in every hall, after the run
+    std::string hall;  // the stored text of the current area's aquarium ("水族箱鱼_{area}")
 };
 
 // `document`: a folder under tests/app/data whose player document the run starts from.
-TripRun Play(const char* script, const char* document = nullptr) {
+// `keep`: the data folder to run in and leave for a later run; a fresh one, removed after, if
+// empty.
+TripRun Play(const char* script, const char* document = nullptr, const std::filesystem::path& keep = {}) {
     Log::SetConsoleEnabled(false);
-    const std::filesystem::path dir = test::NewTempDir("fishing-trip");
+    const std::filesystem::path dir = keep.empty() ? test::NewTempDir("fishing-trip") : keep;
     if (document)
         std::filesystem::copy(std::filesystem::path(FISHING_TEST_DIR) / "app/data" / document, dir,
                               std::filesystem::copy_options::recursive);
@@ -42,13 +48,15 @@ TripRun Play(const char* script, const char* document = nullptr) {
         r.casts = UserData::Instance().钓鱼次数();
         r.coins = UserData::Instance().CoinCount();
         r.coinProps = UserData::Instance().CoinPropCount();
+        for (const auto& [hall, fish] : UserData::Instance().水族馆鱼Dic) r.kept += fish.size();
+        r.hall = UserData::Instance().GetDocText(Str("水族箱鱼_", static_cast<int>(UserData::Instance().当前区域())));
     }
     std::rewind(out);
     char buf[4096];
     for (size_t n; (n = std::fread(buf, 1, sizeof buf, out)) > 0;) r.out.append(buf, n);
     std::fclose(out);
     std::fclose(quiet);
-    std::filesystem::remove_all(dir);
+    if (keep.empty()) std::filesystem::remove_all(dir);
     Log::SetConsoleEnabled(true);
     return r;
 }
@@ -145,6 +153,65 @@ TEST(TripRuns, APlayerWith500CoinsBuysACoinPropPausesRestartsAndGoesBack) {
     EXPECT_EQ(r.casts, 0);
     EXPECT_TRUE(log.Has("lastState: State_Game  currentState:State_Lobby")) << log.Dump();
     EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Dump();
+}
+
+// The first text at or below the first object named `name` in a UI dump; empty when none.
+std::string TextOf(const std::string& dump, const std::string& name) {
+    const std::string head = "Text=\"";
+    const size_t named = dump.find(" " + name + " ");
+    const size_t at = named == std::string::npos ? named : dump.find(head, named);
+    if (at == std::string::npos) return {};
+    const size_t from = at + head.size();
+    return dump.substr(from, dump.find('"', from) - from);
+}
+
+TEST(TripRuns, ALandedFishSoldShowsItsCatchThenPaysItsCoinsAndFishingGoesOn) {
+    LogCapture log;
+    TripRun r = Play("trip_sell.txt");
+    ASSERT_EQ(r.exitCode, 0);
+    const std::vector<std::string> dumps = UiDumps(r.out);
+    ASSERT_EQ(dumps.size(), 2u) << r.out;
+    const std::string& landing = dumps[0];
+    EXPECT_TRUE(Shows(landing, "    View_Landing Image")) << landing;
+    EXPECT_FALSE(TextOf(landing, "鱼名txt").empty()) << landing;
+    EXPECT_TRUE(TextOf(landing, "重量txt").ends_with(" KG")) << landing;
+    EXPECT_TRUE(TextOf(landing, "长度txt").ends_with(" CM")) << landing;
+    EXPECT_EQ(TextOf(landing, "btnSale"), "出售") << landing;
+    const int64_t price = std::stoll(TextOf(landing, "售卖金币txt"));
+    const int64_t before = std::stoll(TextOf(landing, "text_Coin"));
+    EXPECT_GT(price, 0);
+
+    const std::string& fishing = dumps[1];
+    EXPECT_TRUE(Shows(fishing, "    View_Game\n")) << fishing;
+    EXPECT_FALSE(Shows(fishing, "    View_Landing Image")) << "closed: " << fishing;
+    EXPECT_EQ(std::stoll(TextOf(fishing, "text_Coin")), before + price) << fishing;
+    EXPECT_EQ(r.coins, before + price);
+    EXPECT_EQ(r.kept, 0u);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Dump();
+}
+
+TEST(TripRuns, AKeptFishIsInTheAquariumOfTheNextRun) {
+    const std::filesystem::path dir = test::NewTempDir("fishing-keep");
+    TripRun kept = Play("trip_keep.txt", nullptr, dir);
+    ASSERT_EQ(kept.exitCode, 0);
+    EXPECT_EQ(kept.kept, 1u) << kept.out;
+    EXPECT_TRUE(Shows(UiDumps(kept.out).back(), "    View_Game\n")) << kept.out;
+
+    TripRun next = Play("login_only.txt", nullptr, dir);
+    std::filesystem::remove_all(dir);
+    ASSERT_EQ(next.exitCode, 0);
+    EXPECT_EQ(next.kept, 1u);
+    EXPECT_NE(next.hall.find("\"鱼Id\""), std::string::npos) << "the area's stored aquarium: " << next.hall;
+    EXPECT_EQ(next.hall, kept.hall);
+}
+
+TEST(TripRuns, ABrokenLineShowsTheFailureScreenWithItsTip) {
+    TripRun r = Play("trip_break.txt");
+    ASSERT_EQ(r.exitCode, 0);
+    const std::vector<std::string> dumps = UiDumps(r.out);
+    ASSERT_EQ(dumps.size(), 1u) << r.out;
+    EXPECT_TRUE(Shows(dumps[0], "    View_Failed")) << dumps[0];
+    EXPECT_EQ(TextOf(dumps[0], "提示Txt"), "鱼线断了，注意张力别太大") << "text 4307502: " << dumps[0];
 }
 
 }  // namespace

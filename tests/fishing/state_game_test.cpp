@@ -161,15 +161,6 @@ TEST_F(StateGameTest, TheContinuePopupFreezesTimeOnceAndShowsThePlainHintOutside
     EXPECT_TRUE(RunUntilClosed("View_Continue"));
 }
 
-TEST_F(StateGameTest, AResultLogsAndReturnsToFishingWithANewTrip) {
-    const uint64_t before = TripNumber();
-    TheGame().onResult.Invoke(false);
-    EXPECT_TRUE(log_.Has("onResult(false)"));
-    ASSERT_TRUE(E().RunUntil([&] { return TripNumber() == before + 1 && Views().IsOpenedView("View_Game"); }, 5))
-        << log_.Dump();
-    EXPECT_EQ(TheGame().GetFightState(), FightState::Idel);
-}
-
 // --- the minors' play-time popup ------------------------------------------------------------
 
 class PlayTimeTest : public StateGameTest {
