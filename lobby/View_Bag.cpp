@@ -80,15 +80,7 @@ Task<> View_Bag::OnPreOpen() {
 }
 
 void View_Bag::OnOpen() {
-    if (RectTransform* target = targetTrans.Get(); target && canvasGroup.Get()) {
-        Ref<RectTransform> t(target);
-        Ref<CanvasGroup> group(canvasGroup.Get());
-        Tasks()
-            .Run([t, group]() -> Task<> {
-                if (t.Get() && group.Get()) co_await AnimationTemplete::HorizontalExpansion(t->transform(), *group, 1);
-            })
-            .Forget();
-    }
+    AnimationTemplete::StartHorizontalExpansion(*this, targetTrans.Get(), canvasGroup.Get());
     InitEquipmentShop();
     if (Bag详情Panel* panel = 详情Panel.Get()) panel->gameObject().SetActive(false);
 

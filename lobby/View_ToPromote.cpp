@@ -73,11 +73,7 @@ void View_ToPromote::OnOpen() {
     if (!frame) return;
     CanvasGroup* group = gameObject().GetComponent<CanvasGroup>();
     if (!group) group = gameObject().AddComponent<CanvasGroup>();
-    Ref<RectTransform> target(frame);
-    Ref<CanvasGroup> fade(group);
-    StartRoutine([target, fade]() -> Task<> {
-        if (target.Get() && fade.Get()) co_await AnimationTemplete::HorizontalExpansion(target->transform(), *fade, 1);
-    });
+    AnimationTemplete::StartHorizontalExpansion(*this, frame, group);
 }
 
 void View_ToPromote::ShowMask(bool show) {

@@ -51,13 +51,5 @@ void View_VidoeShop::OnInit() {
 }
 
 void View_VidoeShop::OnOpen() {
-    RectTransform* target = targetTrans.Get();
-    if (!target || !canvasGroup.Get()) return;
-    Ref<RectTransform> t(target);
-    Ref<CanvasGroup> group(canvasGroup.Get());
-    Tasks()
-        .Run([t, group]() -> Task<> {
-            if (t.Get() && group.Get()) co_await AnimationTemplete::HorizontalExpansion(t->transform(), *group, 1);
-        })
-        .Forget();
+    AnimationTemplete::StartHorizontalExpansion(*this, targetTrans.Get(), canvasGroup.Get());
 }

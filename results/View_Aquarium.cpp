@@ -98,15 +98,7 @@ void View_Aquarium::OnOpen() {
     当前选中的水族馆 = static_cast<int32_t>(UserData::Instance().当前区域());
     UpdateList();
 
-    if (RectTransform* target = targetTrans.Get(); target && canvasGroup.Get()) {
-        Ref<RectTransform> t(target);
-        Ref<CanvasGroup> group(canvasGroup.Get());
-        Tasks()
-            .Run([t, group]() -> Task<> {
-                if (t.Get() && group.Get()) co_await AnimationTemplete::HorizontalExpansion(t->transform(), *group, 1);
-            })
-            .Forget();
-    }
+    AnimationTemplete::StartHorizontalExpansion(*this, targetTrans.Get(), canvasGroup.Get());
 
     // The area of the current ground is selected even when its toggle is locked.
     const int32_t selected = 当前选中的水族馆;

@@ -52,15 +52,7 @@ void View_FishArchive::OnOpen() {
     if (IUserInfor* bar = userInfor.Get())
         bar->Init(*this, data_.openShop, [this] { OnBack(); }, LocalizationManager::Instance().GetStrByIdNew(k图鉴));
 
-    if (RectTransform* target = targetTrans.Get(); target && canvasGroup.Get()) {
-        Ref<RectTransform> t(target);
-        Ref<CanvasGroup> group(canvasGroup.Get());
-        Tasks()
-            .Run([t, group]() -> Task<> {
-                if (t.Get() && group.Get()) co_await AnimationTemplete::HorizontalExpansion(t->transform(), *group, 1);
-            })
-            .Forget();
-    }
+    AnimationTemplete::StartHorizontalExpansion(*this, targetTrans.Get(), canvasGroup.Get());
 
     RecycleEntries();
     RecycleTabs();

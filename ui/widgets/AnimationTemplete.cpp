@@ -39,3 +39,14 @@ Task<> AnimationTemplete::HorizontalExpansion(Transform& node, CanvasGroup& grou
     Tweening::DOScaleX(node, 1, 0.3f * t).SetEase(Tweening::Ease::OutBack);
     co_await Delay(static_cast<int>(300 * t));
 }
+
+void AnimationTemplete::StartHorizontalExpansion(Object& owner, Component* node, CanvasGroup* group) {
+    if (!node || !group) return;
+    Ref<Component> target(node);
+    Ref<CanvasGroup> fade(group);
+    owner.Tasks()
+        .Run([target, fade]() -> Task<> {
+            if (target.Get() && fade.Get()) co_await HorizontalExpansion(target->transform(), *fade, 1);
+        })
+        .Forget();
+}
