@@ -1,9 +1,6 @@
 // The fishing state: its subscriptions over visits, the no-energy popup, pause and its ways
 // out, the continue popup, the way back to the lobby with its requests, the minors' play-time
 // popup, the save when it is left and the developer actions.
-#include <sys/inotify.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -20,6 +17,7 @@
 #include "framework/DebugAction.h"
 #include "framework/RunFlags.h"
 #include "platform/KVConfig.h"
+#include "tests/common/SaveWatch.h"
 #include "tests/fishing/StateGameFixture.h"
 #include "trip/InGameInfo.h"
 #include "trip/TripScope.h"
@@ -232,37 +230,11 @@ TEST_F(PlayTimeTest, AMinorPastTheLimitGetsThePopupOnceTheOfflineTimeIsPastItToo
 
 // --- leaving --------------------------------------------------------------------------------
 
-// Counts the editor's saves of the player: each one renames a new file over the copy.
-class SaveWatch {
-public:
-    explicit SaveWatch(const std::filesystem::path& dir) : fd_(inotify_init1(IN_NONBLOCK)) {
-        if (fd_ >= 0) inotify_add_watch(fd_, dir.c_str(), IN_MOVED_TO);
-    }
-    ~SaveWatch() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    bool Ok() const { return fd_ >= 0; }
-    int Saves() {
-        alignas(inotify_event) char buf[4096];
-        for (ssize_t n; (n = ::read(fd_, buf, sizeof buf)) > 0;)
-            for (char* p = buf; p < buf + n;) {
-                auto* e = reinterpret_cast<inotify_event*>(p);
-                saves_ += e->len > 0 && std::string(e->name) == UserData::DevFileName;
-                p += sizeof(inotify_event) + e->len;
-            }
-        return saves_;
-    }
-
-private:
-    int fd_;
-    int saves_ = 0;
-};
-
 TEST_F(StateGameTest, LeavingClosesItsViewsAndSavesThePlayerOnce) {
     Screen().Pause();
     ASSERT_TRUE(RunUntilOpen("View_Pause"));
     View_Game& screen = Screen();
-    SaveWatch watch(E().GetDevice().DataDir());
+    test::SaveWatch watch(E().GetDevice().DataDir());
     ASSERT_TRUE(watch.Ok());
     ASSERT_EQ(watch.Saves(), 0);
     Main().Change<State_Lobby>();

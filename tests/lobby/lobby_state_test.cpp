@@ -2,9 +2,6 @@
 // the bag and the selection screen giving way to the shop, the lack popup, a purchase,
 // leaving with one local save, and the developer actions offered only where they are on.
 #include <gtest/gtest.h>
-#include <sys/inotify.h>
-#include <unistd.h>
-
 #include <functional>
 #include <limits>
 #include <map>
@@ -18,6 +15,7 @@
 #include "lobby/View_Lobby.h"
 #include "lobby/View_SelectMap.h"
 #include "results/State_Aquarium.h"
+#include "tests/common/SaveWatch.h"
 #include "tests/flow/states/FlowFixture.h"
 #include "ui/view/ShopOpenData.h"
 
@@ -25,32 +23,6 @@ using namespace engine;
 using Product = ShopConfig::Product_Type_All;
 
 namespace {
-
-// Counts the editor's saves of the player: each one renames a new file over the copy.
-class SaveWatch {
-public:
-    explicit SaveWatch(const std::filesystem::path& dir) : fd_(inotify_init1(IN_NONBLOCK)) {
-        if (fd_ >= 0) inotify_add_watch(fd_, dir.c_str(), IN_MOVED_TO);
-    }
-    ~SaveWatch() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    bool Ok() const { return fd_ >= 0; }
-    int Saves() {
-        alignas(inotify_event) char buf[4096];
-        for (ssize_t n; (n = ::read(fd_, buf, sizeof buf)) > 0;)
-            for (char* p = buf; p < buf + n;) {
-                auto* e = reinterpret_cast<inotify_event*>(p);
-                saves_ += e->len > 0 && std::string(e->name) == UserData::DevFileName;
-                p += sizeof(inotify_event) + e->len;
-            }
-        return saves_;
-    }
-
-private:
-    int fd_;
-    int saves_ = 0;
-};
 
 class LobbyStateTest : public test::FlowTest {
 protected:
@@ -209,7 +181,7 @@ TEST_F(LobbyStateTest, TheLackPopupIsNeverStackedAndLeadsToTheEnergyTab) {
 
 TEST_F(LobbyStateTest, LeavingClosesWhatItOpenedAndSavesOnceEvenWithNothingOpened) {
     ASSERT_TRUE(InLobby());
-    SaveWatch watch(E().GetDevice().DataDir());
+    test::SaveWatch watch(E().GetDevice().DataDir());
     ASSERT_TRUE(watch.Ok());
     Main().Change<State_Lobby>();  // a guide's return: out and in again with nothing else opened
     EXPECT_EQ(watch.Saves(), 1);

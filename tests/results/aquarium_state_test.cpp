@@ -1,9 +1,6 @@
 // The aquarium state from the lobby: the scene and its cameras, the school rebuilt from the
 // screen's cells (a model that loads after a newer rebuild stays out), the bubbling sound, the
 // coin shop with its tabs and popups, leaving, and the way back when something does not load.
-#include <sys/inotify.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -14,8 +11,8 @@
 #include "data/LocalizationManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Str.h"
-#include "engine/scene/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/scene/AudioSource.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/ui/Text.h"
@@ -25,6 +22,7 @@
 #include "results/SchoolController.h"
 #include "results/State_Aquarium.h"
 #include "results/View_Aquarium.h"
+#include "tests/common/SaveWatch.h"
 #include "tests/flow/states/FlowFixture.h"
 #include "trip/UICamera.h"
 #include "ui/view/ShopOpenData.h"
@@ -36,32 +34,6 @@ namespace {
 
 constexpr int32_t kCommon = 101;
 constexpr int32_t kRare = 1101;
-
-// Counts the editor's saves of the player: each one renames a new file over the copy.
-class SaveWatch {
-public:
-    explicit SaveWatch(const std::filesystem::path& dir) : fd_(inotify_init1(IN_NONBLOCK)) {
-        if (fd_ >= 0) inotify_add_watch(fd_, dir.c_str(), IN_MOVED_TO);
-    }
-    ~SaveWatch() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    bool Ok() const { return fd_ >= 0; }
-    int Saves() {
-        alignas(inotify_event) char buf[4096];
-        for (ssize_t n; (n = ::read(fd_, buf, sizeof buf)) > 0;)
-            for (char* p = buf; p < buf + n;) {
-                auto* e = reinterpret_cast<inotify_event*>(p);
-                saves_ += e->len > 0 && std::string(e->name) == UserData::DevFileName;
-                p += sizeof(inotify_event) + e->len;
-            }
-        return saves_;
-    }
-
-private:
-    int fd_;
-    int saves_ = 0;
-};
 
 class AquariumStateTest : public test::FlowTest {
 protected:
@@ -213,7 +185,7 @@ TEST_F(AquariumStateTest, LeavingClosesEveryViewStillOpenAndSavesOnce) {
     ASSERT_TRUE(E().RunUntil([&] { return Views().IsOpenedView("View_Popup_Single"); }, 5));
     EXPECT_EQ(Word("View_Popup_Single"), TextOf(43140));
 
-    SaveWatch watch(E().GetDevice().DataDir());
+    test::SaveWatch watch(E().GetDevice().DataDir());
     ASSERT_TRUE(watch.Ok());
     ASSERT_EQ(watch.Saves(), 0);
     Main().ReturnLobby();

@@ -37,37 +37,14 @@ void CoinShopPopups::Bind(View& shop) const {
     });
 }
 
-void CoinShopPopups::OpenCant() const {
-    auto add = addView;
-    ViewManager* views = ViewManager::Instance();
-    if (!views) return;
-    views->OpenView<View_Popup>("View_Popup_Single", [add](View_Popup* popup) {
-        if (!popup) return;
-        if (add) add(popup);
-        popup->SetText("text_Title", TextOf(kTitle));
-        popup->SetText("text_Word", TextOf(kCant));
-        popup->SetButtonLabel("button_Middle", TextOf(kConfirm));
-        Ref<View_Popup> shown(popup);
-        popup->SetButtonAction("button_Middle", [shown] {
-            if (View_Popup* p = shown.Get()) p->Close();
-        });
-    });
-}
+void CoinShopPopups::OpenCant() const { OpenNotice(kCant); }
 
-void CoinShopPopups::OpenFull() const {
+void CoinShopPopups::OpenFull() const { OpenNotice(kFull); }
+
+void CoinShopPopups::OpenNotice(int32_t wordId) const {
     auto add = addView;
-    ViewManager* views = ViewManager::Instance();
-    if (!views) return;
-    views->OpenView<View_Popup>("View_Popup_Single", [add](View_Popup* popup) {
-        if (!popup) return;
+    View_Popup::OpenMessage(TextOf(kTitle), TextOf(wordId), TextOf(kConfirm), [add](View_Popup* popup) {
         if (add) add(popup);
-        popup->SetText("text_Title", TextOf(kTitle));
-        popup->SetText("text_Word", TextOf(kFull));
-        popup->SetButtonLabel("button_Middle", TextOf(kConfirm));
-        Ref<View_Popup> shown(popup);
-        popup->SetButtonAction("button_Middle", [shown] {
-            if (View_Popup* p = shown.Get()) p->Close();
-        });
     });
 }
 

@@ -36,4 +36,8 @@ struct CoinShopPopups {
     void OpenFull() const;
     // "View_Popup_Video" with the word `wordId`; ignored while one is open or opening.
     void OpenLack(int32_t wordId, ShopConfig::Product_Type_All shop, bool closesFirst) const;
+
+private:
+    // "View_Popup_Single" with the word `wordId` and a closing button.
+    void OpenNotice(int32_t wordId) const;
 };

@@ -144,14 +144,16 @@ void View_Popup::OnClose() {
     action.Reset();
 }
 
-void View_Popup::OpenMessage(const std::string& title, const std::string& word, const std::string& button) {
+void View_Popup::OpenMessage(const std::string& title, const std::string& word, const std::string& button,
+                             std::function<void(View_Popup*)> opened) {
     auto* views = wrn::Assets::Scripts::View::ViewManager::Instance();
     if (!views) {
         Log::Warning("View_Popup_Single: no view manager for the message");
         return;
     }
-    views->OpenView<View_Popup>("View_Popup_Single", [title, word, button](View_Popup* popup) {
+    views->OpenView<View_Popup>("View_Popup_Single", [title, word, button, opened](View_Popup* popup) {
         if (!popup) return;
+        if (opened) opened(popup);
         if (!title.empty()) popup->SetText("text_Title", title);
         popup->SetText("text_Word", word);
         popup->SetButtonLabel("button_Middle", button);

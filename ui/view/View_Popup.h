@@ -38,7 +38,9 @@ public:
 
     // "View_Popup_Single" in the Default group: `title` (left as the template has it when
     // empty), `word`, and `button` labelling the one button, which closes it.
-    static void OpenMessage(const std::string& title, const std::string& word, const std::string& button);
+    // `opened` runs first in the pre-open step (an opener that keeps a list of the views it opened).
+    static void OpenMessage(const std::string& title, const std::string& word, const std::string& button,
+                            std::function<void(View_Popup*)> opened = {});
 
     // Texts and colours
     void SetText(std::string_view name, const std::string& word);
