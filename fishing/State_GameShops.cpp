@@ -15,8 +15,6 @@
 #include "fishing/State_Game.h"
 #include "fishing/View_Game.h"
 #include "platform/IOS_SDK.h"
-#include "platform/KVConfig.h"
-#include "ui/fit/FitSize.h"
 #include "ui/guide/NewcomerGuide.h"
 #include "ui/view/CoinShopPopups.h"
 #include "ui/view/IUserInfor.h"
@@ -117,13 +115,7 @@ void OnLoadCoinShop(State_Game& state, View& shop) {
     CloseOpened(kBag, state.view_Bag);
     // GlobalData.shopReturnType would remember the popup; nothing reads it on the way back.
     if (views && views->IsOpenedView(kInten)) views->CloseView(kInten);
-    if (!KVConfig::Instance().ShowGiftAndShop())
-        if (GameObject* bg = shop.gameObject().Find("Content/Main/BG"))
-            if (FitSize* fit = bg->GetComponent<FitSize>()) {
-                fit->normal.sizeDelta = {540, 350};
-                fit->xserial.sizeDelta = {540, 500};
-                fit->pad.sizeDelta = {540, 350};
-            }
+    FitCoinShopBody(shop);
     NewcomerGuide& guide = NewcomerGuide::Instance();
     if (guide.isInGuide() && guide.CanEntryGuide(kShopGuideStep)) guide.TouristGameNew(kShopGuideStep, nullptr);
 

@@ -19,9 +19,6 @@
 #include "lobby/View_UserInfo.h"
 #include "lobby/View_VidoeShop.h"
 #include "platform/IOS_SDK.h"
-#include "platform/KVConfig.h"
-#include "ui/fit/DeviceFit.h"
-#include "ui/fit/FitSize.h"
 #include "ui/guide/NewcomerGuide.h"
 #include "ui/view/CoinShopPopups.h"
 #include "ui/view/ShopOpenData.h"
@@ -430,20 +427,7 @@ void State_Lobby::OnCoinShopPreOpen(View* shop) {
         if (State_Lobby* s = self.Get()) s->Open_View_Bag();
     });
 
-    if (!KVConfig::Instance().ShowGiftAndShop())
-        if (GameObject* bg = shop->gameObject().Find("Content/Main/BG"))
-            if (FitSize* fit = bg->GetComponent<FitSize>()) {
-                fit->normal.sizeDelta = {540, 350};
-                fit->xserial.sizeDelta = {540, 500};
-                fit->pad.sizeDelta = {540, 350};
-                const DeviceInfo::DeviceType device = FitSize::getIphoneType();
-                if (device == DeviceInfo::DeviceType::IPHONEX)
-                    fit->SetXserial();
-                else if (device != DeviceInfo::DeviceType::IPHONE)
-                    fit->SetPad();
-                else
-                    fit->SetNormal();
-            }
+    FitCoinShopBody(*shop);
 
     isBuyItem = false;
     NewcomerGuide& guide = NewcomerGuide::Instance();

@@ -19,13 +19,11 @@
 #include "framework/SoundManager.h"
 #include "framework/assets/AA.h"
 #include "platform/IOS_SDK.h"
-#include "platform/KVConfig.h"
 #include "results/AquariumFish_Info.h"
 #include "results/AquariumFlow.h"
 #include "results/SchoolController.h"
 #include "results/View_Aquarium.h"
 #include "trip/UICamera.h"
-#include "ui/fit/FitSize.h"
 #include "ui/guide/NewcomerGuide.h"
 #include "ui/view/ShopOpenData.h"
 #include "ui/view/ViewManager.h"
@@ -230,13 +228,7 @@ void State_Aquarium::OnShopOpened(View* shop) {
     if (ViewManager* views = ViewManager::Instance()) views->CloseView("View_GlobalMask");
     OpenView(shop);
     view_Shop = shop;
-    if (!KVConfig::Instance().ShowGiftAndShop())
-        if (GameObject* bg = shop->gameObject().Find("Content/Main/BG"))
-            if (FitSize* fit = bg->GetComponent<FitSize>()) {
-                fit->normal.sizeDelta = {540, 350};
-                fit->xserial.sizeDelta = {540, 500};
-                fit->pad.sizeDelta = {540, 350};
-            }
+    FitCoinShopBody(*shop);
     NewcomerGuide& guide = NewcomerGuide::Instance();
     if (guide.isInGuide() && guide.CanEntryGuide(21)) guide.TouristGameNew(21, nullptr);
     ShopPopups().Bind(*shop);

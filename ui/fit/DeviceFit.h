@@ -20,16 +20,6 @@ public:
     void SetNormal() { Self().Apply(normal); }
     void SetXserial() { Self().Apply(xserial); }
     void SetPad() { Self().Apply(pad); }
-    // Copy the current layout into a configuration (while setting up scenes).
-    void GetNormal() { Self().Take(normal); }
-    void GetXserial() { Self().Take(xserial); }
-    void GetPad() { Self().Take(pad); }
-
-    Config normal;
-    Config xserial;
-    Config pad;
-
-protected:
     // SetXserial for a notched phone, SetPad for any other class but the ordinary phone,
     // SetNormal for that.
     void ApplyForDeviceClass() {
@@ -41,6 +31,16 @@ protected:
         else
             SetNormal();
     }
+    // Copy the current layout into a configuration (while setting up scenes).
+    void GetNormal() { Self().Take(normal); }
+    void GetXserial() { Self().Take(xserial); }
+    void GetPad() { Self().Take(pad); }
+
+    Config normal;
+    Config xserial;
+    Config pad;
+
+protected:
     // The three template fields, read by `reader`.
     static void DeclareConfigs(engine::FieldsOf<Derived>& f, engine::Reader<Config> reader) {
         using Member = Config Derived::*;

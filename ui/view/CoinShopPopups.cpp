@@ -4,6 +4,8 @@
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "platform/KVConfig.h"
+#include "ui/fit/FitSize.h"
 #include "ui/view/ViewManager.h"
 #include "ui/view/View_Popup.h"
 
@@ -78,4 +80,15 @@ void CoinShopPopups::OpenLack(int32_t wordId, ShopConfig::Product_Type_All shop,
             rect->SetAnchoredPosition({0, -101});
         popup->SetGameObjectActive("button_Right", false);
     }, ViewGroup::Default);
+}
+
+void FitCoinShopBody(View& shop) {
+    if (KVConfig::Instance().ShowGiftAndShop()) return;
+    GameObject* body = shop.gameObject().Find("Content/Main/BG");
+    FitSize* fit = body ? body->GetComponent<FitSize>() : nullptr;
+    if (!fit) return;
+    fit->normal.sizeDelta = {540, 350};
+    fit->xserial.sizeDelta = {540, 500};
+    fit->pad.sizeDelta = {540, 350};
+    fit->ApplyForDeviceClass();
 }

@@ -41,3 +41,7 @@ private:
     // "View_Popup_Single" with the word `wordId` and a closing button.
     void OpenNotice(int32_t wordId) const;
 };
+
+// With the shop display switch off the coin shop sells energy only: its body ("Content/Main/BG")
+// takes the small sizes, applied at once for a shop that was shown before.
+void FitCoinShopBody(wrn::Assets::Scripts::View::View& shop);
