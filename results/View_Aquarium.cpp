@@ -53,6 +53,7 @@ struct View_Aquarium::SaleCoins {
 
 void View_Aquarium::Declare(FieldsOf<View_Aquarium>& f) {
     f.Field("userInfor", &View_Aquarium::userInfor);
+    f.Field("button_Back", &View_Aquarium::button_Back);
     f.Field("archiveFish_Info", &View_Aquarium::archiveFish_Info);
     f.Field("archiveFish_Null", &View_Aquarium::archiveFish_Null);
     f.Field("archiveFish_AddMax", &View_Aquarium::archiveFish_AddMax);
@@ -79,6 +80,11 @@ void View_Aquarium::OnInit() {
         if (cell) cell->gameObject().SetActive(false);
     if (水族馆_鱼详情Panel* panel = 鱼详情panel.Get()) panel->gameObject().SetActive(false);
     if (水族馆扩展格Panel* panel = 扩展格Panel.Get()) panel->gameObject().SetActive(false);
+    // The same leave as the top bar's back: the open data of the moment decides where to.
+    if (Button* b = button_Back.Get())
+        backClicked_ = b->OnClick().AddListener(*this, [this] {
+            if (data.back) data.back();
+        });
 
     水族馆切换toggles.clear();
     if (GameObject* root = toggleRoot.Get())

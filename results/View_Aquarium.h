@@ -25,6 +25,7 @@
 #include "ui/view/View.h"
 
 namespace engine {
+class Button;
 class CanvasGroup;
 class GameObject;
 class RectTransform;
@@ -82,6 +83,7 @@ public:
 
     // Template fields
     engine::Ref<IUserInfor> userInfor;
+    engine::Ref<engine::Button> button_Back;  // the shared top bar has no back button of its own
     engine::Ref<AquariumFish_Info> archiveFish_Info;  // cell templates
     engine::Ref<AquariumFish_Null> archiveFish_Null;
     engine::Ref<AquariumFish_Add> archiveFish_AddMax;
@@ -119,4 +121,5 @@ private:
     engine::Ref<AquariumFish_Add> addCell_;
     std::vector<std::shared_ptr<SaleCoins>> pendingSales_;  // coins still on their way
     Tweening::Tween toggleScroll_, listScroll_;
+    engine::Connection backClicked_;
 };

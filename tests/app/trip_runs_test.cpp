@@ -1,6 +1,6 @@
 // Whole trips on ground 1, played by the autoplay through the shipped screens from the login on:
-// a fish landed, sold or kept, a line broken by a reel held without a pause, a fish lost for
-// want of reeling.
+// a fish landed, sold or kept (and sold again from the aquarium), a line broken by a reel held
+// without a pause, a fish lost for want of reeling.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -212,6 +212,57 @@ TEST(TripRuns, ABrokenLineShowsTheFailureScreenWithItsTip) {
     ASSERT_EQ(dumps.size(), 1u) << r.out;
     EXPECT_TRUE(Shows(dumps[0], "    View_Failed")) << dumps[0];
     EXPECT_EQ(TextOf(dumps[0], "提示Txt"), "鱼线断了，注意张力别太大") << "text 4307502: " << dumps[0];
+}
+
+// The text of `name` at or below the first object named `parent`; empty when none.
+std::string TextIn(const std::string& dump, const std::string& parent, const std::string& name) {
+    const size_t at = dump.find(" " + parent + " ");
+    return at == std::string::npos ? std::string() : TextOf(dump.substr(at), name);
+}
+
+TEST(TripRuns, AKeptFishShowsInTheAquariumAndSellingItThereFreesItsSlot) {
+    LogCapture log;
+    TripRun r = Play("aquarium_sell.txt");
+    ASSERT_EQ(r.exitCode, 0);
+    const std::vector<std::string> dumps = UiDumps(r.out);
+    ASSERT_EQ(dumps.size(), 4u) << r.out;
+
+    // The landing shows the catch's grams as kilograms: a fish of ground 1 weighs more than "0.0 KG".
+    const std::string& landing = dumps[0];
+    const std::string name = TextOf(landing, "鱼名txt");
+    const std::string weight = TextOf(landing, "重量txt");
+    ASSERT_TRUE(weight.ends_with(" KG")) << landing;
+    EXPECT_GT(std::stod(weight), 0.0) << landing;
+    const std::string price = TextOf(landing, "售卖金币txt");
+
+    // The aquarium of ground 1's area: its toggle counts the fish, the first cell shows it.
+    const std::string& hall = dumps[1];
+    EXPECT_TRUE(Shows(hall, "    View_Aquarium Image")) << hall;
+    EXPECT_EQ(TextIn(hall, "toggle_0", "已收集txt"), "1/5") << hall;
+    EXPECT_EQ(TextIn(hall, "fish_0", "鱼名txt"), name) << hall;
+    EXPECT_EQ(TextIn(hall, "fish_0", "鱼重txt"), weight.substr(0, weight.size() - 3) + " kg") << hall;
+    EXPECT_TRUE(Shows(hall, "      水族馆_鱼详情Panel [inactive]")) << hall;
+    const int64_t before = std::stoll(TextOf(hall, "text_Coin"));
+
+    // The cell opens the detail panel with the coins stored when the fish was kept.
+    const std::string& detail = dumps[2];
+    EXPECT_TRUE(Shows(detail, "      水族馆_鱼详情Panel Image")) << detail;
+    EXPECT_EQ(TextIn(detail, "水族馆_鱼详情Panel", "鱼名txt"), name) << detail;
+    const std::string stored = TextIn(detail, "水族馆_鱼详情Panel", "金币txt");
+    EXPECT_EQ(stored, price) << detail;
+
+    // Sold: the top bar's coins up by exactly that, the slot free, the panel gone.
+    const std::string& sold = dumps[3];
+    EXPECT_EQ(std::stoll(TextOf(sold, "text_Coin")), before + std::stoll(stored)) << sold;
+    EXPECT_EQ(TextIn(sold, "toggle_0", "已收集txt"), "0/5") << sold;
+    EXPECT_FALSE(Shows(sold, " fish_0 ")) << sold;
+    EXPECT_TRUE(Shows(sold, " empty_0 ")) << sold;
+    EXPECT_TRUE(Shows(sold, "      水族馆_鱼详情Panel [inactive]")) << sold;
+    EXPECT_EQ(r.coins, before + std::stoll(stored));
+    EXPECT_EQ(r.kept, 0u);
+
+    EXPECT_TRUE(log.Has("lastState: State_Aquarium  currentState:State_Lobby")) << "back leaves: " << log.Dump();
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Dump();
 }
 
 }  // namespace

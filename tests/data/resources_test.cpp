@@ -313,6 +313,7 @@ TEST_F(ResourcesTest, TheShippedDataLoadsWholeAndHoldsTogether) {
             rareKing |= fish->ID >= 3000 && fish->ID <= 3999;
             EXPECT_GT(fish->最大长度, fish->最小长度) << fish->ID;
             EXPECT_GE(fish->最大重量, fish->最小重量) << fish->ID;
+            EXPECT_GE(fish->最小重量, 100.f) << "in grams, as the catch and its screens take it: " << fish->ID;
             EXPECT_TRUE(assets.GetSprite(fish->图标)) << fish->图标;
             std::string model = fish->模型.substr(0, fish->模型.size() - std::string(".prefab").size());
             EXPECT_TRUE(assets.Exists(model)) << fish->模型;
