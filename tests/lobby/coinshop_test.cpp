@@ -452,6 +452,10 @@ TEST_F(CoinShopTest, TheDetailsButtonPreviewsTheCurrentSetOnceAfterManyRefreshes
     EXPECT_EQ(user.DiamondCount(), 10'000);
     for (const Table_渔具& row : offer.当前套装s) EXPECT_EQ(user.渔具状态(row.ID), row.ID == ownedRod.ID ? 1 : 0);
     EXPECT_TRUE(Placements(1).empty());
+    // Its own close button puts it away, back to the offer.
+    ASSERT_NO_FATAL_FAILURE(Press("View_CoinShop/渔具套装详情Panel/弹窗Trs/关闭btn"));
+    E().RunFor(0.3);
+    EXPECT_FALSE(panel->gameObject().ActiveSelf());
 }
 
 TEST_F(CoinShopTest, TheOfferKindIsDrawnOncePerScreen) {
