@@ -22,6 +22,7 @@
 #include "framework/assets/AA.h"
 #include "lobby/CoinShop_确认购买提示.h"
 #include "lobby/UserInfor.h"
+#include "lobby/渔具套装详情.h"
 #include "lobby/装备套装Item_Ui.h"
 #include "platform/AnalyzeManager.h"
 #include "platform/SDKManager.h"
@@ -99,6 +100,7 @@ void View_CoinShop::Declare(FieldsOf<View_CoinShop>& f) {
     f.Field("体力toggleTxt", &View_CoinShop::体力toggleTxt);
     f.Field("go_HookPanel", &View_CoinShop::go_HookPanel);
     widgets::RefListField(f, "button_HookIAPs", &View_CoinShop::button_HookIAPs);
+    f.Field("渔具套装详情Panel", &View_CoinShop::渔具套装详情Panel);
     f.Field("确认购买提示", &View_CoinShop::确认购买提示);
     f.Field("优惠套装ItemUi", &View_CoinShop::优惠套装ItemUi);
     f.Field("userInfor", &View_CoinShop::userInfor);
@@ -276,7 +278,13 @@ void View_CoinShop::刷新装备礼包状态() {
     viewClicked_ = Connection();
     if (Button* b = ui->查看btn.Get())
         viewClicked_ = b->OnClick().AddListener(*this, [this, currency = offer.原花费类型, level = offer.渔具等级,
-                                                          dic = std::move(当前套装dic)] { 查看套装_.Invoke(currency, level, dic); });
+                                                          dic = std::move(当前套装dic)] {
+            // No refresh action: the panel only shows the set, it sells nothing.
+            if (渔具套装详情* panel = 渔具套装详情Panel.Get())
+                panel->设置数据(*this, {}, currency, level, dic);
+            else
+                Log::Warning("View_CoinShop: the template has no set details panel; nothing to show");
+        });
     if (Button* b = ui->购买btn.Get())
         buyClicked_ = b->OnClick().AddListener(*this, [this] {
             const 套装礼包 shown = offer_;

@@ -19,7 +19,6 @@
 #include "data/TableTypes.h"
 #include "engine/assets/WithFields.h"
 #include "engine/core/Connection.h"
-#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/UiRef.h"
@@ -36,6 +35,7 @@ class Toggle;
 class CoinShop_确认购买提示;
 class UserInfor;
 class 装备套装Item_Ui;
+class 渔具套装详情;
 
 class View_CoinShop : public engine::WithFields<View_CoinShop, wrn::Assets::Scripts::View::View> {
 public:
@@ -90,10 +90,6 @@ public:
     void OnBuyHook(int32_t id);
     const 套装礼包& 当前礼包() const { return offer_; }
 
-    // The offer's details button: the set's currency, level and pieces by kind, for the set
-    // details panel to show read-only.
-    engine::Sink<货币类型, int32_t, const std::map<渔具类别, Table_渔具>&> 查看套装Event() { return 查看套装_; }
-
     int GetOrder() override { return 2; }
 
     // Template fields, in the design's order.
@@ -109,6 +105,7 @@ public:
     engine::Ref<engine::Text> 体力toggleTxt;
     engine::Ref<engine::GameObject> go_HookPanel;
     std::vector<engine::UiRef<engine::Button>> button_HookIAPs;  // the energy packs, 0 and 1
+    engine::Ref<渔具套装详情> 渔具套装详情Panel;  // the offer's details, read-only
     engine::Ref<CoinShop_确认购买提示> 确认购买提示;
     engine::Ref<装备套装Item_Ui> 优惠套装ItemUi;
     engine::Ref<UserInfor> userInfor;
@@ -140,7 +137,6 @@ private:
 
     套装礼包 offer_;         // of the last refresh
     uint64_t refreshes_ = 0;  // a sprite that arrives after a newer refresh is dropped
-    engine::Event<货币类型, int32_t, const std::map<渔具类别, Table_渔具>&> 查看套装_;
     engine::Connection shopClicked_, bagClicked_;
     std::vector<engine::Connection> packClicked_, tabChanged_;
     engine::Connection viewClicked_, buyClicked_;  // replaced on every refresh

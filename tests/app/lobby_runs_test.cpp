@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,10 @@
 #include "data/Resources.h"
 #include "data/UserData.h"
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "tests/app/GameRunFixture.h"
 #include "tests/common/EngineFixture.h"
+#include "trip/RodObject.h"
 
 using namespace engine;
 
@@ -25,11 +28,23 @@ struct LobbyRun {
     int32_t energy = -1;
     int32_t bait6005 = -1;  // the tide treasure's first bait: 1 once owned
     size_t grounds = 0;
+    int64_t coins = -1, diamonds = -1;
+    std::map<int32_t, int32_t> tackle;  // 渔具状态 of every tackle row, after the run
+    std::map<int32_t, int32_t> prices;  // 花费 of every tackle row
+    std::map<int32_t, std::string> names;  // 名称 of every tackle row
+    std::string rodTexture = "<no rod>";  // of the trip's rod, when the run ended in a trip
+    bool muted = false;
 };
 
-LobbyRun Play(const char* script) {
+// `document`: a folder under tests/app/data whose player document the run starts from.
+// `keep`: the data folder to run in and leave for a later run; a fresh one, removed after, if
+// empty.
+LobbyRun Play(const char* script, const char* document = nullptr, const std::filesystem::path& keep = {}) {
     Log::SetConsoleEnabled(false);
-    const std::filesystem::path dir = test::NewTempDir("fishing-lobby");
+    const std::filesystem::path dir = keep.empty() ? test::NewTempDir("fishing-lobby") : keep;
+    if (document && !std::filesystem::exists(dir / "玩家数据.json"))
+        std::filesystem::copy(std::filesystem::path(FISHING_TEST_DIR) / "app/data" / document, dir,
+                              std::filesystem::copy_options::recursive);
     std::FILE* out = std::tmpfile();
     std::FILE* quiet = std::tmpfile();
     LobbyRun r;
@@ -37,16 +52,28 @@ LobbyRun Play(const char* script) {
         app::GameRun run(test::GameRunOptions(dir, 7, script), out, quiet);
         EXPECT_EQ(run.Start(), 0);
         r.exitCode = run.Run();
-        r.energy = UserData::Instance().Hook();
-        r.bait6005 = UserData::Instance().渔具状态(6005);
+        UserData& user = UserData::Instance();
+        r.energy = user.Hook();
+        r.bait6005 = user.渔具状态(6005);
         r.grounds = Resources::Instance().table_Maps().size();
+        r.coins = user.CoinCount();
+        r.diamonds = user.DiamondCount();
+        for (const Table_渔具& row : Resources::Instance().渔具s()) {
+            r.tackle[row.ID] = user.渔具状态(row.ID);
+            r.prices[row.ID] = row.花费;
+            r.names[row.ID] = row.名称;
+        }
+        r.muted = user.Mute();
+        // The engine lives on after the run: the trip's rod is still there to read.
+        if (GameObject* rod = GameObject::FindByName("Fish_Rod"))
+            if (RodObject* look = rod->GetComponent<RodObject>()) r.rodTexture = look->RodTexture();
     }
     std::rewind(out);
     char buf[4096];
     for (size_t n; (n = std::fread(buf, 1, sizeof buf, out)) > 0;) r.out.append(buf, n);
     std::fclose(out);
     std::fclose(quiet);
-    std::filesystem::remove_all(dir);
+    if (keep.empty()) std::filesystem::remove_all(dir);
     Log::SetConsoleEnabled(true);
     return r;
 }
@@ -94,6 +121,53 @@ TEST(LobbyRuns, TheExtraEnergyTheAchievementsAndTheFirstTideDraw) {
     EXPECT_EQ(r.bait6005, 1);
     EXPECT_EQ(r.energy, 90);
     EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Dump();
+}
+
+TEST(LobbyRuns, ALevel5PlayerBuysEnergyAndACoinRodAndKeepsTheSoundOffOnTheNextRun) {
+    LogCapture log;
+    const std::filesystem::path dir = test::NewTempDir("fishing-lobby-shops");
+    LobbyRun r = Play("lobby_shops.txt", "lv5_shops", dir);
+    ASSERT_EQ(r.exitCode, 0);
+    const std::vector<std::string> dumps = Dumps(r.out);
+    ASSERT_EQ(dumps.size(), 3u) << r.out;
+    // The coin shop's first energy pack: 100 of the 500 diamonds for 30 energy, above the cap.
+    EXPECT_TRUE(Shows(dumps[0], "    View_CoinShop Image\n")) << dumps[0];
+    EXPECT_TRUE(Shows(dumps[0], "text_Word Text=\"恭喜获得体力x30\""));
+    EXPECT_TRUE(Shows(dumps[0], "text_Hook Text=\"90/65\""));
+    EXPECT_TRUE(Shows(dumps[0], "text_Diamond Text=\"400\""));
+    // The tackle shop's level-2 coin rod, bought for coins.
+    EXPECT_TRUE(Shows(dumps[1], "    View_渔具商店 Image\n")) << dumps[1];
+    EXPECT_TRUE(Shows(dumps[1], "text_Word Text=\"购买成功\""));
+    const int64_t price = r.prices.at(1002);
+    ASSERT_GT(price, 0);
+    EXPECT_EQ(r.coins, 5000 - price);
+    EXPECT_EQ(r.diamonds, 400);
+    EXPECT_EQ(r.energy, 90);
+    // Equipped in place of the level-1 rod, which stays owned; the bag's rod slot shows it.
+    EXPECT_EQ(r.tackle.at(1002), 2);
+    EXPECT_EQ(r.tackle.at(1001), 1);
+    EXPECT_TRUE(Shows(dumps[2], "    View_Bag Image\n")) << dumps[2];
+    const size_t slot0 = dumps[2].find("slot0 "), slot1 = dumps[2].find("slot1 ");
+    ASSERT_LT(slot0, slot1) << dumps[2];
+    const std::string rodSlot = dumps[2].substr(slot0, slot1 - slot0);
+    EXPECT_TRUE(Shows(rodSlot, "等级txt Text=\"lv.2\"")) << rodSlot;
+    EXPECT_TRUE(Shows(rodSlot, "名称txt Text=\"" + r.names.at(1002) + "\"")) << rodSlot;
+    // The next trip rigs the new rod.
+    EXPECT_NE(r.out.find("phase=Idel "), std::string::npos) << r.out;
+    EXPECT_EQ(r.rodTexture, "金币鱼竿Tex_2");
+    EXPECT_TRUE(r.muted);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Dump();
+
+    // A second run from the same folder: the settings open with the sound still off.
+    LobbyRun again = Play("lobby_shops_again.txt", "lv5_shops", dir);
+    std::filesystem::remove_all(dir);
+    ASSERT_EQ(again.exitCode, 0);
+    const std::vector<std::string> later = Dumps(again.out);
+    ASSERT_EQ(later.size(), 1u) << again.out;
+    EXPECT_TRUE(Shows(later[0], "btn_SFX Image Button interactable=true StateBtnSetting isOn=true")) << later[0];
+    EXPECT_TRUE(again.muted);
+    EXPECT_EQ(again.tackle.at(1002), 2) << "the rod stays equipped";
+    EXPECT_EQ(again.coins, 5000 - price);
 }
 
 }  // namespace

@@ -20,7 +20,9 @@
 #include "engine/ui/Toggle.h"
 #include "lobby/CoinShop_确认购买提示.h"
 #include "lobby/UserInfor.h"
+#include "lobby/Bag详情Panel.h"
 #include "lobby/View_CoinShop.h"
+#include "lobby/渔具套装详情.h"
 #include "lobby/装备套装Item_Ui.h"
 #include "platform/AnalyzeManager.h"
 #include "platform/SDKManager.h"
@@ -409,22 +411,51 @@ TEST_F(CoinShopTest, AnOfferConfirmedAfterTheBalanceDroppedIsRefusedAndNeverGoes
     EXPECT_TRUE(Placements(2).empty());
 }
 
-TEST_F(CoinShopTest, TheDetailsButtonShowsTheCurrentSetOnceAfterManyRefreshes) {
+TEST_F(CoinShopTest, TheDetailsButtonPreviewsTheCurrentSetOnceAfterManyRefreshesAndSellsNothing) {
     ASSERT_NE(Open(), nullptr) << log_.Dump();
     ASSERT_NO_FATAL_FAILURE(SetLevel(9));
-    std::vector<std::pair<货币类型, int32_t>> shown;
-    std::vector<size_t> pieces;
-    Connection listening = shop_->查看套装Event().AddListener(
-        *shop_, [&](货币类型 t, int32_t lv, const std::map<渔具类别, Table_渔具>& dic) {
-            shown.emplace_back(t, lv);
-            pieces.push_back(dic.size());
-        });
+    UserData& user = UserData::Instance();
+    user.SetCoinCount(1'000'000);
+    user.SetDiamondCount(10'000);
     for (int i = 0; i < 3; ++i) Offer(货币类型::钻石, 0);
-    Offer(货币类型::金币, 2);
+    Offer(货币类型::金币, 2);  // the coin set above the player's: level 4
+    const View_CoinShop::套装礼包 offer = shop_->当前礼包();
+    ASSERT_EQ(offer.当前套装s.size(), 6u);
+    const Table_渔具 ownedRod = offer.当前套装s.front();
+    user.设置渔具状态(ownedRod.ID, false);
+    // One handler however often the offer was refreshed.
+    EXPECT_EQ(Ui().查看btn->OnClick().ListenerCount(), 1);
+
+    渔具套装详情* panel = shop_->渔具套装详情Panel.Get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->gameObject().ActiveInHierarchy());
     ASSERT_NO_FATAL_FAILURE(Press(kOffer + "/查看btn"));
-    E().RunFor(0.2);
-    EXPECT_EQ(shown, (std::vector<std::pair<货币类型, int32_t>>{{货币类型::金币, 4}}));
-    EXPECT_EQ(pieces, std::vector<size_t>{6});
+    ASSERT_TRUE(E().RunUntil([&] { return panel->gameObject().ActiveInHierarchy(); }, 5)) << log_.Dump();
+    E().RunFor(0.3);
+    EXPECT_EQ(panel->货币(), 货币类型::金币);
+    EXPECT_EQ(panel->套装名Txt->GetText(), offer.name);
+    for (const UiRef<套装渔具显示Ui物体>& ref : panel->渔具uiObjs) {
+        套装渔具显示Ui物体* piece = ref.Get(*panel);
+        ASSERT_NE(piece, nullptr);
+        SCOPED_TRACE(static_cast<int>(piece->类别));
+        const bool owned = piece->类别 == ownedRod.类别;
+        EXPECT_EQ(piece->已购买obj->ActiveSelf(), owned);
+        EXPECT_EQ(piece->未解锁obj->ActiveSelf(), !owned);
+        EXPECT_FALSE(piece->价格obj->ActiveSelf());
+    }
+    // A piece offers no purchase: its detail popup stays shut and nothing is spent.
+    ASSERT_NO_FATAL_FAILURE(Press("View_CoinShop/渔具套装详情Panel/弹窗Trs/pieces/piece1"));
+    E().RunFor(0.3);
+    EXPECT_FALSE(panel->渔具详情Panel->gameObject().ActiveInHierarchy());
+    EXPECT_FALSE(Views().IsOpenedView("View_Popup_Single"));
+    EXPECT_EQ(user.CoinCount(), 1'000'000);
+    EXPECT_EQ(user.DiamondCount(), 10'000);
+    for (const Table_渔具& row : offer.当前套装s) EXPECT_EQ(user.渔具状态(row.ID), row.ID == ownedRod.ID ? 1 : 0);
+    EXPECT_TRUE(Placements(1).empty());
+    // Its own close button puts it away, back to the offer.
+    ASSERT_NO_FATAL_FAILURE(Press("View_CoinShop/渔具套装详情Panel/弹窗Trs/关闭btn"));
+    E().RunFor(0.3);
+    EXPECT_FALSE(panel->gameObject().ActiveSelf());
 }
 
 TEST_F(CoinShopTest, TheOfferKindIsDrawnOncePerScreen) {
