@@ -104,6 +104,7 @@ void View_CoinShop::Declare(FieldsOf<View_CoinShop>& f) {
     f.Field("确认购买提示", &View_CoinShop::确认购买提示);
     f.Field("优惠套装ItemUi", &View_CoinShop::优惠套装ItemUi);
     f.Field("userInfor", &View_CoinShop::userInfor);
+    f.Field("button_Back", &View_CoinShop::button_Back);
 }
 
 // --- the offer, computed ---------------------------------------------------------------------
@@ -177,6 +178,11 @@ void View_CoinShop::OnInit() {
     });
     if (Button* b = 渔具商店btn.Get()) shopClicked_ = b->OnClick().AddListener(*this, [this] { RunAction("GO渔具商店"); });
     if (Button* b = 背包btn.Get()) bagClicked_ = b->OnClick().AddListener(*this, [this] { RunAction("GO背包"); });
+    // The same leave as the top bar's back: the open data of the moment decides where to.
+    if (Button* b = button_Back.Get())
+        backClicked_ = b->OnClick().AddListener(*this, [this] {
+            if (data.back) data.back();
+        });
     for (size_t i = 0; i < button_HookIAPs.size(); ++i) {
         Button* b = button_HookIAPs[i].Get(*this);
         if (!b) continue;

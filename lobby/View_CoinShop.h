@@ -109,6 +109,7 @@ public:
     engine::Ref<CoinShop_确认购买提示> 确认购买提示;
     engine::Ref<装备套装Item_Ui> 优惠套装ItemUi;
     engine::Ref<UserInfor> userInfor;
+    engine::Ref<engine::Button> button_Back;  // the shared top bar has no back button of its own
     view_CoinShopData data;  // of the current opening
     int32_t 礼包等级类型 = 1;  // 0 the set below the player's, 1 the player's, 2 the one above
     货币类型 礼包原渔具花费类型 = 货币类型::金币;
@@ -137,7 +138,7 @@ private:
 
     套装礼包 offer_;         // of the last refresh
     uint64_t refreshes_ = 0;  // a sprite that arrives after a newer refresh is dropped
-    engine::Connection shopClicked_, bagClicked_;
+    engine::Connection shopClicked_, bagClicked_, backClicked_;
     std::vector<engine::Connection> packClicked_, tabChanged_;
     engine::Connection viewClicked_, buyClicked_;  // replaced on every refresh
     engine::Connection hookFlight_;                // the success popup's close flies the energy

@@ -187,6 +187,10 @@ TEST_F(CoinShopTest, OpensOnTheTabOfTheKindAndTheOfferRefreshesOnlyWithTheEnergy
     E().RunFor(0.2);
     EXPECT_EQ(toTackleShop_, 1);
     EXPECT_EQ(toBag_, 1);
+
+    // Its own back button leaves the way the opener said (the shared top bar has none).
+    ASSERT_NO_FATAL_FAILURE(Press("View_CoinShop/button_Back"));
+    EXPECT_TRUE(E().RunUntil([this] { return !Views().IsOpenedView(View_CoinShop::kKey); }, 2));
 }
 
 TEST_F(CoinShopTest, EnergyPacksKeepTheirLimitsAndAPurchaseCostsCountsAndReports) {
