@@ -36,22 +36,10 @@ struct LobbyRun {
     bool muted = false;
 };
 
-// `document`: a folder under tests/app/data whose player document the run starts from.
-// `keep`: the data folder to run in and leave for a later run; a fresh one, removed after, if
-// empty.
+// `document` and `keep`: as for test::PlayGame.
 LobbyRun Play(const char* script, const char* document = nullptr, const std::filesystem::path& keep = {}) {
-    Log::SetConsoleEnabled(false);
-    const std::filesystem::path dir = keep.empty() ? test::NewTempDir("fishing-lobby") : keep;
-    if (document && !std::filesystem::exists(dir / "玩家数据.json"))
-        std::filesystem::copy(std::filesystem::path(FISHING_TEST_DIR) / "app/data" / document, dir,
-                              std::filesystem::copy_options::recursive);
-    std::FILE* out = std::tmpfile();
-    std::FILE* quiet = std::tmpfile();
     LobbyRun r;
-    {
-        app::GameRun run(test::GameRunOptions(dir, 7, script), out, quiet);
-        EXPECT_EQ(run.Start(), 0);
-        r.exitCode = run.Run();
+    r.out = test::PlayGame(script, document, keep, r.exitCode, [&r] {
         UserData& user = UserData::Instance();
         r.energy = user.Hook();
         r.bait6005 = user.渔具状态(6005);
@@ -67,29 +55,13 @@ LobbyRun Play(const char* script, const char* document = nullptr, const std::fil
         // The engine lives on after the run: the trip's rod is still there to read.
         if (GameObject* rod = GameObject::FindByName("Fish_Rod"))
             if (RodObject* look = rod->GetComponent<RodObject>()) r.rodTexture = look->RodTexture();
-    }
-    std::rewind(out);
-    char buf[4096];
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, out)) > 0;) r.out.append(buf, n);
-    std::fclose(out);
-    std::fclose(quiet);
-    if (keep.empty()) std::filesystem::remove_all(dir);
-    Log::SetConsoleEnabled(true);
+    });
     return r;
 }
 
-std::vector<std::string> Dumps(const std::string& out) {
-    const std::string head = "wrn::Assets::Scripts::View::ViewManager";
-    std::vector<std::string> dumps;
-    for (size_t at = out.find(head); at != std::string::npos;) {
-        const size_t next = out.find(head, at + 1);
-        dumps.push_back(out.substr(at, next == std::string::npos ? std::string::npos : next - at));
-        at = next;
-    }
-    return dumps;
-}
+std::vector<std::string> Dumps(const std::string& out) { return test::UiDumps(out); }
 
-bool Shows(const std::string& dump, const std::string& text) { return dump.find(text) != std::string::npos; }
+using test::Shows;
 
 size_t Count(const std::string& dump, const std::string& text) {
     size_t n = 0;

@@ -29,35 +29,17 @@ struct TripRun {
     std::string hall;  // the stored text of the current area's aquarium ("水族箱鱼_{area}")
 };
 
-// `document`: a folder under tests/app/data whose player document the run starts from.
-// `keep`: the data folder to run in and leave for a later run; a fresh one, removed after, if
-// empty.
+// `document` and `keep`: as for test::PlayGame.
 TripRun Play(const char* script, const char* document = nullptr, const std::filesystem::path& keep = {}) {
-    Log::SetConsoleEnabled(false);
-    const std::filesystem::path dir = keep.empty() ? test::NewTempDir("fishing-trip") : keep;
-    if (document)
-        std::filesystem::copy(std::filesystem::path(FISHING_TEST_DIR) / "app/data" / document, dir,
-                              std::filesystem::copy_options::recursive);
-    std::FILE* out = std::tmpfile();
-    std::FILE* quiet = std::tmpfile();
     TripRun r;
-    {
-        app::GameRun run(test::GameRunOptions(dir, 7, script), out, quiet);
-        EXPECT_EQ(run.Start(), 0);
-        r.exitCode = run.Run();
-        r.casts = UserData::Instance().钓鱼次数();
-        r.coins = UserData::Instance().CoinCount();
-        r.coinProps = UserData::Instance().CoinPropCount();
-        for (const auto& [hall, fish] : UserData::Instance().水族馆鱼Dic) r.kept += fish.size();
-        r.hall = UserData::Instance().GetDocText(Str("水族箱鱼_", static_cast<int>(UserData::Instance().当前区域())));
-    }
-    std::rewind(out);
-    char buf[4096];
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, out)) > 0;) r.out.append(buf, n);
-    std::fclose(out);
-    std::fclose(quiet);
-    if (keep.empty()) std::filesystem::remove_all(dir);
-    Log::SetConsoleEnabled(true);
+    r.out = test::PlayGame(script, document, keep, r.exitCode, [&r] {
+        UserData& user = UserData::Instance();
+        r.casts = user.钓鱼次数();
+        r.coins = user.CoinCount();
+        r.coinProps = user.CoinPropCount();
+        for (const auto& [hall, fish] : user.水族馆鱼Dic) r.kept += fish.size();
+        r.hall = user.GetDocText(Str("水族箱鱼_", static_cast<int>(user.当前区域())));
+    });
     return r;
 }
 
@@ -111,19 +93,8 @@ TEST(TripRuns, NoReelingAfterTheStrikeLetsTheFishGetAway) {
     EXPECT_TRUE(log.Has("onResult(false)")) << log.Dump();
 }
 
-// The UI dumps a run printed, in order.
-std::vector<std::string> UiDumps(const std::string& out) {
-    const std::string head = "wrn::Assets::Scripts::View::ViewManager";
-    std::vector<std::string> dumps;
-    for (size_t at = out.find(head); at != std::string::npos;) {
-        const size_t next = out.find(head, at + 1);
-        dumps.push_back(out.substr(at, next == std::string::npos ? std::string::npos : next - at));
-        at = next;
-    }
-    return dumps;
-}
-
-bool Shows(const std::string& dump, const std::string& line) { return dump.find(line) != std::string::npos; }
+using test::Shows;
+using test::UiDumps;
 
 TEST(TripRuns, APlayerWith500CoinsBuysACoinPropPausesRestartsAndGoesBack) {
     LogCapture log;
