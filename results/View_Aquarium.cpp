@@ -305,12 +305,6 @@ void View_Aquarium::当鱼被卖时(const UserData::AquariumFish& info) {
         Log::Warning(Str("View_Aquarium: kept fish ", info->鱼Id, " is no longer in its aquarium; nothing paid"));
         return;
     }
-    for (auto it = 鱼itemDic.begin(); it != 鱼itemDic.end(); ++it)
-        if (AquariumFish_Info* cell = it->second.Get(); cell && cell->鱼信息 == info) {
-            鱼itemDic.erase(it);
-            break;
-        }
-
     if (info->售卖金币 > 0) {
         auto coins = std::make_shared<SaleCoins>();
         coins->amount = info->售卖金币;

@@ -14,6 +14,7 @@
 #include "platform/SDKManager.h"
 #include "results/弹窗提示.h"
 #include "ui/view/IUserInfor.h"
+#include "ui/view/RedDots.h"
 #include "ui/view/RewardCollect.h"
 #include "ui/view/ShopOpenData.h"
 
@@ -55,7 +56,7 @@ void View_水族馆展览::刷新红点() {
     if (GameObject* dot = _红点obj.Get()) dot->SetActive(判断红点显示());
 }
 
-bool View_水族馆展览::判断红点显示() { return !UserData::Instance().水族馆今日已展览(); }
+bool View_水族馆展览::判断红点显示() { return RedDots::水族馆展览(); }
 
 int32_t View_水族馆展览::计算展览收益() {
     int32_t sum = 0;  // 32 bits, as the sale values are stored

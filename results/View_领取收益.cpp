@@ -18,9 +18,9 @@
 #include "framework/singleton/RunServices.h"
 #include "platform/AnalyzeManager.h"
 #include "platform/SDKManager.h"
+#include "results/弹窗提示.h"
 #include "ui/view/LevelUp.h"
 #include "ui/view/ViewManager.h"
-#include "ui/view/View_Popup.h"
 #include "ui/widgets/HUD_Animation_Utility.h"
 #include "ui/widgets/NumberTools.h"
 
@@ -29,7 +29,7 @@ using wrn::Assets::Scripts::View::ViewManager;
 
 namespace {
 
-constexpr int32_t kNotice = 43102, kConfirm = 43032, kVideoFailed = 44409, kNoVideo = 44410;
+constexpr int32_t kVideoFailed = 44409, kNoVideo = 44410;
 // The text lookup drops spaces, and this one keeps its space.
 constexpr const char* k离线时长 = "离线时长: {0:00}:{1:00}:{2:00}";
 
@@ -341,9 +341,7 @@ void View_领取收益::经验动画完成(uint16_t oldLevel) {
     LevelUp::Celebrate(*this, level, nullptr, nullptr);
 }
 
-void View_领取收益::弹窗提示(const std::string& text) {
-    View_Popup::OpenMessage(TextOf(kNotice), text, TextOf(kConfirm));
-}
+void View_领取收益::弹窗提示(const std::string& text) { ResultPopup::弹窗提示(text); }
 
 void View_领取收益::Open(int 领取类型, IUserInfor* topBar, TimeSpan offlineDuration, int coins, int experience,
                        int energy, int diamonds, bool showDouble) {

@@ -59,9 +59,8 @@ LobbyRun Play(const char* script, const char* document = nullptr, const std::fil
     return r;
 }
 
-std::vector<std::string> Dumps(const std::string& out) { return test::UiDumps(out); }
-
 using test::Shows;
+using test::UiDumps;
 
 size_t Count(const std::string& dump, const std::string& text) {
     size_t n = 0;
@@ -73,7 +72,7 @@ TEST(LobbyRuns, TheExtraEnergyTheAchievementsAndTheFirstTideDraw) {
     LogCapture log;
     LobbyRun r = Play("lobby_rewards.txt");
     ASSERT_EQ(r.exitCode, 0);
-    const std::vector<std::string> dumps = Dumps(r.out);
+    const std::vector<std::string> dumps = UiDumps(r.out);
     ASSERT_EQ(dumps.size(), 4u) << r.out;
     // The extra-energy claim after its video: the reward popup with 30 energy, one claim spent.
     EXPECT_TRUE(Shows(dumps[0], "    View_领取收益 Image\n")) << dumps[0];
@@ -100,7 +99,7 @@ TEST(LobbyRuns, ALevel5PlayerBuysEnergyAndACoinRodAndKeepsTheSoundOffOnTheNextRu
     const std::filesystem::path dir = test::NewTempDir("fishing-lobby-shops");
     LobbyRun r = Play("lobby_shops.txt", "lv5_shops", dir);
     ASSERT_EQ(r.exitCode, 0);
-    const std::vector<std::string> dumps = Dumps(r.out);
+    const std::vector<std::string> dumps = UiDumps(r.out);
     ASSERT_EQ(dumps.size(), 3u) << r.out;
     // The coin shop's first energy pack: 100 of the 500 diamonds for 30 energy, above the cap.
     EXPECT_TRUE(Shows(dumps[0], "    View_CoinShop Image\n")) << dumps[0];
@@ -134,7 +133,7 @@ TEST(LobbyRuns, ALevel5PlayerBuysEnergyAndACoinRodAndKeepsTheSoundOffOnTheNextRu
     LobbyRun again = Play("lobby_shops_again.txt", "lv5_shops", dir);
     std::filesystem::remove_all(dir);
     ASSERT_EQ(again.exitCode, 0);
-    const std::vector<std::string> later = Dumps(again.out);
+    const std::vector<std::string> later = UiDumps(again.out);
     ASSERT_EQ(later.size(), 1u) << again.out;
     EXPECT_TRUE(Shows(later[0], "btn_SFX Image Button interactable=true StateBtnSetting isOn=true")) << later[0];
     EXPECT_TRUE(again.muted);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/Resources.h"
+#include "data/UserData.h"
 #include "engine/tasks/Task.h"
 #include "flow/RegisterGame.h"
 #include "tests/common/EngineFixture.h"
@@ -22,6 +23,13 @@ protected:
         engine::Task<> tables = Resources::Instance().RunLoadConfig({});
         ASSERT_TRUE(E().RunUntil([&] { return tables.IsDone(); }, 10)) << log_.Dump();
         ASSERT_TRUE(tables.Succeeded()) << tables.ErrorText() << "\n" << log_.Dump();
+    }
+    // The player at the first experience of `level` (the tables loaded); call it under
+    // ASSERT_NO_FATAL_FAILURE.
+    static void SetLevel(uint16_t level) {
+        for (const Table_Level& row : Resources::Instance().table_Levels())
+            if (row.tableId == level) UserData::Instance().SetExp(static_cast<int32_t>(row.exp));
+        ASSERT_EQ(UserData::Instance().Level(), level);
     }
 };
 

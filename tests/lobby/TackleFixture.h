@@ -28,11 +28,6 @@ protected:
         E().RunFrames(10);  // sprite loads in flight end first
         ViewTest::TearDown();
     }
-    static void SetLevel(uint16_t level) {
-        for (const Table_Level& row : Resources::Instance().table_Levels())
-            if (row.tableId == level) UserData::Instance().SetExp(static_cast<int32_t>(row.exp));
-        ASSERT_EQ(UserData::Instance().Level(), level);
-    }
     static const Table_渔具& Row(int32_t id) {
         for (const Table_渔具& row : Resources::Instance().渔具s())
             if (row.ID == id) return row;

@@ -55,11 +55,6 @@ protected:
         E().RunFrames(10);  // sprite loads in flight end first
         ViewTest::TearDown();
     }
-    static void SetLevel(uint16_t level) {
-        for (const Table_Level& row : Resources::Instance().table_Levels())
-            if (row.tableId == level) UserData::Instance().SetExp(static_cast<int32_t>(row.exp));
-        ASSERT_EQ(UserData::Instance().Level(), level);
-    }
     // Opened as the lobby opens it: the tab of a kind of goods, the two navigation actions and
     // the five popups of the shared binder.
     View_CoinShop* Open(ShopConfig::Product_Type_All type = ShopConfig::Product_Type_All::Hook) {

@@ -41,11 +41,6 @@ protected:
         fish->售卖金币 = coins;
         U().水族馆鱼Dic[渔场地图区域::东亚].push_back(fish);
     }
-    static void SetLevel(uint16_t level) {
-        for (const Table_Level& row : Resources::Instance().table_Levels())
-            if (row.tableId == level) UserData::Instance().SetExp(static_cast<int32_t>(row.exp));
-        ASSERT_EQ(UserData::Instance().Level(), level);
-    }
     // Opens (or reopens) the lobby with every named action recorded by name.
     View_Lobby* Open() {
         if (Views().IsOpenedView(View_Lobby::kKey)) {

@@ -46,11 +46,6 @@ protected:
         E().RunFrames(10);  // sprite loads in flight end first
         ViewTest::TearDown();
     }
-    static void SetLevel(uint16_t level) {
-        for (const Table_Level& row : Resources::Instance().table_Levels())
-            if (row.tableId == level) UserData::Instance().SetExp(static_cast<int32_t>(row.exp));
-        ASSERT_EQ(UserData::Instance().Level(), level);
-    }
     // Opened as the lobby does: SelectMap remembers the ground, ChangeMap starts a trip on it.
     View_SelectMap* Open() {
         View_SelectMapData data;

@@ -41,12 +41,6 @@ protected:
         Views().CloseView("View_Popup_Single");
         E().RunUntil([this] { return !Views().IsOpenedView("View_Popup_Single"); }, 5);
     }
-    // The player at the first experience of `level`.
-    static void SetLevel(uint16_t level) {
-        for (const Table_Level& row : Resources::Instance().table_Levels())
-            if (row.tableId == level) UserData::Instance().SetExp(static_cast<int32_t>(row.exp));
-        ASSERT_EQ(UserData::Instance().Level(), level);
-    }
     // A caught fish whose best score gives `grade` (钓鱼评级: 0 D ... 8 SSS).
     static void Caught(int32_t fishId, int32_t grade = 0) {
         已钓的鱼信息类 record;
