@@ -11,6 +11,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/base/Log.h"
 #include "engine/base/Str.h"
+#include "engine/base/Utf8.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -62,20 +63,6 @@ void SetActive(GameObject* g, bool on) {
 template <class H>
 void SetActive(const H& handle, bool on) {
     SetActive(ObjectOf(handle.Get()), on);
-}
-
-// UTF-8 characters in `text`: the guide texts are Chinese, so a byte count would cut one apart.
-size_t CharCount(const std::string& text) {
-    size_t n = 0;
-    for (unsigned char c : text) n += (c & 0xC0) != 0x80;
-    return n;
-}
-// The first `count` characters of `text`.
-std::string FirstChars(const std::string& text, size_t count) {
-    size_t i = 0;
-    for (size_t seen = 0; i < text.size(); ++i)
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && seen++ == count) break;
-    return text.substr(0, i);
 }
 
 }  // namespace
@@ -435,7 +422,7 @@ Task<> View_Game::引导对话打字机效果(std::string 引导key, float 显�
     auto it = texts.find(引导key);
     if (it == texts.end()) Log::Warning(Str("View_Game: no guide text '", 引导key, "'"));
     const std::string text = it == texts.end() ? std::string() : it->second;
-    const size_t length = CharCount(text);
+    const size_t length = Utf8Count(text);
     对话显示中 = true;
     // A duration of 0, below or not a number shows the whole text at once.
     if (std::isfinite(显示时长) && 显示时长 > 0) {
@@ -445,7 +432,7 @@ Task<> View_Game::引导对话打字机效果(std::string 引导key, float 显�
             co_await NextFrame();
             timer += Time::DeltaTime();
             const auto shown = static_cast<size_t>(std::floor(timer * rate));
-            if (Text* t = label.Get()) t->SetText(FirstChars(text, std::min(shown, length)));
+            if (Text* t = label.Get()) t->SetText(Utf8Prefix(text, std::min(shown, length)));
         }
     }
     对话显示中 = false;

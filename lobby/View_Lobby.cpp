@@ -12,6 +12,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/base/Log.h"
 #include "engine/base/Str.h"
+#include "engine/base/Utf8.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
@@ -54,22 +55,6 @@ void SetActive(const Ref<GameObject>& object, bool on) {
 template <class T>
 void SetObjectActive(const Ref<T>& part, bool on) {
     if (T* p = part.Get()) p->gameObject().SetActive(on);
-}
-
-// The first `count` characters (code points) of UTF-8 text.
-std::string Prefix(const std::string& text, size_t count) {
-    size_t at = 0;
-    for (size_t n = 0; n < count && at < text.size(); ++n) {
-        const auto c = static_cast<unsigned char>(text[at]);
-        at += c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-    }
-    return text.substr(0, std::min(at, text.size()));
-}
-
-size_t CharCount(const std::string& text) {
-    size_t n = 0;
-    for (unsigned char c : text) n += (c & 0xC0) != 0x80;
-    return n;
 }
 
 DateTime UtcNow() { return Engine::Current()->GetWallClock().UtcNow(); }
@@ -460,14 +445,14 @@ Task<> View_Lobby::引导对话打字机效果(std::string key, float seconds) {
     auto it = lines.find(key);
     if (it == lines.end()) Log::Warning("View_Lobby: no guide line " + key);
     const std::string line = it != lines.end() ? it->second : "";
-    const size_t count = CharCount(line);
+    const size_t count = Utf8Count(line);
     const float rate = seconds > 0 ? static_cast<float>(count) / seconds : 0;
     对话显示中_ = true;
     float timer = 0;
     while (seconds > 0 && timer < seconds && 对话显示中_) {
         co_await NextFrame();
         timer += Time::DeltaTime();
-        if (Text* t = 新手引导Txt.Get()) t->SetText(Prefix(line, static_cast<size_t>(timer * rate)));
+        if (Text* t = 新手引导Txt.Get()) t->SetText(Utf8Prefix(line, static_cast<size_t>(timer * rate)));
     }
     对话显示中_ = false;
     if (Text* t = 新手引导Txt.Get()) t->SetText(line);

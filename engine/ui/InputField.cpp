@@ -1,23 +1,13 @@
 #include "engine/ui/InputField.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/base/Utf8.h"
 
 namespace engine {
 
 std::string InputField::Limited(std::string text) const {
     if (characterLimit_ <= 0) return text;
-    int chars = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        // A UTF-8 character starts at every byte that is not a continuation byte.
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            if (chars == characterLimit_) {
-                text.resize(i);
-                break;
-            }
-            ++chars;
-        }
-    }
-    return text;
+    return Utf8Prefix(text, static_cast<size_t>(characterLimit_));
 }
 
 void InputField::SetText(std::string text) {
