@@ -51,11 +51,7 @@ Entity_Fish* CaughtFish(Game* game) { return game ? dynamic_cast<Entity_Fish*>(g
 // The icons a flight shows for a sale multiplier.
 int Shown(int32_t 倍数) { return 倍数 == 1 ? 1 : 倍数 == 2 ? 2 : 3; }
 
-Vector2 XY(const Transform* t) {
-    if (!t) return {0, 0};
-    const Vector3 p = t->Position();
-    return {p.x, p.y};
-}
+Vector2 XY(const Transform* t) { return t ? Vector2(t->Position()) : Vector2{0, 0}; }
 
 }  // namespace
 

@@ -82,11 +82,6 @@ std::function<void(ShopConfig::Product_Type_All)> CoinShopOpener(CheckedRef<Stat
     };
 }
 
-Vector2 WorldXY(const Transform& t) {
-    const Vector3 p = t.Position();
-    return {p.x, p.y};
-}
-
 int64_t AddCoins(int64_t balance, int64_t coins) {
     return balance > std::numeric_limits<int64_t>::max() - coins ? std::numeric_limits<int64_t>::max()
                                                                  : balance + coins;
@@ -156,7 +151,7 @@ void OpenArchiveReward(CheckedRef<State_Game> self, int64_t coinCount) {
             *claimed = true;
             View_Popup* p = shown.Get();
             GameObject* button = p ? p->gameObject().Find("Pad/button_Middle") : nullptr;
-            const Vector2 from = button ? WorldXY(button->GetTransform()) : Vector2{0, 0};
+            const Vector2 from = button ? Vector2(button->GetTransform().Position()) : Vector2{0, 0};
             if (p) p->Close();
             UserData& user = UserData::Instance();
             user.SetCoinCount(AddCoins(user.CoinCount(), coinCount));
@@ -166,7 +161,7 @@ void OpenArchiveReward(CheckedRef<State_Game> self, int64_t coinCount) {
             IUserInfor* bar = game ? game->userInfor.Get() : nullptr;
             Transform* target = bar ? bar->CoinTarget() : nullptr;
             if (HUD_Animation_Utility* hud = HUD_Animation_Utility::Instance(); hud && target)
-                hud->CoinAnimation(from, WorldXY(*target), {}, 1);
+                hud->CoinAnimation(from, Vector2(target->Position()), {}, 1);
         });
     }, ViewGroup::Default);
 }

@@ -150,9 +150,7 @@ void State_Lobby::OnLoadView(View_Lobby* view) {
     view->SetAction("Open_View_14+", with(&State_Lobby::Open_View_14));
     view->SetAction("Open_View_Shop_Gift", with(&State_Lobby::Open_View_Shop));
     view->SetAction("Open_View_VideoShop", with(&State_Lobby::OpenVideoShop));
-    view->SetAction<Product>("Open_View_CoinShop", [self](Product type) {
-        if (State_Lobby* s = self.Get()) s->OpenCoinShopLater(type);
-    });
+    view->SetAction<Product>("Open_View_CoinShop", CoinShopOpener(self));
     view->SetAction("Open_View_Bag", with(&State_Lobby::Open_View_Bag));
     view->SetAction<Ref<GameObject>>("开启潮汐秘宝View", [self](Ref<GameObject> obj) {
         if (State_Lobby* s = self.Get()) s->开启潮汐秘宝View(obj);
@@ -168,15 +166,19 @@ void State_Lobby::OpenCoinShopLater(Product type) {
     Tasks().Run([this, type] { return Open_View_CoinShop(type); }).Forget();
 }
 
+std::function<void(Product)> State_Lobby::CoinShopOpener(CheckedRef<State_Lobby> self) {
+    return [self](Product type) {
+        if (State_Lobby* s = self.Get()) s->OpenCoinShopLater(type);
+    };
+}
+
 void State_Lobby::Open_View_Bag() {
     ViewManager* views = ViewManager::Instance();
     if (!views) return;
     CheckedRef<State_Lobby> self = Self();
     ViewBagData data;
     data.back = [] { CloseByName(kBag); };
-    data.openCoinShop = [self](Product type) {
-        if (State_Lobby* s = self.Get()) s->OpenCoinShopLater(type);
-    };
+    data.openCoinShop = CoinShopOpener(self);
     views->OpenView<View>(kBag, [self](View* bag) {
         State_Lobby* s = self.Get();
         if (!s || !bag) return;
@@ -197,9 +199,7 @@ void State_Lobby::Open_View_Bag() {
             popups.addView = [self](View* popup) {
                 if (State_Lobby* x = self.Get()) x->AddSubView(popup);
             };
-            popups.openCoinShop = [self](Product type) {
-                if (State_Lobby* x = self.Get()) x->OpenCoinShopLater(type);
-            };
+            popups.openCoinShop = CoinShopOpener(self);
             popups.OpenLack(CoinShopPopups::kLack, Product::Hook, false);
         });
     }, ViewGroup::Overlay, std::move(data));
@@ -211,9 +211,7 @@ void State_Lobby::Open_View_Shop() {
     CheckedRef<State_Lobby> self = Self();
     View_渔具商店Data data;
     data.back = [] { CloseByName(kTackleShop); };
-    data.openCoinShop = [self](Product type) {
-        if (State_Lobby* s = self.Get()) s->OpenCoinShopLater(type);
-    };
+    data.openCoinShop = CoinShopOpener(self);
     views->OpenView<View>(kTackleShop, [self](View* shop) {
         State_Lobby* s = self.Get();
         if (!s || !shop) return;
@@ -243,9 +241,7 @@ void State_Lobby::Open_View_Archive() {
     CheckedRef<State_Lobby> self = Self();
     View_成就Data data;
     data.back = [] { CloseByName(kArchive); };
-    data.openCoinShop = [self](Product type) {
-        if (State_Lobby* s = self.Get()) s->OpenCoinShopLater(type);
-    };
+    data.openCoinShop = CoinShopOpener(self);
     views->OpenView<View>(kArchive, [self](View* archive) {
         State_Lobby* s = self.Get();
         if (!s || !archive) return;
@@ -260,9 +256,7 @@ void State_Lobby::开启潮汐秘宝View(Ref<GameObject> obj) {
     CheckedRef<State_Lobby> self = Self();
     View_潮汐秘宝Data data;
     data.back = [] { CloseByName(kTide); };
-    data.openCoinShop = [self](Product type) {
-        if (State_Lobby* s = self.Get()) s->OpenCoinShopLater(type);
-    };
+    data.openCoinShop = CoinShopOpener(self);
     data.红点obj = obj;
     views->OpenView<View>(kTide, [self](View* tide) {
         if (State_Lobby* s = self.Get()) s->view_潮汐秘宝抽奖 = tide;
@@ -275,9 +269,7 @@ void State_Lobby::开启首充福利View(Ref<GameObject> obj) {
     CheckedRef<State_Lobby> self = Self();
     View_新手福利Data data;
     data.back = [] { CloseByName(kNewcomer); };
-    data.openCoinShop = [self](Product type) {
-        if (State_Lobby* s = self.Get()) s->OpenCoinShopLater(type);
-    };
+    data.openCoinShop = CoinShopOpener(self);
     data.红点obj = obj;
     views->OpenView<View>(kNewcomer, [self](View* welfare) {
         if (State_Lobby* s = self.Get()) s->view_新手福利 = welfare;
@@ -291,9 +283,7 @@ void State_Lobby::OpenVideoShop() {
             LobbyFlow* flow = LobbyFlow::Current();
             if (!flow) co_return;
             // Named first: g++ 12 destroys a capturing lambda written inside co_await twice.
-            std::function<void(Product)> openCoinShop = [self](Product type) {
-                if (State_Lobby* s = self.Get()) s->OpenCoinShopLater(type);
-            };
+            std::function<void(Product)> openCoinShop = CoinShopOpener(self);
             Ref<View_VidoeShop> shop = co_await flow->Open_View_VideoShop(std::move(openCoinShop));
             if (State_Lobby* s = self.Get()) s->AddSubView(shop.Get());
         })
@@ -338,9 +328,7 @@ Task<> State_Lobby::Open_View_SelectMap() {
     CheckedRef<State_Lobby> self = Self();
     View_SelectMapData data;
     data.back = [] { CloseByName(View_SelectMap::kKey); };
-    data.openShop = [self](Product type) {
-        if (State_Lobby* s = self.Get()) s->OpenCoinShopLater(type);
-    };
+    data.openShop = CoinShopOpener(self);
     data.SelectMap = [self](int32_t mapId) {
         if (State_Lobby* s = self.Get()) s->changeMap = mapId;
     };
@@ -443,9 +431,7 @@ void State_Lobby::BindCoinShopPopups(View& shop) {
     popups.addView = [self](View* popup) {
         if (State_Lobby* s = self.Get()) s->AddSubView(popup);
     };
-    popups.openCoinShop = [self](Product type) {
-        if (State_Lobby* s = self.Get()) s->OpenCoinShopLater(type);
-    };
+    popups.openCoinShop = CoinShopOpener(self);
     popups.lackShop = Product::Hook;
     popups.lackDiamondShop = Product::Hook;
     popups.lackClosesFirst = false;

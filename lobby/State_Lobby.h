@@ -91,6 +91,8 @@ private:
     // The coin shop opened from a binding: runs in the flow's scope so that a state change it
     // causes does not end it.
     void OpenCoinShopLater(ShopConfig::Product_Type_All type);
+    // The coin-shop action handed to the screens this state opens.
+    static std::function<void(ShopConfig::Product_Type_All)> CoinShopOpener(CheckedRef<State_Lobby> self);
     CheckedRef<State_Lobby> Self() { return CheckedRef<State_Lobby>(this); }
 
     engine::Connection rate_;
